@@ -1,0 +1,107 @@
+#pragma once
+// The frame loop. One frame, in this order:
+//  1 input  2 fixed steps (FixedUpdate, physics)  3 Start, Update  4 routines  5 tweens
+//  6 animation and IK  7 LateUpdate, then after-late modules (dispatcher)  8 render  9 destroys, scene load
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/EngineModule.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace pl {
+
+class Component;
+class GameObject;
+void destroy(Object*);
+void destroy(Object*, float);
+void destroyImmediate(Object*);
+class Scene;
+class RoutineScheduler;
+class TweenManager;
+
+struct EngineConfig {
+    /// Seconds per frame for a fixed-step clock; 0 measures real time.
+    float fixedFrameDt = 0;
+    /// Frames per second to pace a real-time loop to; 0 runs unpaced.
+    int targetFrameRate = 60;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    /// Destroys every scene and resets all class-wide state to its start.
+    ~Engine();
+    static Engine& current();
+    static bool exists();
+
+    /// One whole frame. With a real clock, dt is measured; pass a value to force it.
+    void runFrame();
+    void runFrames(int n);
+    /// Runs frames until `seconds` of real (loop) time have passed.
+    void runFor(float seconds);
+
+    void addModule(EngineModule* module);
+    void removeModule(EngineModule* module);
+
+    void setFixedFrameDt(float dt) { config_.fixedFrameDt = dt; }
+    void setTargetFrameRate(int fps) { config_.targetFrameRate = fps; }
+    int targetFrameRate() const { return config_.targetFrameRate; }
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    /// Sends OnApplicationFocus to every live component that overrides it.
+    void notifyFocus(bool focused);
+    /// Calls OnGUI of every live component that overrides it (for the immediate-mode layer).
+    void forEachGUI(const std::function<void(Component&)>& visit);
+
+    RoutineScheduler& routines() { return *routines_; }
+    TweenManager& tweens() { return *tweens_; }
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class SceneManager;
+    friend void destroy(Object*);
+    friend void destroy(Object*, float);
+    friend void destroyImmediate(Object*);
+    enum List { kUpdate, kLate, kFixed, kGUI, kListCount };
+
+    /// Marks live, joins the hook lists, OnEnable, queues Start.
+    void registerLive(Component& c);
+    /// Leaves the hook lists, OnDisable.
+    void unregisterLive(Component& c);
+    /// A component is being freed: drop every trace of it.
+    void forget(Component& c);
+    void queueDestroy(Object& target);
+    void queueDelayedDestroy(Object& target, double atTime);
+    void advanceClocks();
+    void fixedSteps();
+    void startPending();
+    void callList(List list);
+    void endOfFrame();
+    void compactLists();
+    void performSceneLoad();
+
+    EngineConfig config_;
+    std::vector<EngineModule*> modules_;
+    std::vector<Component*> lists_[kListCount];
+    bool listsDirty_ = false;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Object>> pendingDestroy_;
+    struct Delayed { Ref<Object> target; double at; };
+    std::vector<Delayed> delayedDestroy_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    int pendingScene_ = -1;
+    double fixedAccumulator_ = 0;
+    int64_t lastTicks_ = 0;
+    bool quitRequested_ = false;
+};
+
+}  // namespace pl

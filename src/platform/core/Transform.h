@@ -1,0 +1,74 @@
+#pragma once
+// Position, rotation and scale of a GameObject relative to its parent. World values are derived
+// on demand from the parent chain; units are world units and radians unless a name says degrees.
+#include <string_view>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Object.h"
+
+namespace pl {
+
+class GameObject;
+
+class Transform final : public Object {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform* parent() const;
+    /// Re-parents the owning object; with worldPositionStays the world pose is kept.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform& child(int index) const;
+    Transform* find(std::string_view childName) const;
+
+    const glm::vec3& localPosition() const { return localPosition_; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    const glm::vec3& localScale() const { return localScale_; }
+    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); }
+    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    /// Euler angles in degrees (pitch about X, yaw about Y, roll about Z).
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 position() const;
+    void setPosition(const glm::vec3& world);
+    glm::quat rotation() const;
+    void setRotation(const glm::quat& world);
+    glm::vec3 eulerAngles() const;
+    void setEulerAngles(const glm::vec3& degrees);
+    /// World scale, ignoring any shear from rotated parents.
+    glm::vec3 lossyScale() const;
+    void setPositionAndRotation(const glm::vec3& p, const glm::quat& r);
+
+    glm::vec3 forward() const;  // local +Z in world space
+    glm::vec3 right() const;    // local +X
+    glm::vec3 up() const;       // local +Y
+
+    glm::mat4 localMatrix() const;
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 transformPoint(const glm::vec3& local) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 transformDirection(const glm::vec3& local) const;
+    glm::vec3 inverseTransformDirection(const glm::vec3& world) const;
+
+    /// Turns so forward points at target, keeping worldUp as close to up as possible.
+    void lookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
+    void rotate(const glm::vec3& axis, float degrees, bool worldSpace = false);
+    void translate(const glm::vec3& delta, bool worldSpace = true);
+
+private:
+    GameObject* owner_;
+    glm::vec3 localPosition_{0};
+    glm::quat localRotation_{1, 0, 0, 0};
+    glm::vec3 localScale_{1};
+};
+
+glm::quat eulerDegrees(const glm::vec3& degrees);
+glm::vec3 toEulerDegrees(const glm::quat& q);
+
+}  // namespace pl
