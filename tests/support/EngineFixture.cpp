@@ -1,0 +1,38 @@
+#include "support/EngineFixture.h"
+
+#include <atomic>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/core/Application.h"
+#include "platform/core/Random.h"
+
+namespace pltest {
+
+std::filesystem::path makeTempDir(const char* prefix) {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+void EngineFixture::SetUp() {
+    dataDir_ = makeTempDir();
+    pl::Application::setDataDirectory(dataDir_);
+    pl::Application::setHeadless(true);
+    pl::EngineConfig config;
+    config.fixedFrameDt = 0.02f;
+    config.targetFrameRate = 0;
+    engine_ = std::make_unique<pl::Engine>(config);
+    pl::Random::seed(1);
+}
+
+void EngineFixture::TearDown() {
+    engine_.reset();
+    std::filesystem::remove_all(dataDir_);
+}
+
+}  // namespace pltest

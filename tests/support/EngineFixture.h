@@ -1,0 +1,30 @@
+#pragma once
+// A headless engine for tests: fixed 0.02 s frames, seeded random, a temporary data directory.
+// Destroying it resets every class-wide state, so each test begins like a fresh process.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/Engine.h"
+
+namespace pltest {
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    pl::Engine& engine() { return *engine_; }
+    void runFrames(int n) { engine_->runFrames(n); }
+    void runFor(float seconds) { engine_->runFor(seconds); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    std::unique_ptr<pl::Engine> engine_;
+    std::filesystem::path dataDir_;
+};
+
+/// A fresh empty directory under the system temp folder.
+std::filesystem::path makeTempDir(const char* prefix = "pltest");
+
+}  // namespace pltest
