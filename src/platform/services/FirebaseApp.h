@@ -1,0 +1,20 @@
+#pragma once
+// The Firebase app SDK as the game uses it: the SDKs' log level and the dependency check.
+// Desktop: the check answers with the profile's status on the Firebase worker thread after its latency.
+#include <functional>
+
+#include "platform/services/DeviceProfile.h"
+
+namespace pl {
+
+enum class FirebaseLogLevel { Verbose, Debug, Info, Warning, Error, Assert };
+
+class FirebaseApp {
+public:
+    static void setLogLevel(FirebaseLogLevel level);
+    static FirebaseLogLevel logLevel();
+    /// Checks (and where it can, fixes) what Firebase needs on the device; `done` runs on the worker thread.
+    static void checkAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
+};
+
+}  // namespace pl

@@ -1,0 +1,67 @@
+#include "platform/services/HttpGet.h"
+
+#include <mutex>
+
+#include <curl/curl.h>
+
+namespace pl {
+namespace {
+struct Sink {
+    std::string* body;
+    size_t maxBytes;
+    bool tooLarge = false;
+};
+
+size_t collect(char* data, size_t size, size_t count, void* user) {
+    auto* sink = static_cast<Sink*>(user);
+    const size_t n = size * count;
+    if (sink->body->size() + n > sink->maxBytes) {
+        sink->tooLarge = true;
+        return 0;  // makes curl stop with a write error
+    }
+    sink->body->append(data, n);
+    return n;
+}
+}  // namespace
+
+HttpResult httpGet(std::string_view url, double timeoutSeconds, size_t maxBytes) {
+    static std::once_flag initOnce;
+    std::call_once(initOnce, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+
+    HttpResult result;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        result.error = "cannot start an HTTP request";
+        return result;
+    }
+    const std::string target(url);
+    Sink sink{&result.body, maxBytes};
+    char message[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, target.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for timeouts
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_easy_cleanup(curl);
+
+    if (sink.tooLarge) {
+        result.error = target + ": answer larger than " + std::to_string(maxBytes) + " bytes";
+    } else if (code != CURLE_OK) {
+        result.error = target + ": " + (message[0] ? message : curl_easy_strerror(code));
+    } else if (result.status < 200 || result.status > 299) {
+        result.error = target + ": HTTP status " + std::to_string(result.status);
+    } else {
+        result.ok = true;
+    }
+    if (!result.ok) result.body.clear();
+    return result;
+}
+
+}  // namespace pl
