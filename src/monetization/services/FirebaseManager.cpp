@@ -1,0 +1,155 @@
+#include "monetization/services/FirebaseManager.h"
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+
+#include "monetization/ads/AdsManager.h"
+#include "monetization/services/AdConstants.h"
+#include "monetization/services/AnalyticsManager.h"
+#include "monetization/services/MonetizationLogger.h"
+#include "monetization/services/ThreadDispatcher.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reset.h"
+#include "platform/services/FirebaseAnalytics.h"
+#include "platform/services/FirebaseApp.h"
+#include "platform/services/RemoteConfig.h"
+#include "platform/services/ServiceWorker.h"
+#include "platform/store/Json.h"
+#include "platform/store/Prefs.h"
+
+namespace {
+std::string cacheKey(std::string_view key) { return "Remote_" + std::string(key); }
+
+// The invariant culture's general date-time form, in UTC: "06/07/2024 15:04:05".
+std::string dateTimeText(std::chrono::system_clock::time_point t) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &utc);
+    return text;
+}
+}  // namespace
+
+const bool FirebaseManager::kResetRegistered = pl::Reset::add(&FirebaseManager::ResetToStart);
+
+void FirebaseManager::ResetToStart() {
+    pl::ServiceWorker::stopAll();  // a dependency answer in flight would set the flag again
+    hasInitialized = false;
+    isConfigReady = false;
+}
+
+void FirebaseManager::Initialize() {
+    pl::FirebaseApp::setLogLevel(AdConstants::UseLogs() ? pl::FirebaseLogLevel::Info : pl::FirebaseLogLevel::Error);
+    MonetizationLogger::Log("Initializing Firebase...");
+    hasInitialized = false;
+    InitFirebase();
+}
+
+void FirebaseManager::InitFirebase() {
+    // The continuation stays on the Firebase worker thread; it only touches thread-safe state.
+    pl::FirebaseApp::checkAndFixDependenciesAsync([](pl::DependencyStatus status) {
+        if (status != pl::DependencyStatus::Available) return;
+        hasInitialized = true;
+        UpdateConsentStatus();
+        InitAnalytics();
+        InitRemoteConfig();
+    });
+}
+
+void FirebaseManager::InitAnalytics() {
+    pl::Log::line("Enabling firebase Analytics");
+    pl::FirebaseAnalytics::setAnalyticsCollectionEnabled(true);
+}
+
+void FirebaseManager::InitRemoteConfig() {
+    pl::Log::line("Enabling firebase RemoteConfig");
+    pl::RemoteConfig::setDefaultsAsync({}, [] { ThreadDispatcher::Enqueue(&FirebaseManager::FetchDataAsync); });
+}
+
+void FirebaseManager::FetchDataAsync() {
+    pl::Log::line("RemoteConfig Fetching remote data...");
+    pl::RemoteConfig::fetchAsync(0, [](bool completed) {
+        ThreadDispatcher::Enqueue([completed] { FetchComplete(completed); });
+    });
+}
+
+void FirebaseManager::FetchComplete(bool fetchCompleted) {
+    if (!fetchCompleted) {
+        pl::Log::line("RemoteConfig Retrieval hasn't finished.");
+        return;
+    }
+    const pl::RemoteFetchInfo info = pl::RemoteConfig::info();
+    if (info.lastFetchStatus != pl::FetchStatus::Success) {
+        pl::Log::line(std::string("RemoteConfig FetchComplete was unsuccessful info.LastFetchStatus : ") +
+                      pl::nameOf(info.lastFetchStatus));
+        return;
+    }
+    pl::RemoteConfig::activateAsync([](bool) { ThreadDispatcher::Enqueue(&FirebaseManager::OnActivated); });
+}
+
+void FirebaseManager::OnActivated() {
+    isConfigReady = true;
+    pl::Log::line("RemoteConfig data loaded and ready for use. Last fetch time " +
+                  dateTimeText(pl::RemoteConfig::info().fetchTime) + ".");
+    ParseData(pl::RemoteConfig::getValue(kAdsSettingsKey).stringValue);
+}
+
+void FirebaseManager::ParseData(const std::string& json) {
+    if (json.size() <= 2) return;
+    AdsRemoteSettings settings;
+    if (pl::JsonResult r = pl::Json::read(json, settings); !r) {
+        pl::Log::line("RemoteConfig AdsSettings dropped : " + r.message);
+        return;
+    }
+    AdsManager::SetRemoteSettings(settings);
+    AnalyticsManager::ReportAdsRemoteConfig(json);
+    pl::Log::line(json);
+}
+
+std::string FirebaseManager::GetRemoteValueString(std::string_view key, std::string_view defaultValue) {
+    const std::string cached = cacheKey(key);
+    if (isConfigReady) {
+        std::string value = pl::RemoteConfig::getValue(key).stringValue;
+        pl::Prefs::setString(cached, value);
+        return value;
+    }
+    if (pl::Prefs::hasKey(cached)) return pl::Prefs::getString(cached);
+    pl::Prefs::setString(cached, defaultValue);
+    return std::string(defaultValue);
+}
+
+int FirebaseManager::GetRemoteValueInteger(std::string_view key, int defaultValue) {
+    const std::string cached = cacheKey(key);
+    if (isConfigReady) {
+        const int value = static_cast<int32_t>(static_cast<uint64_t>(pl::RemoteConfig::getValue(key).longValue()));
+        pl::Prefs::setInt(cached, value);
+        return value;
+    }
+    if (pl::Prefs::hasKey(cached)) return pl::Prefs::getInt(cached, defaultValue);
+    pl::Prefs::setInt(cached, defaultValue);
+    return defaultValue;
+}
+
+bool FirebaseManager::GetRemoteValueBoolean(std::string_view key, bool defaultValue) {
+    const std::string cached = cacheKey(key);
+    if (isConfigReady) {
+        const bool value = pl::RemoteConfig::getValue(key).booleanValue();
+        pl::Prefs::setInt(cached, value ? 1 : 0);
+        return value;
+    }
+    if (pl::Prefs::hasKey(cached)) return pl::Prefs::getInt(cached, 0) == 1;
+    pl::Prefs::setInt(cached, defaultValue ? 1 : 0);
+    return defaultValue;
+}
+
+void FirebaseManager::UpdateConsentStatus() {
+    if (!hasInitialized) return;
+    const auto status = pl::Prefs::getInt("UMP_isPersonalized", 1) == 1 ? pl::ConsentStatus::Granted
+                                                                        : pl::ConsentStatus::Denied;
+    pl::FirebaseAnalytics::setConsent({{pl::ConsentType::AdStorage, status},
+                                       {pl::ConsentType::AnalyticsStorage, status},
+                                       {pl::ConsentType::AdUserData, status},
+                                       {pl::ConsentType::AdPersonalization, status}});
+}

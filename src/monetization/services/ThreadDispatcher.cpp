@@ -1,0 +1,85 @@
+#include "monetization/services/ThreadDispatcher.h"
+
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+
+#include "monetization/services/AdConstants.h"
+#include "monetization/services/MonetizationLogger.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reset.h"
+#include "platform/services/AppMetrica.h"
+#include "platform/services/ServiceWorker.h"
+
+namespace {
+// Re-entrant: an action that enqueues during the drain takes the lock again on the same thread.
+struct Queue {
+    std::recursive_mutex lock;
+    std::deque<ThreadDispatcher::Action> adEventsQueue;
+};
+
+Queue& queue() {
+    static Queue q;
+    return q;
+}
+
+void report(const std::exception& e) {
+    if (AdConstants::UseLogs())
+        MonetizationLogger::LogException(std::string("Dispatcher : Message = ") + e.what(), e);
+    else
+        pl::AppMetrica::reportError("Dispatcher", ExceptionTrace(e));
+}
+
+}  // namespace
+
+const bool ThreadDispatcher::kResetRegistered = pl::Reset::add(&ThreadDispatcher::ResetToStart);
+
+void ThreadDispatcher::ResetToStart() {
+    pl::ServiceWorker::stopAll();  // producers on service threads first, or they refill the queue
+    Queue& q = queue();
+    std::lock_guard guard(q.lock);
+    q.adEventsQueue.clear();
+    adEventsQueueEmpty.store(true);
+    isInitialized = false;
+}
+
+void ThreadDispatcher::Initialize() {
+    if (isInitialized) return;
+    isInitialized = true;
+    pl::GameObject& object = pl::GameObject::create("Thread Dispatcher");
+    object.addComponent<ThreadDispatcher>();
+    object.dontDestroyOnLoad();
+}
+
+void ThreadDispatcher::Enqueue(Action action) {
+    Queue& q = queue();
+    std::lock_guard guard(q.lock);
+    q.adEventsQueue.push_back(std::move(action));
+    adEventsQueueEmpty.store(false);
+}
+
+void ThreadDispatcher::DrainQueue() {
+    Queue& q = queue();
+    std::lock_guard guard(q.lock);
+    while (!q.adEventsQueue.empty()) {
+        Action action = std::move(q.adEventsQueue.front());
+        q.adEventsQueue.pop_front();
+        if (!action) continue;
+        try {
+            action();
+        } catch (const std::exception& e) {
+            report(e);
+        } catch (...) {
+            report(std::runtime_error("an exception of unknown type"));
+        }
+    }
+    adEventsQueueEmpty.store(true);
+}
+
+void ThreadDispatcher::OnEnable() { pl::Engine::current().addModule(&drain_); }
+
+void ThreadDispatcher::OnDisable() {
+    pl::Engine::current().removeModule(&drain_);
+    isInitialized = false;
+}
