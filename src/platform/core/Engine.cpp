@@ -68,16 +68,20 @@ void Engine::removeModule(EngineModule* module) {
 
 void Engine::registerLive(Component& c) {
     c.live_ = true;
-    const uint32_t bits[kListCount] = {kHookUpdate, kHookLateUpdate, kHookFixedUpdate, kHookGUI};
-    for (int l = 0; l < kListCount; ++l) {
-        if (!(c.hooks_ & bits[l])) continue;
-        c.listIndex_[l] = static_cast<int32_t>(lists_[l].size());
-        lists_[l].push_back(&c);
-    }
+    if (c.started_) joinLists(c);
     c.OnEnable();
     if (!c.started_ && !c.startQueued_ && c.live_) {
         c.startQueued_ = true;
         pendingStart_.emplace_back(c);
+    }
+}
+
+void Engine::joinLists(Component& c) {
+    const uint32_t bits[kListCount] = {kHookUpdate, kHookLateUpdate, kHookFixedUpdate, kHookGUI};
+    for (int l = 0; l < kListCount; ++l) {
+        if (!(c.hooks_ & bits[l]) || c.listIndex_[l] >= 0) continue;
+        c.listIndex_[l] = static_cast<int32_t>(lists_[l].size());
+        lists_[l].push_back(&c);
     }
 }
 
@@ -138,7 +142,7 @@ void Engine::fixedSteps() {
         fixedAccumulator_ -= step;
         ++steps;
         Time::deltaTime_ = step;
-        callList(kFixed);
+        callList<&Component::FixedUpdate>(kFixed);
         for (auto* m : modules_) m->onFixedStep(step);
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
@@ -157,28 +161,22 @@ void Engine::startPending() {
         if (!c->live_) continue;  // starts when it is next enabled
         c->started_ = true;
         c->Start();
+        // Only started components sit in the hook lists, so the per-frame loops test nothing else.
+        if (c->live_) joinLists(*c);
     }
 }
 
+template <void (Component::*Hook)()>
 void Engine::callList(List list) {
     auto& l = lists_[list];
-    for (size_t i = 0; i < l.size(); ++i) {
-        Component* c = l[i];
-        if (!c || !c->started_) continue;
-        switch (list) {
-            case kUpdate: c->Update(); break;
-            case kLate: c->LateUpdate(); break;
-            case kFixed: c->FixedUpdate(); break;
-            case kGUI: c->OnGUI(); break;
-            default: break;
-        }
-    }
+    for (size_t i = 0; i < l.size(); ++i)
+        if (Component* c = l[i]) (c->*Hook)();
 }
 
 void Engine::forEachGUI(const std::function<void(Component&)>& visit) {
     auto& l = lists_[kGUI];
     for (size_t i = 0; i < l.size(); ++i)
-        if (Component* c = l[i]; c && c->started_) visit(*c);
+        if (Component* c = l[i]) visit(*c);
 }
 
 void Engine::notifyFocus(bool focused) {
@@ -234,11 +232,11 @@ void Engine::runFrame() {
     for (auto* m : modules_) m->onInput();
     fixedSteps();
     startPending();
-    callList(kUpdate);
+    callList<&Component::Update>(kUpdate);
     routines_->tick();
     tweens_->advance(Time::deltaTime_, Time::unscaledDeltaTime_);
     for (auto* m : modules_) m->onAnimate();
-    callList(kLate);
+    callList<&Component::LateUpdate>(kLate);
     for (auto* m : modules_) m->onAfterLateUpdate();
     for (auto* m : modules_) m->onRender();
     endOfFrame();

@@ -81,7 +81,9 @@ private:
     void advanceClocks();
     void fixedSteps();
     void startPending();
+    template <void (Component::*Hook)()>
     void callList(List list);
+    void joinLists(Component& c);
     void endOfFrame();
     void compactLists();
     void performSceneLoad();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameObject.h"
+
 namespace pl {
 
 class GameObject;

@@ -18,7 +18,8 @@ struct TweenManager::Data {
     glm::vec3 from{0}, to{0};
     glm::quat fromRotation{1, 0, 0, 0}, toRotation{1, 0, 0, 0};
     int axis = 0;
-    float duration = 0, delay = 0, elapsed = 0;
+    float duration = 0, delay = 0;
+    double elapsed = 0;  // double: many small frame steps must add up to the duration
     Ease ease = kDefaultEase;
     Curve curve;
     int loops = 1, loopsDone = 0;
@@ -248,14 +249,14 @@ void TweenManager::advance(float dt, float unscaledDt) {
         }
         if (!d->started) begin(*d);
         d->elapsed += step;
-        if (d->duration > 0 && d->elapsed < d->duration) {
-            apply(*d, d->elapsed / d->duration);
+        if (d->duration > 0 && d->elapsed + 1e-6 < d->duration) {
+            apply(*d, static_cast<float>(d->elapsed / d->duration));
             continue;
         }
         apply(*d, 1.f);
         if (d->loops < 0 || ++d->loopsDone < d->loops) {
-            d->elapsed = d->duration > 0 ? std::fmod(d->elapsed, d->duration) : 0;
-            apply(*d, d->duration > 0 ? d->elapsed / d->duration : 0.f);
+            d->elapsed = d->duration > 0 ? std::max(0.0, d->elapsed - d->duration) : 0;
+            apply(*d, d->duration > 0 ? static_cast<float>(d->elapsed / d->duration) : 0.f);
             continue;
         }
         finish(i, true);

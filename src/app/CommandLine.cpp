@@ -1,0 +1,51 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "punchline";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "punchline";
+    return std::filesystem::path(".punchline");
+}
+
+ParseResult parseCommandLine(int argc, char** argv) {
+    Options o;
+    CLI::App cli{"Punchline: knock the ragdolls down with a stretching punch."};
+    cli.add_flag("--headless", o.headless, "Run without a window; input only from code");
+    int frames = -1;
+    cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--fixed-dt", o.fixedDt, "Seconds per frame on a fixed-step clock")->check(CLI::PositiveNumber);
+    unsigned long long seed = 0;
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator (default: the clock)");
+    std::string dataDir, profile, screenshot;
+    cli.add_option("--data-dir", dataDir, "Folder of stored preferences and analytics");
+    cli.add_option("--profile", profile, "Device profile (JSON) scripting the simulated services");
+    cli.add_flag("--dev", o.dev, "Development environment: logs on, development values applied");
+    cli.add_flag("--autoplay", o.autoplay, "A bot aims and punches until --levels levels are won");
+    cli.add_option("--levels", o.levels, "Levels for --autoplay to win")->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame");
+    cli.add_flag("--reset", o.reset, "Forget all stored progress and settings before starting");
+    cli.add_flag("--prefs", o.printPrefs, "Print every stored preference and exit");
+    cli.add_flag("--validate-levels", o.validateLevels, "Play every level template and report each");
+    cli.add_option("--scene", o.scene, "Start a named scene instead of the game");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = cli.exit(e);
+        return {std::nullopt, code == 0 ? 0 : 2};
+    }
+    if (frames >= 0) o.frames = frames;
+    if (*seedOpt) o.seed = seed;
+    o.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
+    o.profile = profile;
+    o.screenshot = screenshot;
+    return {o, 0};
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+// The punchline command line.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;          // stop after this many frames
+    float fixedDt = 0;                  // seconds per frame; 0 = real clock
+    std::optional<unsigned long long> seed;
+    std::filesystem::path dataDir;      // empty: the XDG default
+    std::filesystem::path profile;      // device profile; empty: assets/profiles/default.json
+    bool dev = false;
+    bool autoplay = false;
+    int levels = 0;
+    std::filesystem::path screenshot;
+    bool reset = false;
+    bool printPrefs = false;
+    bool validateLevels = false;
+    std::string scene;                  // a named scene instead of the game ("demo", "characters", "empty")
+};
+
+struct ParseResult {
+    std::optional<Options> options;     // empty when the program should exit
+    int exitCode = 0;
+};
+
+ParseResult parseCommandLine(int argc, char** argv);
+
+/// $XDG_DATA_HOME/punchline, else ~/.local/share/punchline.
+std::filesystem::path defaultDataDir();
+
+}  // namespace app
