@@ -1,0 +1,65 @@
+#include "platform/render/Gui.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "platform/core/Reset.h"
+#include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+
+namespace pl {
+namespace {
+struct State {
+    glm::vec4 color{1};
+    glm::vec2 pressStart{-1e9f};  // where the primary pointer last went down, top-left pixels
+    bool drawing = false;
+};
+State gState;
+const bool kRegistered = Reset::add([] { gState = State{}; });
+
+ImU32 tinted(glm::vec4 rgba) {
+    const glm::vec4 c = glm::clamp(rgba * gState.color, 0.f, 1.f);
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+}
+}  // namespace
+
+bool Gui::Rect::contains(glm::vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+
+void Gui::setColor(const glm::vec4& rgba) { gState.color = rgba; }
+const glm::vec4& Gui::color() { return gState.color; }
+
+glm::vec2 Gui::pointer() {
+    const glm::vec2 m = Input::mousePosition();
+    return {m.x, static_cast<float>(Screen::height()) - m.y};
+}
+
+void Gui::beginPass(bool draw) {
+    gState.color = glm::vec4(1);
+    gState.drawing = draw;
+    if (Input::getMouseButtonDown(0)) gState.pressStart = pointer();
+}
+
+void Gui::endPass() { gState.drawing = false; }
+
+bool Gui::button(const Rect& rect, std::string_view label) {
+    const glm::vec2 p = pointer();
+    const bool pressedInside = rect.contains(gState.pressStart);
+    const bool clicked = Input::getMouseButtonUp(0) && pressedInside && rect.contains(p);
+    if (gState.drawing && gState.color.a > 0) {
+        const bool held = Input::getMouseButton(0) && pressedInside && rect.contains(p);
+        ImDrawList* dl = ImGui::GetBackgroundDrawList();
+        const ImVec2 a(rect.x, rect.y), b(rect.x + rect.width, rect.y + rect.height);
+        const float rounding = std::min(rect.height * 0.2f, 8.f);
+        dl->AddRectFilled(a, b, tinted(held ? glm::vec4(0.45f, 0.45f, 0.5f, 0.95f) : glm::vec4(0.2f, 0.2f, 0.24f, 0.9f)),
+                          rounding);
+        dl->AddRect(a, b, tinted(glm::vec4(0.85f, 0.85f, 0.9f, 1)), rounding, 0, 1.5f);
+        const float size = std::clamp(rect.height * 0.45f, 13.f, 48.f);
+        const ImVec2 extent = ImGui::GetFont()->CalcTextSizeA(size, rect.width, 0, label.data(), label.data() + label.size());
+        const ImVec2 at(rect.x + (rect.width - extent.x) * 0.5f, rect.y + (rect.height - extent.y) * 0.5f);
+        dl->AddText(ImGui::GetFont(), size, at, tinted(glm::vec4(1)), label.data(), label.data() + label.size());
+    }
+    return clicked;
+}
+
+}  // namespace pl

@@ -1,0 +1,34 @@
+#pragma once
+// The immediate-mode calls components make inside OnGUI, in screen pixels with the origin at the
+// top-left. Hit tests read Input, so buttons work headless and from simulated pointers; drawing happens
+// only when the immediate-mode layer has a window.
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+namespace pl {
+
+class Gui {
+public:
+    struct Rect {
+        float x = 0, y = 0, width = 0, height = 0;  ///< pixels, top-left origin
+        bool contains(glm::vec2 topLeftPixel) const;
+    };
+
+    /// Tint of what is drawn from now on in this frame's GUI pass (white at the start of each pass).
+    /// A transparent tint draws nothing, but buttons still take presses.
+    static void setColor(const glm::vec4& rgba);
+    static const glm::vec4& color();
+
+    /// True on the frame the primary pointer is released inside rect after being pressed inside it.
+    static bool button(const Rect& rect, std::string_view label);
+
+    /// The primary pointer in top-left pixel coordinates.
+    static glm::vec2 pointer();
+
+    /// Brackets one GUI pass; called by the immediate-mode layer around the OnGUI hooks.
+    static void beginPass(bool draw);
+    static void endPass();
+};
+
+}  // namespace pl

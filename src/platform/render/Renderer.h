@@ -1,0 +1,67 @@
+#pragma once
+// Draws the 3D part of a frame with the GL context current: shadow map, sky, lit renderers, particles.
+// Buffers are kept between frames, so a steady frame allocates nothing.
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/RenderResult.h"
+#include "platform/render/ShaderProgram.h"
+
+namespace pl {
+
+class Camera;
+class Light;
+class MeshRenderer;
+
+class Renderer {
+public:
+    Renderer() = default;
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Builds programs and the shadow map; fails with the driver's message.
+    RenderResult init();
+    /// Renders into the default framebuffer of width × height pixels from the main camera (else the
+    /// first enabled one); with no camera, clears to the horizon colour.
+    void drawFrame(int width, int height);
+
+    static constexpr int kShadowMapSize = 2048;
+
+    /// The light's view-projection covering shadowDistance in front of the camera (snapped to texels).
+    static glm::mat4 shadowMatrix(const Light& light, const Camera& camera);
+
+private:
+    struct Item {
+        const MeshRenderer* renderer;
+        glm::mat4 model;
+    };
+    struct ParticleVertex {
+        glm::vec3 position;
+        glm::vec2 uv;
+        glm::vec4 color;
+    };
+    void collect();
+    void shadowPass(const glm::mat4& lightViewProj);
+    void skyPass(const glm::mat4& viewProj);
+    void litPass(const glm::mat4& viewProj, const glm::mat4& lightViewProj, const Light* light, bool shadows);
+    void particlePass(const Camera& camera, const glm::mat4& viewProj);
+
+    ShaderProgram lit_, depth_, sky_, particles_;
+    struct LitUniforms {
+        int model, normalMatrix, viewProj, color, mainTex, hasTexture, lightDir, lightColor, ambientSky,
+            ambientGround, shadowMap, lightViewProj, receiveShadows, shadowStrength, normalBias, shadowTexel;
+    } litU_{};
+    int depthMvp_ = -1;
+    int skyInvViewProj_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyBelow_ = -1;
+    int particleViewProj_ = -1;
+    uint32_t shadowFbo_ = 0, shadowTex_ = 0, emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
+    uint32_t generation_ = 0;
+    size_t particleCapacity_ = 0;
+    std::vector<Item> items_;
+    std::vector<ParticleVertex> particleVertices_;
+};
+
+}  // namespace pl

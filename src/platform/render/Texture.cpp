@@ -1,0 +1,44 @@
+#include "platform/render/Texture.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/core/Log.h"
+#include "platform/render/GpuContext.h"
+
+namespace pl {
+
+std::shared_ptr<Texture> Texture::fromRGBA(std::string name, int width, int height, std::vector<uint8_t> pixels) {
+    const long long expected = width > 0 && height > 0 ? 4LL * width * height : -1;
+    if (expected < 0 || static_cast<long long>(pixels.size()) != expected) {
+        Log::line("Texture '" + name + "': expected " + std::to_string(width) + "x" + std::to_string(height) +
+                  "x4 = " + std::to_string(expected < 0 ? 0 : expected) + " bytes of RGBA, got " +
+                  std::to_string(pixels.size()));
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(std::move(name), width, height, std::move(pixels)));
+}
+
+Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> pixels)
+    : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(pixels)) {}
+
+Texture::~Texture() {
+    if (gpu::alive(generation_)) glDeleteTextures(1, &id_);
+}
+
+void Texture::bind() const {
+    if (gpu::alive(generation_)) {
+        glBindTexture(GL_TEXTURE_2D, id_);
+        return;
+    }
+    generation_ = gpu::generation();
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+}  // namespace pl
