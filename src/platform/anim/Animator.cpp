@@ -1,0 +1,114 @@
+#include "platform/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/anim/AnimationModule.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+
+namespace pl {
+
+Animator::Animator(RigKind rig) : rig_(rig), clip_(&defaultClip(rig)) {}
+
+void Animator::bind(std::span<Transform* const> bones) {
+    bound_ = false;
+    if (bones.size() != boneCount(rig_)) {
+        Log::line("Animator: a " + std::string(rig_ == RigKind::Humanoid ? "humanoid" : "arm") + " rig needs " +
+                  std::to_string(boneCount(rig_)) + " bones, got " + std::to_string(bones.size()));
+        return;
+    }
+    for (size_t i = 0; i < bones.size(); ++i) {
+        if (!bones[i]) {
+            Log::line("Animator: bone " + std::to_string(i) + " is missing");
+            return;
+        }
+        bones_[i] = bones[i];
+        restRotation_[i] = bones[i]->localRotation();
+    }
+    restRootPosition_ = bones[0]->localPosition();
+    ikReady_ = rig_ == RigKind::Humanoid;
+    for (size_t i = 1; ikReady_ && i < bones.size(); ++i)
+        ikReady_ = bones[i]->parent() == bones[index(parentOf(static_cast<HumanBone>(i)))];
+    if (rig_ == RigKind::Humanoid && !ikReady_) Log::line("Animator: the bones do not form the humanoid chain; IK is off");
+    bound_ = true;
+}
+
+void Animator::setTrigger(std::string_view name) {
+    const Clip* next = findClip(rig_, name);
+    if (!next) {
+        Log::line("Animator: no clip named \"" + std::string(name) + "\"");
+        return;
+    }
+    if (next == clip_) return;
+    blendFrom_ = pose_;
+    blend_ = 0;
+    clip_ = next;
+    time_ = 0;
+}
+
+void Animator::setLookAtWeight(float weight) { goals_.lookWeight = std::clamp(weight, 0.f, 1.f); }
+void Animator::setLookAtPosition(const glm::vec3& world) { goals_.lookPosition = world; }
+void Animator::setIKPositionWeight(IKGoal goal, float weight) {
+    goals_.hands[static_cast<size_t>(goal)].positionWeight = std::clamp(weight, 0.f, 1.f);
+}
+void Animator::setIKRotationWeight(IKGoal goal, float weight) {
+    goals_.hands[static_cast<size_t>(goal)].rotationWeight = std::clamp(weight, 0.f, 1.f);
+}
+void Animator::setIKPosition(IKGoal goal, const glm::vec3& world) {
+    goals_.hands[static_cast<size_t>(goal)].position = world;
+}
+void Animator::setIKRotation(IKGoal goal, const glm::quat& world) {
+    goals_.hands[static_cast<size_t>(goal)].rotation = glm::normalize(world);
+}
+
+bool Animator::resolveBones() {
+    if (!bound_) return false;
+    const size_t n = boneCount(rig_);
+    for (size_t i = 0; i < n; ++i)
+        if (!(live_[i] = bones_[i].get())) return false;
+    return true;
+}
+
+void Animator::evaluate(float dt) {
+    if (!resolveBones()) return;
+    time_ += dt;
+    const float cycles = time_ / clip_->period;
+    clipPose_ = Pose();  // clips write only the bones they move
+    clip_->evaluate(cycles - std::floor(cycles), clipPose_);
+    if (blend_ < 1) {
+        blend_ = std::min(1.f, blend_ + dt / kBlendSeconds);
+        blendPoses(blendFrom_, clipPose_, blend_, boneCount(rig_), pose_);
+    } else {
+        pose_ = clipPose_;
+    }
+    apply(pose_);
+}
+
+void Animator::apply(const Pose& pose) {
+    const size_t n = boneCount(rig_);
+    for (size_t i = 0; i < n; ++i) live_[i]->setLocalRotation(restRotation_[i] * pose.rotation[i]);
+    live_[0]->setLocalPosition(restRootPosition_ + pose.rootOffset);
+}
+
+void Animator::animate(float dt) {
+    evaluate(dt);
+    runIK();
+}
+
+void Animator::runIK() {
+    const auto& comps = gameObject().components();
+    for (size_t i = 0; i < comps.size() && isActiveAndEnabled(); ++i) {
+        Component* c = comps[i].get();
+        if ((c->hooks() & kHookAnimatorIK) && c->isActiveAndEnabled()) c->OnAnimatorIK(0);
+    }
+    if (ikReady_ && isActiveAndEnabled() && goals_.any() && resolveBones())
+        solveHumanoidIK(std::span<Transform* const>(live_.data(), kHumanBoneCount), goals_);
+    goals_ = IKGoals();
+}
+
+void Animator::OnEnable() { AnimationModule::track(*this); }
+void Animator::OnDisable() { AnimationModule::untrack(*this); }
+
+}  // namespace pl

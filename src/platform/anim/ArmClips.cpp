@@ -1,0 +1,30 @@
+// Clips of the one-arm rig: the cocked, trembling fist while aiming and the straight arm of the punch.
+#include <array>
+
+#include "platform/anim/ClipMath.h"
+#include "platform/anim/ClipSets.h"
+
+namespace pl {
+namespace {
+using namespace clipmath;
+using A = ArmBone;
+
+void readyToPunch(float ph, Pose& p) {
+    set(p, A::UpperArm, {18 + 2 * wave(ph, 2), -12, 0});
+    set(p, A::Forearm, {-55 + 3 * wave(ph, 2, 0.25f), 0, 0});
+    set(p, A::Fist, {-20, 0, 4 * wave(ph)});
+}
+
+// The stretch tweens the arm's length, so the punch holds the bones on their rest line.
+void stopAnim(float, Pose& p) { p = Pose(); }
+
+constexpr std::array kClips{
+    Clip{"ReadyToPunch", RigKind::Arm, 0.5f, readyToPunch},
+    Clip{"StopAnim", RigKind::Arm, 1.0f, stopAnim},
+};
+
+}  // namespace
+
+std::span<const Clip> clipsets::arm() { return kClips; }
+
+}  // namespace pl

@@ -1,0 +1,36 @@
+#pragma once
+// The humanoid IK solve: the look-at turns chest, neck and head toward a point, then a two-bone
+// solver bends each arm toward its hand goal. Weights blend from the clip's pose (0) to the goal (1).
+#include <array>
+#include <span>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace pl {
+
+class Transform;
+
+enum class IKGoal { LeftHand, RightHand };
+
+struct IKGoals {
+    float lookWeight = 0;     ///< 0..1
+    glm::vec3 lookPosition{0};  ///< world
+    struct Hand {
+        float positionWeight = 0;  ///< 0..1
+        float rotationWeight = 0;  ///< 0..1
+        glm::vec3 position{0};     ///< world
+        glm::quat rotation{1, 0, 0, 0};  ///< world
+    };
+    std::array<Hand, 2> hands;  ///< indexed by IKGoal
+
+    bool any() const;
+};
+
+/// Farthest the look-at turns the head from where the clip points it, in degrees.
+constexpr float kMaxLookDegrees = 100;
+
+/// Solves on the humanoid bones (HumanBone order, the rig's parent chain intact).
+void solveHumanoidIK(std::span<Transform* const> bones, const IKGoals& goals);
+
+}  // namespace pl

@@ -1,0 +1,164 @@
+#include <string>
+
+#include "AnimFixture.h"
+#include "platform/anim/Clip.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+using namespace pl;
+using pltest::angleBetween;
+
+class AnimatorTest : public pltest::AnimFixture {};
+
+// Counts the IK passes it receives.
+struct IKProbe final : Component {
+    int passes = 0;
+    int lastLayer = -1;
+    void OnAnimatorIK(int layer) override {
+        ++passes;
+        lastLayer = layer;
+    }
+};
+
+bool logged(const std::string& needle) {
+    for (const auto& l : Log::recent())
+        if (l.find(needle) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(AnimatorTest, TriggerCrossFadesToTheNamedClip) {
+    HumanoidSkeleton rig = buildHumanoidSkeleton(nullptr);
+    HumanoidSkeleton twin = buildHumanoidSkeleton(nullptr);  // plays Dance from the start, no blend
+    twin.animator->setTrigger("Dance");
+    runFrames(20);
+    EXPECT_EQ(rig.animator->clip().name, "Idle");
+
+    rig.animator->setTrigger("Dance");
+    twin.animator->setTrigger("Dance");  // the clip it plays already: no restart
+    EXPECT_EQ(rig.animator->clip().name, "Dance");
+    runFrames(2);
+    const Transform& arm = rig.bone(HumanBone::UpperArmR);
+    const float midBlend = angleBetween(arm.localRotation(), twin.bone(HumanBone::UpperArmR).localRotation());
+
+    // Once the blend is over the rig follows the clip; the twin is 20 frames further on, so compare clip poses.
+    runFrames(static_cast<int>(Animator::kBlendSeconds / 0.02f) + 1);
+    Pose expected;
+    const Clip& dance = *findClip(RigKind::Humanoid, "Dance");
+    const float t = 0.02f * static_cast<float>(2 + static_cast<int>(Animator::kBlendSeconds / 0.02f) + 1);
+    dance.evaluate(std::fmod(t / dance.period, 1.f), expected);
+    EXPECT_LT(angleBetween(arm.localRotation(), expected.rotation[index(HumanBone::UpperArmR)]), 0.5f);
+    EXPECT_GT(midBlend, 1.f) << "halfway through the blend the arm is still between the clips";
+}
+
+TEST_F(AnimatorTest, UnknownTriggerLogsAndKeepsTheClip) {
+    HumanoidSkeleton rig = buildHumanoidSkeleton(nullptr);
+    rig.animator->setTrigger("Boxing");
+    rig.animator->setTrigger("Moonwalk");
+    rig.animator->setTrigger("ReadyToPunch");
+    EXPECT_EQ(rig.animator->clip().name, "Boxing");
+    EXPECT_TRUE(logged("Moonwalk"));
+    EXPECT_TRUE(logged("ReadyToPunch"));
+    runFrames(3);
+}
+
+TEST_F(AnimatorTest, DisabledAnimatorLeavesBonesAndIKAlone) {
+    HumanoidSkeleton rig = buildHumanoidSkeleton(nullptr);
+    auto& probe = rig.root->addComponent<IKProbe>();
+    rig.animator->setTrigger("Cheer");
+    runFrames(5);
+    EXPECT_EQ(probe.passes, 5);
+    EXPECT_EQ(probe.lastLayer, 0);
+
+    rig.animator->setEnabled(false);
+    Transform& arm = rig.bone(HumanBone::UpperArmL);
+    const glm::quat placed = eulerDegrees({10, 20, 30});
+    arm.setLocalRotation(placed);
+    rig.bone(HumanBone::Pelvis).setLocalPosition({1, 2, 3});
+    runFrames(10);
+    EXPECT_LT(angleBetween(arm.localRotation(), placed), 1e-3f);
+    EXPECT_EQ(rig.bone(HumanBone::Pelvis).localPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(probe.passes, 5) << "no IK pass while disabled";
+
+    rig.animator->setEnabled(true);
+    runFrames(1);
+    EXPECT_GT(angleBetween(arm.localRotation(), placed), 1.f);
+    EXPECT_EQ(probe.passes, 6);
+}
+
+TEST_F(AnimatorTest, AnimatorsOnInactiveOrDestroyedObjectsAreSkipped) {
+    HumanoidSkeleton a = buildHumanoidSkeleton(nullptr);
+    HumanoidSkeleton b = buildHumanoidSkeleton(nullptr);
+    HumanoidSkeleton c = buildHumanoidSkeleton(nullptr);
+    EXPECT_EQ(AnimationModule::trackedCount(), 3u);
+    a.root->setActive(false);
+    destroy(b.root.get());
+    runFrames(2);
+    EXPECT_FALSE(b.root);
+    EXPECT_EQ(AnimationModule::trackedCount(), 1u);
+    destroy(c.bones[index(HumanBone::HandL)].get());
+    runFrames(2);  // a lost bone stops the posing, not the game
+    EXPECT_TRUE(c.root);
+}
+
+// Disables its animator from inside the IK pass, as a knock-down during the pass would.
+struct KnockDownInPass final : Component {
+    void OnAnimatorIK(int) override {
+        auto* a = getComponent<Animator>();
+        a->setLookAtWeight(1);
+        a->setLookAtPosition({0, 10, 10});
+        a->setEnabled(false);
+    }
+};
+
+TEST_F(AnimatorTest, DisablingDuringThePassSkipsTheSolve) {
+    HumanoidSkeleton rig = buildHumanoidSkeleton(nullptr);
+    HumanoidSkeleton other = buildHumanoidSkeleton(nullptr);
+    rig.root->addComponent<KnockDownInPass>();
+    runFrames(1);
+    const glm::quat headAfter = rig.bone(HumanBone::Head).localRotation();
+    Pose idle;
+    defaultClip(RigKind::Humanoid).evaluate(0.02f / defaultClip(RigKind::Humanoid).period, idle);
+    EXPECT_LT(angleBetween(headAfter, idle.rotation[index(HumanBone::Head)]), 0.01f);
+    EXPECT_FALSE(rig.animator->isActiveAndEnabled());
+    runFrames(2);
+    EXPECT_LT(angleBetween(other.bone(HumanBone::Head).localRotation(), glm::quat(1, 0, 0, 0)), 30.f);
+}
+
+TEST_F(AnimatorTest, BindRejectsAWrongBoneList) {
+    GameObject& go = GameObject::create("Arm");
+    GameObject& upper = GameObject::create("Upper", &go.transform());
+    auto& animator = go.addComponent<Animator>(RigKind::Arm);
+    Transform* two[] = {&upper.transform(), &go.transform()};
+    animator.bind(two);
+    EXPECT_FALSE(animator.bound());
+    Transform* withHole[] = {&upper.transform(), nullptr, &go.transform()};
+    animator.bind(withHole);
+    EXPECT_FALSE(animator.bound());
+    EXPECT_TRUE(logged("arm rig needs 3 bones"));
+    upper.transform().setLocalRotation(eulerDegrees({5, 0, 0}));
+    runFrames(2);
+    EXPECT_LT(angleBetween(upper.transform().localRotation(), eulerDegrees({5, 0, 0})), 1e-3f);
+}
+
+TEST_F(AnimatorTest, ArmRigPlaysPunchClips) {
+    GameObject& arm = GameObject::create("Arm");
+    GameObject& upper = GameObject::create("UpperArm", &arm.transform());
+    GameObject& fore = GameObject::create("Forearm", &upper.transform());
+    GameObject& fist = GameObject::create("Fist", &fore.transform());
+    fore.transform().setLocalPosition({0, 0, 0.3f});
+    fist.transform().setLocalPosition({0, 0, 0.3f});
+    auto& animator = arm.addComponent<Animator>(RigKind::Arm);
+    Transform* bones[] = {&upper.transform(), &fore.transform(), &fist.transform()};
+    animator.bind(bones);
+    ASSERT_TRUE(animator.bound());
+    animator.setTrigger("ReadyToPunch");
+    runFrames(20);
+    EXPECT_GT(angleBetween(fore.transform().localRotation(), glm::quat(1, 0, 0, 0)), 30.f);
+    animator.setTrigger("StopAnim");
+    runFrames(20);
+    EXPECT_LT(angleBetween(fore.transform().localRotation(), glm::quat(1, 0, 0, 0)), 0.01f);
+    EXPECT_EQ(upper.transform().localPosition(), glm::vec3(0)) << "the arm's pivot stays put";
+}
+
+}  // namespace
