@@ -1,0 +1,88 @@
+#include "platform/store/Json.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace pl::Json {
+namespace {
+
+// What was found, for messages: numbers by value, everything else by kind.
+std::string describe(const Value& v) {
+    if (v.is_number()) return v.dump();
+    return v.type_name();
+}
+
+// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest reads well on its own.
+std::string withoutTag(const char* what) {
+    std::string_view text = what;
+    if (text.starts_with('[')) {
+        if (auto end = text.find("] "); end != std::string_view::npos) text.remove_prefix(end + 2);
+    }
+    return std::string(text);
+}
+
+}  // namespace
+
+JsonResult parse(std::string_view text, Value& out) {
+    try {
+        out = Value::parse(text);
+        return {};
+    } catch (const Value::exception& e) {
+        return JsonResult::failure(withoutTag(e.what()));
+    }
+}
+
+JsonResult parseFile(const std::filesystem::path& file, Value& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return JsonResult::failure(file.string() + ": cannot read: " + std::strerror(errno));
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return JsonResult::failure(file.string() + ": cannot read: " + std::strerror(errno));
+    JsonResult result = parse(text.view(), out);
+    if (!result) result.message = file.string() + ": " + result.message;
+    return result;
+}
+
+JsonResult mismatch(std::string_view path, std::string_view expected, const Value& got) {
+    return JsonResult::failure(std::string(path) + ": expected " + std::string(expected) + ", got " + describe(got));
+}
+
+namespace detail {
+
+Value floatValue(float f) {
+    if (!std::isfinite(f)) return Value(f);
+    char buf[32];
+    const char* end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+    // The nearest double to the float's shortest decimal prints as that decimal again (from_chars, unlike
+    // strtod, ignores the locale). Rounding twice, decimal to double to float, misses for a few floats such
+    // as 7.038531e-26; those are written as the exact double instead.
+    double d = 0;
+    std::from_chars(buf, end, d);
+    return Value(static_cast<float>(d) == f ? d : static_cast<double>(f));
+}
+
+JsonResult integerOutOfRange(std::string_view path, std::string_view range, const Value& got) {
+    return mismatch(path, "integer from " + std::string(range), got);
+}
+
+bool isWholeNumber(double d) {
+    constexpr double kExact = 9007199254740992.0;  // 2^53: beyond it doubles skip integers
+    return std::isfinite(d) && std::trunc(d) == d && std::fabs(d) <= kExact;
+}
+
+JsonResult readFloat(const Value& j, const std::string& path, float& out) {
+    if (!j.is_number()) return mismatch(path, "number", j);
+    const double d = j.get<double>();
+    // Halfway between FLT_MAX and 2^128: anything below rounds to a finite float ("3.4028235e+38" does).
+    constexpr double kLimit = 0x1.ffffffp127;
+    if (std::fabs(d) >= kLimit) return mismatch(path, "number in float range", j);
+    out = static_cast<float>(d);
+    return {};
+}
+
+}  // namespace detail
+}  // namespace pl::Json
