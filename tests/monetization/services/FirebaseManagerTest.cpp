@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "MonetizationFixture.h"
+#include "monetization/ads/AdsManager.h"
+#include "monetization/services/FirebaseManager.h"
+#include "monetization/services/ThreadDispatcher.h"
+#include "platform/services/FirebaseAnalytics.h"
+#include "platform/services/FirebaseApp.h"
+#include "platform/services/LoopbackHttpServer.h"
+#include "platform/services/ServiceWorker.h"
+
+namespace {
+
+constexpr const char* kRemote =
+    R"({"AdsSettings":"{\"HeelIndex1\":2,\"ShowAdMob\":true}","word":"remote","flag":"true",)"
+    R"("wide":"4294967297","negative":"2147483648"})";
+
+class FirebaseManagerTest : public pltest::MonetizationFixture {
+protected:
+    void SetUp() override {
+        MonetizationFixture::SetUp();
+        ThreadDispatcher::Initialize();
+    }
+    /// Starts the chain and waits until it can go no further.
+    void startAndSettle() {
+        FirebaseManager::Initialize();
+        // Each hop is a worker answer or a frame's drain; a few rounds cover the whole chain.
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_TRUE(pl::ServiceWorker::waitAllIdle());
+            runFrames(1);
+        }
+    }
+    void activate(const std::string& remote) {
+        useRemoteValues(remote);
+        startAndSettle();
+        ASSERT_TRUE(FirebaseManager::isConfigReady);
+    }
+    static int linesStartingWith(const std::string& prefix) {
+        int n = 0;
+        for (const auto& l : pl::Log::recent()) n += l.rfind(prefix, 0) == 0;
+        return n;
+    }
+};
+
+TEST_F(FirebaseManagerTest, AvailableDependenciesLeadToActiveValuesAndTheAdsSettings) {
+    pl::Prefs::setInt("UMP_isPersonalized", 0);
+    activate(kRemote);
+    EXPECT_TRUE(FirebaseManager::hasInitialized);
+    EXPECT_EQ(pl::FirebaseApp::logLevel(), pl::FirebaseLogLevel::Error);
+    EXPECT_EQ(helperLines(), std::vector<std::string>{"I/QMMonetization: Initializing Firebase..."});
+
+    std::vector<std::string> chain;
+    for (const auto& l : pl::Log::recent())
+        if (l.rfind("Enabling", 0) == 0 || l.rfind("RemoteConfig", 0) == 0 || l.rfind("Cloud", 0) == 0 ||
+            l.rfind("{", 0) == 0)
+            chain.push_back(l);
+    ASSERT_EQ(chain.size(), 6u);
+    EXPECT_EQ(chain[0], "Enabling firebase Analytics");
+    EXPECT_EQ(chain[1], "Enabling firebase RemoteConfig");
+    EXPECT_EQ(chain[2], "RemoteConfig Fetching remote data...");
+    EXPECT_TRUE(std::regex_match(chain[3], std::regex(R"(RemoteConfig data loaded and ready for use\. Last fetch time )"
+                                                      R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\.)")))
+        << chain[3];
+    EXPECT_EQ(chain[4], "Cloud RemoteValues : " + pl::Prefs::getString("RemoteValues"));
+    EXPECT_EQ(chain[5], R"({"HeelIndex1":2,"ShowAdMob":true})");
+
+    EXPECT_EQ(AdsManager::RemoteSettings().HeelIndex1, 2);
+    EXPECT_TRUE(AdsManager::RemoteSettings().ShowAdMob);
+    EXPECT_EQ(AdsManager::RemoteSettings().FirstAdLvlsSkip, 5) << "missing keys keep the defaults";
+    EXPECT_TRUE(pl::FirebaseAnalytics::analyticsCollectionEnabled());
+
+    const auto consent = recordsOf("firebase", "consent");
+    ASSERT_EQ(consent.size(), 1u);
+    EXPECT_EQ(consent[0]["consent"].dump(),
+              R"({"AdStorage":"Denied","AnalyticsStorage":"Denied","AdUserData":"Denied","AdPersonalization":"Denied"})");
+    const auto events = recordsOf("appmetrica", "event");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["name"], "Monetization");
+    EXPECT_EQ(events[0]["params"], R"({"RemoteSettings":{"HeelIndex1":2,"ShowAdMob":true}})");
+}
+
+TEST_F(FirebaseManagerTest, UseLogsRaisesTheSdkLogLevelToInfo) {
+    pl::Prefs::setInt("UseLogs", 1);
+    FirebaseManager::Initialize();
+    EXPECT_EQ(pl::FirebaseApp::logLevel(), pl::FirebaseLogLevel::Info);
+}
+
+TEST_F(FirebaseManagerTest, UnavailableDependenciesStopTheChainSilently) {
+    useProfile([](pl::DeviceProfile& p) { p.dependencyStatus = pl::DependencyStatus::UnavailableUpdaterequired; });
+    pl::Log::clearRecent();
+    startAndSettle();
+    FirebaseManager::UpdateConsentStatus();  // the ads manager's later call after consent gathering
+    EXPECT_FALSE(FirebaseManager::hasInitialized);
+    EXPECT_FALSE(FirebaseManager::isConfigReady);
+    EXPECT_TRUE(recordsOf("firebase", "consent").empty());
+    EXPECT_TRUE(pl::Log::recent().empty()) << pl::Log::recent().front();
+    EXPECT_EQ(FirebaseManager::GetRemoteValueString("word", "fallback"), "fallback");
+}
+
+TEST_F(FirebaseManagerTest, AFailedFetchLogsOneLineNamingTheStatusAndStaysNotReady) {
+    struct Case {
+        pl::FetchStatus outcome;
+        bool sourceExists;
+        const char* status;
+    };
+    const Case cases[] = {{pl::FetchStatus::Failure, true, "Failure"},
+                          {pl::FetchStatus::Pending, true, "Pending"},
+                          {pl::FetchStatus::Success, false, "Failure"}};
+    for (const auto& c : cases) {
+        relaunch();
+        ThreadDispatcher::Initialize();
+        useRemoteValues(kRemote);
+        useProfile([&](pl::DeviceProfile& p) {
+            p.fetchOutcome = c.outcome;
+            if (!c.sourceExists) p.remoteSource = (dataDir() / "absent.json").string();
+        });
+        startAndSettle();
+        EXPECT_FALSE(FirebaseManager::isConfigReady);
+        EXPECT_EQ(linesStartingWith("RemoteConfig FetchComplete"), 1);
+        EXPECT_TRUE(logged(std::string("RemoteConfig FetchComplete was unsuccessful info.LastFetchStatus : ") +
+                           c.status));
+        EXPECT_EQ(linesStartingWith("RemoteConfig data loaded"), 0);
+        EXPECT_EQ(FirebaseManager::GetRemoteValueString("word", "fallback"), "fallback");
+    }
+}
+
+TEST_F(FirebaseManagerTest, RemoteValuesArriveOverHttpFromALoopbackServer) {
+    pltest::LoopbackHttpServer server(200, kRemote);
+    useProfile([&](pl::DeviceProfile& p) { p.remoteSource = server.url(); });
+    startAndSettle();
+    ASSERT_TRUE(FirebaseManager::isConfigReady);
+    EXPECT_EQ(FirebaseManager::GetRemoteValueString("word", "fallback"), "remote");
+    EXPECT_EQ(AdsManager::RemoteSettings().HeelIndex1, 2);
+    EXPECT_EQ(server.requests(), 1);
+}
+
+TEST_F(FirebaseManagerTest, FirstLaunchOfflineServesAndStoresTheDefaults) {
+    EXPECT_EQ(FirebaseManager::GetRemoteValueString(FirebaseManager::kLevelOrderKey, R"({"set":"Default"})"),
+              R"({"set":"Default"})");
+    EXPECT_EQ(FirebaseManager::GetRemoteValueInteger("count", 7), 7);
+    EXPECT_TRUE(FirebaseManager::GetRemoteValueBoolean("show", true));
+    EXPECT_FALSE(FirebaseManager::GetRemoteValueBoolean("other", false));
+    EXPECT_EQ(pl::Prefs::getString("Remote_lvl_order_test"), R"({"set":"Default"})");
+    EXPECT_EQ(pl::Prefs::getInt("Remote_count"), 7);
+    EXPECT_EQ(pl::Prefs::getInt("Remote_show"), 1);
+    EXPECT_EQ(pl::Prefs::getInt("Remote_other"), 0);
+    EXPECT_FALSE(pl::Prefs::hasKey("Remote_AdsSettings"));
+}
+
+TEST_F(FirebaseManagerTest, ASecondLaunchBeforeActivationServesWhatTheFirstStored) {
+    FirebaseManager::GetRemoteValueString("word", "first");
+    FirebaseManager::GetRemoteValueInteger("count", 7);
+    FirebaseManager::GetRemoteValueBoolean("show", true);
+    pl::Prefs::setInt("Remote_two", 2);  // a boolean entry holding 2
+    relaunch();
+    EXPECT_EQ(FirebaseManager::GetRemoteValueString("word", "second"), "first");
+    EXPECT_EQ(FirebaseManager::GetRemoteValueInteger("count", 9), 7);
+    EXPECT_TRUE(FirebaseManager::GetRemoteValueBoolean("show", false));
+    EXPECT_FALSE(FirebaseManager::GetRemoteValueBoolean("two", true));
+    EXPECT_EQ(pl::Prefs::getString("Remote_word"), "first");
+    EXPECT_EQ(pl::Prefs::getInt("Remote_two"), 2) << "a stored value is served, not rewritten";
+}
+
+TEST_F(FirebaseManagerTest, OnceActiveTheServiceValueIsServedAndStoredEvenForAMissingKey) {
+    pl::Prefs::setString("Remote_gone", "old");
+    pl::Prefs::setInt("Remote_gone_n", 5);
+    pl::Prefs::setInt("Remote_gone_b", 1);
+    activate(kRemote);
+    EXPECT_EQ(FirebaseManager::GetRemoteValueString("gone", "default"), "");
+    EXPECT_EQ(FirebaseManager::GetRemoteValueInteger("gone_n", 3), 0);
+    EXPECT_FALSE(FirebaseManager::GetRemoteValueBoolean("gone_b", true));
+    EXPECT_EQ(pl::Prefs::getString("Remote_gone", "x"), "");
+    EXPECT_EQ(pl::Prefs::getInt("Remote_gone_n", 9), 0);
+    EXPECT_EQ(pl::Prefs::getInt("Remote_gone_b", 9), 0);
+
+    EXPECT_EQ(FirebaseManager::GetRemoteValueString("word", "default"), "remote");
+    EXPECT_TRUE(FirebaseManager::GetRemoteValueBoolean("flag", false));
+    EXPECT_EQ(FirebaseManager::GetRemoteValueInteger("wide", 0), 1) << "low 32 bits of 2^32 + 1";
+    EXPECT_EQ(FirebaseManager::GetRemoteValueInteger("negative", 0), INT32_MIN);
+    EXPECT_EQ(pl::Prefs::getInt("Remote_wide"), 1);
+}
+
+TEST_F(FirebaseManagerTest, ParseDataIgnoresShortTextsAndDropsUnreadableOnes) {
+    AdsRemoteSettings before;
+    before.HeelIndex1 = 3;
+    AdsManager::SetRemoteSettings(before);
+    const std::string stored = pl::Prefs::getString("RemoteValues");
+    pl::Log::clearRecent();
+    for (const char* text : {"", "{}", "[]", R"({"HeelIndex1":"four"})", "not json", "[1,2,3]"})
+        FirebaseManager::ParseData(text);
+    EXPECT_EQ(AdsManager::RemoteSettings().HeelIndex1, 3);
+    EXPECT_EQ(pl::Prefs::getString("RemoteValues"), stored);
+    EXPECT_TRUE(pl::AnalyticsLog::records().empty());
+    EXPECT_EQ(linesStartingWith("RemoteConfig AdsSettings dropped : "), 3) << "only the unreadable ones";
+    EXPECT_EQ(pl::Log::recent().size(), 3u);
+}
+
+}  // namespace
