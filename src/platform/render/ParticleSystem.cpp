@@ -99,15 +99,18 @@ const std::vector<ParticleSystem*>& ParticleSystem::enabledSystems() { return En
 
 void ParticleSystem::Update() {
     if (playPending_) {
-        play();
-        return;
+        playPending_ = false;
+        if (playOnAwake) {
+            play();
+            return;
+        }
     }
     simulate(Time::deltaTime());
 }
 
 void ParticleSystem::OnEnable() {
     EnabledList<ParticleSystem>::add(this);
-    playPending_ = playOnAwake;
+    playPending_ = true;
 }
 
 void ParticleSystem::OnDisable() {

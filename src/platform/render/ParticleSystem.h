@@ -41,7 +41,7 @@ public:
     /// Stops emitting; live particles fly on until their lifetime ends.
     void stop();
     /// From play() until stop(), or for a non-looping system until its cycle has ended and its particles died.
-    bool isPlaying() const { return playing_ || playPending_; }
+    bool isPlaying() const { return playing_ || (playPending_ && playOnAwake); }
     /// Playing, or particles left.
     bool isAlive() const { return isPlaying() || !particles_.empty(); }
     /// Advances by dt seconds (Update does this with the frame's game time).
@@ -67,7 +67,7 @@ private:
     float cycleTime_ = 0;
     bool playing_ = false;
     bool emitting_ = false;
-    bool playPending_ = false;  // set on enable, so settings made after addComponent apply to the burst
+    bool playPending_ = false;  // enabled, not yet updated: settings made after addComponent still apply
     uint32_t rng_ = 0x9E3779B9u;
 };
 
