@@ -41,9 +41,18 @@ Engine::Engine(EngineConfig config)
     lastTicks_ = nowNanos();
 }
 
-Engine::~Engine() {
+void Engine::unloadAll() {
     for (auto& root : active_->roots_) root->notifyDestroy();
     for (auto& root : persistent_->roots_) root->notifyDestroy();
+    active_ = std::make_unique<Scene>("Untitled", -1);
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    pendingDestroy_.clear();
+    delayedDestroy_.clear();
+    compactLists();
+}
+
+Engine::~Engine() {
+    unloadAll();
     active_.reset();
     persistent_.reset();
     routines_.reset();

@@ -34,6 +34,8 @@ public:
     explicit Engine(EngineConfig config = {});
     /// Destroys every scene and resets all class-wide state to its start.
     ~Engine();
+    /// Destroys every object of every scene now (OnDisable, OnDestroy), e.g. before the window closes.
+    void unloadAll();
     static Engine& current();
     static bool exists();
 

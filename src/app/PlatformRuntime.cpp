@@ -1,0 +1,51 @@
+#include "app/PlatformRuntime.h"
+
+#include <cstdio>
+
+#include "platform/anim/AnimationModule.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputModule.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/ImGuiLayer.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/Window.h"
+#include "platform/ui/UiModule.h"
+
+namespace app {
+
+PlatformRuntime::PlatformRuntime(pl::Engine& engine, bool headless) : engine_(engine) {
+    if (!headless) {
+        window_ = std::make_unique<pl::Window>();
+        if (auto opened = window_->open(); !opened) {
+            std::fprintf(stderr, "no display available (%s): running headless\n", opened.message.c_str());
+            window_.reset();
+        }
+    }
+    pl::Application::setHeadless(!window_);
+    input_ = std::make_unique<pl::InputModule>(window_.get());
+    engine.addModule(input_.get());
+    pl::PhysicsWorld::instance();
+    animation_ = std::make_unique<pl::AnimationModule>();
+    engine.addModule(animation_.get());
+    render_ = std::make_unique<pl::RenderModule>(window_.get());
+    if (!render_->status()) std::fprintf(stderr, "%s\n", render_->status().message.c_str());
+    engine.addModule(render_.get());
+    ui_ = std::make_unique<pl::UiModule>();
+    ui_->attach(engine, render_.get());
+    gui_ = std::make_unique<pl::ImGuiLayer>(*render_);
+}
+
+PlatformRuntime::~PlatformRuntime() {
+    // Renderers and UI free GPU resources as their objects go, so the scenes go before the window.
+    engine_.unloadAll();
+    gui_.reset();
+    ui_->detach(engine_, render_.get());
+    engine_.removeModule(render_.get());
+    engine_.removeModule(animation_.get());
+    engine_.removeModule(input_.get());
+}
+
+bool PlatformRuntime::hasWindow() const { return window_ != nullptr; }
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// The engine modules of a running game: window (unless headless), input, UI, physics, animation,
+// rendering and the immediate-mode layer, added to the engine in frame order.
+#include <memory>
+
+namespace pl {
+class Engine;
+class Window;
+class InputModule;
+class UiModule;
+class RenderModule;
+class ImGuiLayer;
+class AnimationModule;
+}  // namespace pl
+
+namespace app {
+
+class PlatformRuntime {
+public:
+    /// Opens a window unless headless; without a display it says so in one line and runs headless.
+    PlatformRuntime(pl::Engine& engine, bool headless);
+    ~PlatformRuntime();
+    bool hasWindow() const;
+
+private:
+    pl::Engine& engine_;
+    std::unique_ptr<pl::Window> window_;
+    std::unique_ptr<pl::InputModule> input_;
+    std::unique_ptr<pl::RenderModule> render_;
+    std::unique_ptr<pl::UiModule> ui_;
+    std::unique_ptr<pl::ImGuiLayer> gui_;
+    std::unique_ptr<pl::AnimationModule> animation_;
+};
+
+}  // namespace app
