@@ -56,7 +56,8 @@ void ThreadDispatcher::Enqueue(Action action) {
     Queue& q = queue();
     std::lock_guard guard(q.lock);
     q.adEventsQueue.push_back(std::move(action));
-    adEventsQueueEmpty.store(false);
+    // Only a drain sets it true, under this lock; skipping redundant stores keeps the line unshared.
+    if (adEventsQueueEmpty.load()) adEventsQueueEmpty.store(false);
 }
 
 void ThreadDispatcher::DrainQueue() {
