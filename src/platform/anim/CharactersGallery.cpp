@@ -1,0 +1,101 @@
+#include "platform/anim/CharactersGallery.h"
+
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/constants.hpp>
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/Clip.h"
+#include "platform/anim/HumanoidRig.h"
+#include "platform/anim/LookAtTarget.h"
+#include "platform/anim/PathMover.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+
+namespace pl {
+namespace {
+
+constexpr int kColumns = 5;
+constexpr float kSpacingX = 1.5f, kSpacingZ = 2.0f;
+
+GameObject& prop(PrimitiveType type, const char* name, Transform& parent, glm::vec3 at, glm::vec3 scale, glm::vec4 color) {
+    GameObject& go = createPrimitive(type, name, &parent);
+    go.transform().setLocalPosition(at);
+    go.transform().setLocalScale(scale);
+    go.getComponent<MeshRenderer>()->material().color = color;
+    return go;
+}
+
+HumanoidLook lookFor(size_t i) {
+    HumanoidLook look;
+    const float hue = static_cast<float>(i) * 0.37f;
+    const auto channel = [&](float shift) { return 0.5f + 0.4f * std::cos(glm::two_pi<float>() * (hue + shift)); };
+    look.shirt = {channel(0), channel(0.33f), channel(0.67f), 1};
+    look.pants = {0.15f + 0.1f * static_cast<float>(i % 3), 0.2f, 0.32f - 0.05f * static_cast<float>(i % 2), 1};
+    const float tan = 0.85f - 0.12f * static_cast<float>(i % 4);
+    look.skin = {0.98f * tan + 0.02f, 0.78f * tan, 0.62f * tan, 1};
+    look.eyeSocket = look.skin * glm::vec4(0.85f, 0.78f, 0.78f, 1);
+    return look;
+}
+
+}  // namespace
+
+void buildCharactersGallery(Scene&) {
+    const auto clips = clipsFor(RigKind::Humanoid);
+    const int rows = static_cast<int>((clips.size() + kColumns - 1) / kColumns);
+    const float depth = static_cast<float>(rows - 1) * kSpacingZ;
+
+    GameObject& cam = GameObject::create("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({0, 7.5f, -7.5f});
+    cam.transform().lookAt({0, 0.5f, depth * 0.45f});
+    cam.addComponent<Camera>().fieldOfView = 58;
+
+    GameObject& sun = GameObject::create("Directional Light");
+    sun.transform().setEulerAngles({50, 30, 0});
+    sun.addComponent<Light>();
+
+    GameObject& ground = createPrimitive(PrimitiveType::Plane, "Ground");
+    ground.transform().setLocalScale({4, 1, 4});
+    ground.transform().setPosition({0, 0, depth / 2});
+    ground.getComponent<MeshRenderer>()->material().color = {0.55f, 0.72f, 0.45f, 1};
+    ground.getComponent<MeshRenderer>()->castShadows = false;
+
+    // A marker circling in front of the crowd, low enough that the heads visibly follow it.
+    GameObject& target = createPrimitive(PrimitiveType::Sphere, "LookTarget");
+    target.transform().setLocalScale(glm::vec3(0.3f));
+    target.getComponent<MeshRenderer>()->material().color = {1, 0.85f, 0.1f, 1};
+    PathSettings orbit;
+    for (int k = 0; k < 24; ++k) {
+        const float a = glm::two_pi<float>() * static_cast<float>(k) / 24;
+        orbit.points.push_back({3.2f * std::cos(a), 2.6f + 0.6f * std::sin(2 * a), -1.5f + 1.2f * std::sin(a)});
+    }
+    orbit.speed = 2.5f;
+    orbit.loop = true;
+    orbit.faceForward = false;
+    target.transform().setPosition(orbit.points.front());
+    target.addComponent<PathMover>(orbit);
+
+    for (size_t i = 0; i < clips.size(); ++i) {
+        HumanoidRig rig = buildHumanoid(nullptr, lookFor(i));
+        GameObject& root = *rig.skeleton.root;
+        root.setName(std::string(clips[i].name));
+        const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+        root.transform().setPosition({(static_cast<float>(col) - (kColumns - 1) / 2.f) * kSpacingX, 0,
+                                      static_cast<float>(row) * kSpacingZ});
+        root.transform().setEulerAngles({0, 180, 0});  // facing the camera
+        rig.animator().setTrigger(clips[i].name);
+        root.addComponent<LookAtTarget>(&target.transform());
+        if (clips[i].name == "Sitting" || clips[i].name == "SittingClap")
+            prop(PrimitiveType::Box, "Stool", root.transform(), {0, 0.22f, -0.05f}, {0.45f, 0.44f, 0.4f}, {0.5f, 0.35f, 0.2f, 1});
+        if (clips[i].name == "Hang")
+            prop(PrimitiveType::Cylinder, "Bar", root.transform(), {0, 2.15f, 0}, {0.06f, 0.6f, 0.06f}, {0.6f, 0.6f, 0.65f, 1})
+                .transform()
+                .setLocalEulerAngles({0, 0, 90});
+    }
+}
+
+}  // namespace pl
