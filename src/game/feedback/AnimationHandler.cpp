@@ -1,0 +1,58 @@
+#include "game/feedback/AnimationHandler.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/UiTween.h"
+
+void AnimationHandler::Awake() { _Reset(); }
+
+void AnimationHandler::OnEnable() {
+    if (!PlayWhenShown) return;
+    switch (type) {
+        case AnimationType::Enter: EnterOnly(); break;
+        case AnimationType::Fade: FadeOnly(); break;
+        case AnimationType::UpgradingArrow: Arrow(); break;
+        case AnimationType::Close: break;
+    }
+}
+
+void AnimationHandler::OnDisable() { _Reset(); }
+
+void AnimationHandler::_Reset() {
+    // A run cut short by hiding must not finish on the hidden object and spoil the next show.
+    tween_.kill();
+    if (type == AnimationType::Enter) transform().setLocalScale(glm::vec3(0));
+    else if (type == AnimationType::Fade) canvasGroup->setAlpha(0);
+}
+
+void AnimationHandler::EnterOnly() {
+    run(pl::Tween::scale(transform(), glm::vec3(1), time));
+    if (!Loop) tween_.onComplete([this] { callBack.invoke(); });
+}
+
+void AnimationHandler::FadeOnly() {
+    run(pl::Tween::fade(*canvasGroup, 1, time));
+    if (!Loop) tween_.onComplete([this] { callBack.invoke(); });
+}
+
+void AnimationHandler::CloseOnly() {
+    run(pl::Tween::scale(transform(), glm::vec3(0), time));
+    if (!Loop) tween_.onComplete([this] { hideParent(); });
+}
+
+void AnimationHandler::Arrow() {
+    // Bobs from where the arrow sits in its layout.
+    run(pl::Tween::anchorPosY(*rect, rect->anchoredPosition().y + kArrowRise, time));
+    if (!Loop) tween_.onComplete([this] { callBack.invoke(); });
+}
+
+void AnimationHandler::run(pl::TweenHandle tween) {
+    tween_.kill();
+    tween_ = tween;
+    if (!curve.empty()) tween_.setEase(curve);
+    if (Loop) tween_.setLoops(-1);
+}
+
+void AnimationHandler::hideParent() {
+    callBack.invoke();
+    if (pl::GameObject* parent = gameObject().parent()) parent->setActive(false);
+}
