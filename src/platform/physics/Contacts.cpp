@@ -7,6 +7,14 @@
 
 namespace pl::phys {
 
+// Room for a busy level up front, so pairs coming and going do not grow the lists mid-game.
+ContactTracker::ContactTracker() {
+    touching_.reserve(512);
+    previous_.reserve(512);
+    next_.reserve(512);
+    began_.reserve(64);
+}
+
 void ContactTracker::update(btCollisionDispatcher& dispatcher) {
     touching_.clear();
     const int n = dispatcher.getNumManifolds();

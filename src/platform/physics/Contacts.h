@@ -16,6 +16,7 @@ namespace phys {
 
 class ContactTracker {
 public:
+    ContactTracker();
     /// After a step: collects the pairs that began touching, then raises OnCollisionEnter on both sides.
     void update(btCollisionDispatcher& dispatcher);
 

@@ -160,6 +160,25 @@ TEST_F(Bodies, ChildBodyWritesBackThroughAMovedParent) {
     EXPECT_NEAR(p.z, 0, 1e-3f);
 }
 
+TEST_F(Bodies, NestedBodiesWriteBackParentFirst) {
+    // Child created before its parent's body, so a naive order would write it first.
+    auto& parent = GameObject::create("Parent");
+    parent.transform().setPosition({0, 10, 0});
+    auto& child = GameObject::create("Child", &parent.transform());
+    child.transform().setLocalPosition({3, 0, 0});
+    child.addComponent<SphereCollider>(0.25f);
+    child.addComponent<Rigidbody>().setVelocity({0, 0, 1});
+    parent.addComponent<SphereCollider>(0.25f);
+    parent.addComponent<Rigidbody>().setVelocity({1, 0, 0});
+    steps(25);
+    const glm::vec3 p = parent.transform().position(), c = child.transform().position();
+    EXPECT_NEAR(p.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(c.x, 3, 1e-3f);
+    EXPECT_NEAR(c.z, 0.5f, 1e-3f);
+    EXPECT_NEAR(c.y, p.y, 1e-4f);
+    EXPECT_LT(p.y, 9.5f);
+}
+
 TEST_F(Bodies, CollidersOnABodyAreScaledAndCentred) {
     makeGround(0);
     auto& go = GameObject::create("Scaled");
