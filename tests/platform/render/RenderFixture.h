@@ -1,9 +1,11 @@
 #pragma once
 // An engine with a real offscreen window, renderer and immediate-mode layer. Skips the test when no GL
-// context can be made at all.
+// context can be made at all. The window is opened once per process and never closed: the GL driver
+// leaks a little when it is unloaded, which the leak checker would blame on the test.
 #include <memory>
 
 #include "platform/core/Application.h"
+#include "platform/core/Screen.h"
 #include "platform/input/InputModule.h"
 #include "platform/render/ImGuiLayer.h"
 #include "platform/render/RenderModule.h"
@@ -16,7 +18,9 @@ class RenderFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        if (auto opened = window_.open(); !opened) GTEST_SKIP() << opened.message;
+        static const pl::RenderResult opened = window_.open();
+        if (!opened) GTEST_SKIP() << opened.message;
+        pl::Screen::setSize(window_.width(), window_.height());
         pl::Application::setHeadless(false);
         render_ = std::make_unique<pl::RenderModule>(&window_);
         ASSERT_TRUE(render_->status()) << render_->status().message;
@@ -30,10 +34,13 @@ protected:
         gui_.reset();
         render_.reset();
         input_.reset();
-        window_.close();
     }
 
-    pl::Window window_;
+    static pl::Window& sharedWindow() {
+        static pl::Window* window = new pl::Window;  // deliberately never freed: see above
+        return *window;
+    }
+    pl::Window& window_ = sharedWindow();
     std::unique_ptr<pl::RenderModule> render_;
     std::unique_ptr<pl::InputModule> input_;
     std::unique_ptr<pl::ImGuiLayer> gui_;
