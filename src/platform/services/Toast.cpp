@@ -3,13 +3,27 @@
 #include <algorithm>
 
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Reset.h"
 #include "platform/core/Time.h"
+#include "platform/services/ToastView.h"
 
 namespace pl {
 namespace {
 std::vector<ToastRecord> gHistory;
-const bool kRegistered = Reset::add([] { gHistory.clear(); });
+Ref<ToastView> gView;
+const bool kRegistered = Reset::add([] {
+    gHistory.clear();
+    gView.reset();
+});
+
+void ensureView() {
+    if (gView || !Engine::exists()) return;
+    GameObject& object = GameObject::create("Toast");
+    object.dontDestroyOnLoad();
+    gView = &object.addComponent<ToastView>();
+}
 }  // namespace
 
 void Toast::show(std::string message, ToastLength length) {
@@ -18,6 +32,7 @@ void Toast::show(std::string message, ToastLength length) {
     const double start = gHistory.empty() ? now : std::max(now, gHistory.back().hideAt);
     const double seconds = length == ToastLength::Long ? kLongSeconds : kShortSeconds;
     gHistory.push_back({std::move(message), length, start, start + seconds});
+    ensureView();
 }
 
 const std::vector<ToastRecord>& Toast::history() { return gHistory; }

@@ -1,6 +1,7 @@
 #pragma once
 // The phone's toast: a short message over the app for 2 s (short) or 3.5 s (long); a toast shown while
-// another is up waits for it, as on Android. Needs a current activity: headless, nothing is shown.
+// another is up waits for it, as on Android; drawn by a ToastView over the game. Needs a current
+// activity: headless, nothing is shown.
 // Main thread.
 #include <string>
 #include <vector>
