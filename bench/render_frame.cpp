@@ -70,6 +70,9 @@ public:
         glDrawBuffer(GL_NONE);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glGenVertexArrays(1, &emptyVao_);
+        depthMvp_ = depth_.uniform("uMvp");
+        for (int i = 0; i < kSkyUniforms; ++i) skyU_[i] = sky_.uniform(kSkyNames[i]);
+        for (int i = 0; i < kLitUniforms; ++i) litU_[i] = lit_.uniform(kLitNames[i]);
         return true;
     }
 
@@ -83,7 +86,7 @@ public:
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(2.f, 4.f);
         depth_.use();
-        const int mvp = depth_.uniform("uMvp");
+        const int mvp = depthMvp_;
         for (const Draw& d : draws_) {
             if (d.mesh->name() == "Plane") continue;  // the ground casts no shadow
             glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(lightViewProj_ * d.model));
@@ -98,10 +101,10 @@ public:
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         sky_.use();
-        glUniformMatrix4fv(sky_.uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj_)));
-        glUniform3fv(sky_.uniform("uTop"), 1, glm::value_ptr(rs.skyTop));
-        glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(rs.skyHorizon));
-        glUniform3fv(sky_.uniform("uBelow"), 1, glm::value_ptr(rs.skyBelow));
+        glUniformMatrix4fv(skyU_[0], 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj_)));
+        glUniform3fv(skyU_[1], 1, glm::value_ptr(rs.skyTop));
+        glUniform3fv(skyU_[2], 1, glm::value_ptr(rs.skyHorizon));
+        glUniform3fv(skyU_[3], 1, glm::value_ptr(rs.skyBelow));
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
 
@@ -110,23 +113,23 @@ public:
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);
         lit_.use();
-        glUniformMatrix4fv(lit_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj_));
-        glUniformMatrix4fv(lit_.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-        glUniform3fv(lit_.uniform("uLightDir"), 1, glm::value_ptr(lightDir_));
-        glUniform3fv(lit_.uniform("uLightColor"), 1, glm::value_ptr(lightColor_));
-        glUniform3fv(lit_.uniform("uAmbientSky"), 1, glm::value_ptr(rs.ambientSky));
-        glUniform3fv(lit_.uniform("uAmbientGround"), 1, glm::value_ptr(rs.ambientGround));
-        glUniform1f(lit_.uniform("uShadowStrength"), shadowStrength_);
-        glUniform1f(lit_.uniform("uNormalBias"), 0.03f);
-        glUniform2f(lit_.uniform("uShadowTexel"), 1.f / pl::Renderer::kShadowMapSize, 1.f / pl::Renderer::kShadowMapSize);
-        glUniform1i(lit_.uniform("uMainTex"), 0);
-        glUniform1i(lit_.uniform("uShadowMap"), 1);
-        glUniform1i(lit_.uniform("uReceiveShadows"), 1);
-        glUniform1i(lit_.uniform("uHasTexture"), 0);
+        glUniformMatrix4fv(litU_[0], 1, GL_FALSE, glm::value_ptr(viewProj_));
+        glUniformMatrix4fv(litU_[1], 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+        glUniform3fv(litU_[2], 1, glm::value_ptr(lightDir_));
+        glUniform3fv(litU_[3], 1, glm::value_ptr(lightColor_));
+        glUniform3fv(litU_[4], 1, glm::value_ptr(rs.ambientSky));
+        glUniform3fv(litU_[5], 1, glm::value_ptr(rs.ambientGround));
+        glUniform1f(litU_[6], shadowStrength_);
+        glUniform1f(litU_[7], 0.03f);
+        glUniform2f(litU_[8], 1.f / pl::Renderer::kShadowMapSize, 1.f / pl::Renderer::kShadowMapSize);
+        glUniform1i(litU_[9], 0);
+        glUniform1i(litU_[10], 1);
+        glUniform1i(litU_[11], 1);
+        glUniform1i(litU_[12], 0);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowTex_);
         glActiveTexture(GL_TEXTURE0);
-        const int model = lit_.uniform("uModel"), normal = lit_.uniform("uNormalMatrix"), color = lit_.uniform("uColor");
+        const int model = litU_[13], normal = litU_[14], color = litU_[15];
         for (const Draw& d : draws_) {
             glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(d.model));
             glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(d.normal));
@@ -151,6 +154,12 @@ private:
     glm::vec3 lightDir_{0}, lightColor_{0};
     float shadowStrength_ = 0;
     uint32_t shadowTex_ = 0, fbo_ = 0, emptyVao_ = 0;
+    static constexpr int kSkyUniforms = 4, kLitUniforms = 16;
+    static constexpr const char* kSkyNames[kSkyUniforms] = {"uInvViewProj", "uTop", "uHorizon", "uBelow"};
+    static constexpr const char* kLitNames[kLitUniforms] = {"uViewProj", "uLightViewProj", "uLightDir", "uLightColor", "uAmbientSky", "uAmbientGround", "uShadowStrength", "uNormalBias", "uShadowTexel", "uMainTex", "uShadowMap", "uReceiveShadows", "uHasTexture", "uModel", "uNormalMatrix", "uColor"};
+    int depthMvp_ = -1;
+    int skyU_[kSkyUniforms] = {};
+    int litU_[kLitUniforms] = {};
 };
 
 }  // namespace
