@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
-#include "platform/render/Ray.h"
+#include "platform/physics/RaycastHit.h"  // pl::Ray
 
 namespace pl {
 
