@@ -29,7 +29,6 @@ public:
     void stop();
     /// Waits until no job is pending or running, or `timeoutSeconds` passed. True when idle.
     bool waitIdle(double timeoutSeconds = 5);
-    const std::string& name() const { return name_; }
 
     /// Stops every live worker (class-wide state resets call it first, so no service thread
     /// hands work over while that state is being cleared).

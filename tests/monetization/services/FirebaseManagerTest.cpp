@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "MonetizationFixture.h"
 #include "monetization/ads/AdsManager.h"
@@ -16,6 +16,18 @@ namespace {
 constexpr const char* kRemote =
     R"({"AdsSettings":"{\"HeelIndex1\":2,\"ShowAdMob\":true}","word":"remote","flag":"true",)"
     R"("wide":"4294967297","negative":"2147483648"})";
+
+// "... Last fetch time MM/dd/yyyy HH:mm:ss." with digits where the pattern has 9.
+bool matchesDateLine(const std::string& line) {
+    const std::string prefix = "RemoteConfig data loaded and ready for use. Last fetch time ";
+    const std::string pattern = "99/99/9999 99:99:99.";
+    if (line.size() != prefix.size() + pattern.size() || line.rfind(prefix, 0) != 0) return false;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char c = line[prefix.size() + i];
+        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(c)) : c != pattern[i]) return false;
+    }
+    return true;
+}
 
 class FirebaseManagerTest : public pltest::MonetizationFixture {
 protected:
@@ -60,9 +72,7 @@ TEST_F(FirebaseManagerTest, AvailableDependenciesLeadToActiveValuesAndTheAdsSett
     EXPECT_EQ(chain[0], "Enabling firebase Analytics");
     EXPECT_EQ(chain[1], "Enabling firebase RemoteConfig");
     EXPECT_EQ(chain[2], "RemoteConfig Fetching remote data...");
-    EXPECT_TRUE(std::regex_match(chain[3], std::regex(R"(RemoteConfig data loaded and ready for use\. Last fetch time )"
-                                                      R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\.)")))
-        << chain[3];
+    EXPECT_TRUE(matchesDateLine(chain[3])) << chain[3];
     EXPECT_EQ(chain[4], "Cloud RemoteValues : " + pl::Prefs::getString("RemoteValues"));
     EXPECT_EQ(chain[5], R"({"HeelIndex1":2,"ShowAdMob":true})");
 
