@@ -1,0 +1,48 @@
+#pragma once
+// The player's side of the game scene: the stretching arm with its fist, the touch field over the play
+// area and the crosshair. The game-scene builder calls these with values from assets/scenes/game.json.
+#include <glm/glm.hpp>
+
+namespace pl {
+class GameObject;
+class RectTransform;
+class Transform;
+}  // namespace pl
+class FixedTouchField;
+
+struct PunchArmSettings {
+    /// A vector in scene JSON: {"x": 1, "y": 1, "z": 1}.
+    struct Vector {
+        float x = 1, y = 1, z = 1;
+        glm::vec3 value() const { return {x, y, z}; }
+        template <class V>
+        void fields(V& v) {
+            v("x", x);
+            v("y", y);
+            v("z", z);
+        }
+    };
+    /// The arm's rest scale. Its Z is the arm's rest length over its stretch: kept tiny, the folded arm
+    /// hides inside the fist, which therefore rests on the arm's pivot.
+    Vector startingScale{1, 1, 0.003f};
+    /// The fist's rest scale.
+    Vector StartHandScale{1, 1, 1};
+
+    template <class V>
+    void fields(V& v) {
+        v("startingScale", startingScale);
+        v("StartHandScale", StartHandScale);
+    }
+};
+
+/// The arm rising from the bottom of the view: an animated sleeve, the stretching `arm` with `HandPos`
+/// at its tip, and the fist `hand`, driven by a PunchHandler on the returned root. Pass the main
+/// camera's transform as parent so the arm stays at the bottom of the view.
+pl::GameObject& buildPunchArm(pl::Transform* parent, const PunchArmSettings& settings);
+
+/// A full-screen, invisible field that takes presses; build it before the buttons so they lie on top.
+FixedTouchField& buildTouchField(pl::Transform& canvas);
+
+/// The aiming mark, hidden until the first press. Its anchors sit on the pivot of a full-screen holder,
+/// so a point in the holder's rectangle is directly its anchored position.
+pl::RectTransform& buildCrossAir(pl::Transform& canvas);

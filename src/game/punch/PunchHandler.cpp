@@ -1,0 +1,69 @@
+#include "game/punch/PunchHandler.h"
+
+#include "game/flow/GameManager.h"
+#include "game/punch/HitAble.h"
+
+void PunchHandler::Reset() {
+    arm->setLocalScale(startingScale);
+    hand->setLocalScale(StartHandScale);
+    DefaultHandRot = {kRestPitch, 0, 0};
+    arm->setLocalEulerAngles(DefaultHandRot);
+    DefaultHandPos = hand->position();
+}
+
+void PunchHandler::OnTouchDown() {
+    ResetScale(false, 0);
+    PunchAnim->setTrigger("ReadyToPunch");
+}
+
+void PunchHandler::DuringTouch() { arm->lookAt(hitPosition); }
+
+void PunchHandler::StartPunch() {
+    DuringTouch();
+    PunchAnim->setTrigger("StopAnim");
+    const float d = glm::distance(arm->position(), hitPosition);
+
+    glm::vec3 armScale = arm->localScale();
+    armScale.z = startingScale.z;
+    arm->setLocalScale(armScale);
+    armTween = pl::Tween::scaleAxis(*arm, 2, kStretchFactor * d, kStretchTime)
+                   .onComplete([self = pl::Ref<PunchHandler>(this)] {
+                       if (self) self->OnPunchState();
+                   });
+
+    hand->setLocalScale(StartHandScale);
+    HandTween = pl::Tween::scale(*hand, StartHandScale * d * kHandGrowth, kHandGrowTime);
+}
+
+void PunchHandler::OnPunchState() {
+    GameManager::instance->hitAble->OnHandReachTarget();
+    ResetScale(true, kHoldTime);
+}
+
+void PunchHandler::ResetScale(bool SlowBack, float delayTime) {
+    armTween.kill();
+    HandTween.kill();
+    if (!SlowBack) {
+        hand->setLocalScale(StartHandScale);
+        arm->setLocalScale(startingScale);
+        onRestBack();
+        return;
+    }
+    armTween = pl::Tween::scale(*arm, startingScale, kArmReturnTime)
+                   .setDelay(delayTime)
+                   .onComplete([self = pl::Ref<PunchHandler>(this)] {
+                       if (self) self->onRestBack();
+                   });
+    HandTween = pl::Tween::scale(*hand, StartHandScale, kHandReturnTime).setDelay(delayTime);
+}
+
+void PunchHandler::onRestBack() {
+    arm->setPosition(DefaultHandPos);
+    arm->setLocalEulerAngles(DefaultHandRot);
+}
+
+// After tweens and the animator, so the fist sits on the arm's tip in the frame that is drawn.
+void PunchHandler::LateUpdate() {
+    hand->setPosition(HandPos->position());
+    hand->setRotation(arm->rotation());
+}
