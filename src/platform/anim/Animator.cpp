@@ -9,6 +9,9 @@
 #include "platform/core/Transform.h"
 
 namespace pl {
+namespace {
+constexpr size_t kIKBones = index(HumanBone::HandR) + 1;  // the solve reaches no further down the list
+}  // namespace
 
 Animator::Animator(RigKind rig) : rig_(rig), clip_(&defaultClip(rig)) {}
 
@@ -63,16 +66,15 @@ void Animator::setIKRotation(IKGoal goal, const glm::quat& world) {
     goals_.hands[static_cast<size_t>(goal)].rotation = glm::normalize(world);
 }
 
-bool Animator::resolveBones() {
+bool Animator::resolveBones(size_t n) {
     if (!bound_) return false;
-    const size_t n = boneCount(rig_);
     for (size_t i = 0; i < n; ++i)
         if (!(live_[i] = bones_[i].get())) return false;
     return true;
 }
 
 void Animator::evaluate(float dt) {
-    if (!resolveBones()) return;
+    if (!resolveBones(boneCount(rig_))) return;
     time_ += dt;
     const float cycles = time_ / clip_->period;
     clipPose_ = Pose();  // clips write only the bones they move
@@ -103,8 +105,8 @@ void Animator::runIK() {
         Component* c = comps[i].get();
         if ((c->hooks() & kHookAnimatorIK) && c->isActiveAndEnabled()) c->OnAnimatorIK(0);
     }
-    if (ikReady_ && isActiveAndEnabled() && goals_.any() && resolveBones())
-        solveHumanoidIK(std::span<Transform* const>(live_.data(), kHumanBoneCount), goals_);
+    if (ikReady_ && isActiveAndEnabled() && goals_.any() && resolveBones(kIKBones))
+        solveHumanoidIK(std::span<Transform* const>(live_.data(), kIKBones), goals_);
     goals_ = IKGoals();
 }
 

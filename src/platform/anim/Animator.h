@@ -51,7 +51,7 @@ private:
     friend class AnimationModule;
     void runIK();
     void apply(const Pose& pose);
-    bool resolveBones();
+    bool resolveBones(size_t count);
 
     RigKind rig_;
     bool bound_ = false;

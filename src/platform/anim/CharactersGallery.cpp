@@ -19,7 +19,7 @@ namespace pl {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr float kSpacingX = 1.5f, kSpacingZ = 2.0f;
+constexpr float kSpacingX = 1.4f, kSpacingZ = 1.9f;
 
 GameObject& prop(PrimitiveType type, const char* name, Transform& parent, glm::vec3 at, glm::vec3 scale, glm::vec4 color) {
     GameObject& go = createPrimitive(type, name, &parent);
@@ -50,9 +50,9 @@ void buildCharactersGallery(Scene&) {
 
     GameObject& cam = GameObject::create("Main Camera");
     cam.setTag("MainCamera");
-    cam.transform().setPosition({0, 7.5f, -7.5f});
-    cam.transform().lookAt({0, 0.5f, depth * 0.45f});
-    cam.addComponent<Camera>().fieldOfView = 58;
+    cam.transform().setPosition({0, 10.5f, -9.f});
+    cam.transform().lookAt({0, 0.2f, depth * 0.5f});
+    cam.addComponent<Camera>().fieldOfView = 52;
 
     GameObject& sun = GameObject::create("Directional Light");
     sun.transform().setEulerAngles({50, 30, 0});

@@ -11,18 +11,28 @@ namespace {
 
 constexpr float kChestShare = 0.12f;  // of the look turn still to go when the chest's turn comes
 constexpr float kNeckShare = 0.4f;
+const float kCosMaxLook = std::cos(glm::radians(kMaxLookDegrees));
 constexpr float kMinLookDistance = 0.05f;  // nearer targets (inside the head) give no direction
 constexpr glm::vec3 kFace{0, 0, 1};
 constexpr glm::vec3 kElbowHint{0, -0.5f, -1};  // in chest space: elbows fall back and down
 
-// World pose of a bone: the full matrix for points, the rotation alone as Transform::rotation() keeps it.
+// World pose of a bone, composed as Transform composes rotations and lossy scale (no shear).
 struct Frame {
-    glm::mat4 m{1};
+    glm::vec3 p{0};
     glm::quat r{1, 0, 0, 0};
-    glm::vec3 position() const { return glm::vec3(m[3]); }
+    glm::vec3 s{1};
+    const glm::vec3& position() const { return p; }
 };
 
-Frame compose(const Frame& parent, const Transform& t) { return {parent.m * t.localMatrix(), parent.r * t.localRotation()}; }
+inline Frame compose(const Frame& parent, const Transform& t) {
+    return {parent.p + parent.r * (parent.s * t.localPosition()), parent.r * t.localRotation(), parent.s * t.localScale()};
+}
+
+// Part of a rotation: exact at share 1, a normalised blend below (cheap, and smooth for a share of a turn).
+glm::quat partOf(const glm::quat& q, float share) {
+    if (share >= 1) return q;
+    return glm::normalize(glm::quat(1 - share + share * q.w, share * q.x, share * q.y, share * q.z));
+}
 
 // Shortest rotation taking direction a onto direction b (both unit length).
 glm::quat fromTo(const glm::vec3& a, const glm::vec3& b) {
@@ -43,7 +53,7 @@ glm::vec3 normalizeOr(const glm::vec3& v, const glm::vec3& fallback) {
 
 // Turns a bone in world space by q, keeping its parent, and refreshes its frame.
 void turn(Transform& bone, const Frame& parent, Frame& frame, const glm::quat& q) {
-    bone.setLocalRotation(glm::inverse(parent.r) * (q * frame.r));
+    bone.setLocalRotation(glm::conjugate(parent.r) * (q * frame.r));
     frame = compose(parent, bone);
 }
 
@@ -52,7 +62,7 @@ public:
     explicit Solver(std::span<Transform* const> bones) : b_(bones) {
         const Transform* root = at(HumanBone::Pelvis).parent();
         Frame base;
-        if (root) base = {root->localToWorldMatrix(), root->rotation()};
+        if (root) base = {root->position(), root->rotation(), root->lossyScale()};
         f(HumanBone::Pelvis) = compose(base, at(HumanBone::Pelvis));
         refresh(HumanBone::Spine, HumanBone::Head);
     }
@@ -64,9 +74,13 @@ public:
         const float dist = glm::length(toTarget);
         if (dist < kMinLookDistance) return;
         const glm::vec3 want = toTarget / dist;
-        const float angle = std::acos(std::clamp(glm::dot(face0, want), -1.f, 1.f));
-        const float limited = std::min(angle, glm::radians(kMaxLookDegrees)) * weight;
-        const glm::vec3 dir = angle > 1e-5f ? glm::angleAxis(limited, normalizeOr(glm::cross(face0, want), {0, 1, 0})) * face0 : want;
+        glm::vec3 dir = want;
+        const float cosAngle = glm::dot(face0, want);
+        if (weight < 1 || cosAngle < kCosMaxLook) {
+            const float angle = std::acos(std::clamp(cosAngle, -1.f, 1.f));
+            const float limited = std::min(angle, glm::radians(kMaxLookDegrees)) * weight;
+            if (angle > 1e-5f) dir = glm::angleAxis(limited, normalizeOr(glm::cross(face0, want), {0, 1, 0})) * face0;
+        }
         const glm::vec3 aim = head0 + dir * dist;
 
         const HumanBone steps[] = {HumanBone::Chest, HumanBone::Neck, HumanBone::Head};
@@ -75,8 +89,7 @@ public:
             const Frame& head = f(HumanBone::Head);
             const glm::vec3 face = normalizeOr(head.r * kFace, kFace);
             const glm::vec3 to = normalizeOr(aim - head.position(), face);
-            const glm::quat q = glm::slerp(glm::quat(1, 0, 0, 0), fromTo(face, to), shares[i]);
-            turn(at(steps[i]), f(parentOf(steps[i])), f(steps[i]), q);
+            turn(at(steps[i]), f(parentOf(steps[i])), f(steps[i]), partOf(fromTo(face, to), shares[i]));
             if (steps[i] != HumanBone::Head) refresh(static_cast<HumanBone>(index(steps[i]) + 1), HumanBone::Head);
         }
     }
@@ -108,12 +121,12 @@ public:
                 const glm::vec3 e = f(lower).position();
                 const glm::vec3 forearm = normalizeOr(f(hand).position() - e, dir);
                 turn(at(lower), f(upper), f(lower), fromTo(forearm, normalizeOr(target - e, forearm)));
-                refresh(hand, hand);
+                if (goal.rotationWeight > 0) refresh(hand, hand);
             }
         }
         if (goal.rotationWeight > 0) {
             const glm::quat want = glm::slerp(f(hand).r, goal.rotation, goal.rotationWeight);
-            turn(at(hand), f(lower), f(hand), want * glm::inverse(f(hand).r));
+            turn(at(hand), f(lower), f(hand), want * glm::conjugate(f(hand).r));
         }
     }
 

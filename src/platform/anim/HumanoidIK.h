@@ -30,7 +30,7 @@ struct IKGoals {
 /// Farthest the look-at turns the head from where the clip points it, in degrees.
 constexpr float kMaxLookDegrees = 100;
 
-/// Solves on the humanoid bones (HumanBone order, the rig's parent chain intact).
+/// Solves on the humanoid bones in HumanBone order from the pelvis through HandR (the parent chain intact).
 void solveHumanoidIK(std::span<Transform* const> bones, const IKGoals& goals);
 
 }  // namespace pl

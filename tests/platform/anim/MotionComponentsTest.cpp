@@ -143,7 +143,7 @@ TEST_F(MotionTest, PathMoverDrivesThroughThePointsOnceEnabled) {
     runSeconds(0.5f);
     EXPECT_LT(glm::distance(car.transform().position(), glm::vec3(0, 0, 2)), 1e-3f);
     EXPECT_LT(angleBetween(car.transform().forward(), glm::vec3(0, 0, 1)), 0.5f);
-    runSeconds(1.5f);  // past the corner
+    runSeconds(1);  // past the corner
     EXPECT_LT(glm::distance(car.transform().position(), glm::vec3(2, 0, 4)), 1e-3f);
     EXPECT_LT(angleBetween(car.transform().forward(), glm::vec3(1, 0, 0)), 0.5f);
     runSeconds(3);
@@ -154,10 +154,11 @@ TEST_F(MotionTest, PathMoverDrivesThroughThePointsOnceEnabled) {
     GameObject& train = GameObject::create("Train");
     path.loop = true;
     auto& loop = train.addComponent<PathMover>(path);
-    runSeconds(4.5f);  // 4 to reach the last point, 1 more units toward the first
+    runSeconds(3.5f);  // 3 s to the last point, then 2 units on toward the first
     EXPECT_FALSE(loop.arrived());
     EXPECT_EQ(loop.nextPoint(), 0u);
-    EXPECT_LT(glm::distance(train.transform().position(), glm::vec3(2, 0, 2)), 0.01f);
+    const glm::vec3 expected = glm::vec3(4, 0, 0) + glm::normalize(glm::vec3(-1, 0, 1)) * 2.f;
+    EXPECT_LT(glm::distance(train.transform().position(), expected), 0.01f);
 }
 
 }  // namespace
