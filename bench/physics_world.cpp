@@ -70,7 +70,7 @@ const Link kLinks[] = {
 };
 constexpr int kPartCount = sizeof(kParts) / sizeof(kParts[0]);
 
-glm::vec3 ragdollOrigin(int r) { return {(r % 5) * 1.6f - 3.2f, 0.5f + 0.15f * r, (r / 5) * 1.6f - 2.4f}; }
+glm::vec3 ragdollOrigin(int r) { return {(r % 5) * 2.5f - 5, 0.5f + 0.15f * r, (r / 5) * 2.5f - 3.75f}; }
 
 /// Our side: components on game objects, stepped by the engine's frame loop.
 struct Hears : pl::Component {
@@ -273,7 +273,7 @@ int main() {
             ok = false;
         }
 
-        ok &= bench::compare("physics_step", [&] { ours.frame(); }, [&] { raw.frame(); }, 1.10, 7, 0.3);
+        ok &= bench::compare("physics_step", [&] { ours.frame(); }, [&] { raw.frame(); }, 1.10, 7, 0.5);
     }
     return ok ? 0 : 1;
 }

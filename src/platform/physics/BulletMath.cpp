@@ -1,6 +1,16 @@
 #include "platform/physics/BulletMath.h"
 
 namespace pl::phys {
+namespace {
+
+// One out-of-line step shared by both walks, so both round identically.
+[[gnu::noinline]] void compose(Pose& parentThenChild, const Transform& child) {
+    parentThenChild.position += parentThenChild.rotation * (parentThenChild.scale * child.localPosition());
+    parentThenChild.rotation = parentThenChild.rotation * child.localRotation();
+    parentThenChild.scale *= child.localScale();
+}
+
+}  // namespace
 
 int worldPose(const Transform& t, Pose& out) {
     const Transform* parent = t.parent();
@@ -11,27 +21,28 @@ int worldPose(const Transform& t, Pose& out) {
         return 0;
     }
     const int depth = worldPose(*parent, out) + 1;
-    out.position += out.rotation * (out.scale * t.localPosition());
-    out.rotation = out.rotation * t.localRotation();
-    out.scale *= t.localScale();
+    compose(out, t);
     return depth;
 }
 
-void setWorldPose(Transform& t, const glm::vec3& position, const glm::quat& rotation) {
+void setWorldPose(Transform& t, const glm::vec3& position, const glm::quat& rotation, Pose& out) {
     const Transform* parent = t.parent();
     if (!parent) {
         t.setLocalPosition(position);
         t.setLocalRotation(rotation);
+        out.position = t.localPosition();
+        out.rotation = t.localRotation();
+        out.scale = t.localScale();
         return;
     }
-    Pose p;
-    worldPose(*parent, p);
-    const glm::quat inv = glm::inverse(p.rotation);
-    glm::vec3 local = inv * (position - p.position);
+    worldPose(*parent, out);
+    const glm::quat inv = glm::inverse(out.rotation);
+    glm::vec3 local = inv * (position - out.position);
     for (int i = 0; i < 3; ++i)
-        if (p.scale[i] != 0) local[i] /= p.scale[i];
+        if (out.scale[i] != 0) local[i] /= out.scale[i];
     t.setLocalPosition(local);
     t.setLocalRotation(inv * rotation);
+    compose(out, t);
 }
 
 }  // namespace pl::phys

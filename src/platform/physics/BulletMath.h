@@ -25,7 +25,8 @@ struct Pose {
 /// Returns the depth: 0 for a root object.
 int worldPose(const Transform& t, Pose& out);
 
-/// Sets t's local pose so its world pose becomes (position, rotation), given its parent's pose.
-void setWorldPose(Transform& t, const glm::vec3& position, const glm::quat& rotation);
+/// Sets t's local pose so its world pose becomes (position, rotation), and returns in `out` exactly what
+/// worldPose(t) now gives (bit for bit, so an untouched transform never looks moved).
+void setWorldPose(Transform& t, const glm::vec3& position, const glm::quat& rotation, Pose& out);
 
 }  // namespace pl::phys

@@ -19,12 +19,17 @@ struct Settings {
 Settings gSettings;
 const bool kResetRegistered = Reset::add([] { gSettings = Settings(); });
 
+/// Reads the object's layer now, so a layer set since the last step already counts.
+bool onMask(const btBroadphaseProxy* proxy, LayerMask mask) {
+    const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const auto* body = static_cast<const phys::Body*>(obj->getUserPointer());
+    return body && (Physics::layerBit(body->owner->layer()) & mask) != 0;
+}
+
 /// Ray results filtered by layer, remembering which compound child was hit.
 struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to, LayerMask m) : ClosestRayResultCallback(from, to), mask(m) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return (static_cast<LayerMask>(proxy->m_collisionFilterGroup) & mask) != 0;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return onMask(proxy, mask); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
@@ -35,9 +40,7 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
 
 struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
     SweepCallback(const btVector3& from, const btVector3& to, LayerMask m) : ClosestConvexResultCallback(from, to), mask(m) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return (static_cast<LayerMask>(proxy->m_collisionFilterGroup) & mask) != 0;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return onMask(proxy, mask); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);

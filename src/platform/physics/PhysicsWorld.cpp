@@ -167,8 +167,7 @@ void PhysicsWorld::Impl::writeBack() {
         const glm::quat rot = phys::toGlm(t.getRotation());
         const glm::vec3 pos = phys::toGlm(t.getOrigin()) - rot * b->offset;
         Transform& tr = b->owner->transform();
-        phys::setWorldPose(tr, pos, rot);
-        phys::worldPose(tr, b->synced);
+        phys::setWorldPose(tr, pos, rot, b->synced);
     }
 }
 

@@ -33,6 +33,10 @@ TEST_F(Casts, SphereCastFindsTheNearerBodyWithItsDistance) {
     EXPECT_EQ(hit.collider->gameObject().name(), "Far");
     EXPECT_NEAR(hit.distance, 19 - 0.5f, 0.01f);
 
+    near.gameObject().setLayer(2);  // counts at once, before any step
+    ASSERT_TRUE(Physics::sphereCast(ray, 0.5f, hit, Physics::kInfinity, Physics::layerBit(2)));
+    EXPECT_EQ(hit.rigidbody.get(), &near);
+
     EXPECT_FALSE(Physics::sphereCast(ray, 0.5f, hit, 5));
     EXPECT_FALSE(hit.collider);  // a miss resets the record
     EXPECT_EQ(hit.distance, 0);
