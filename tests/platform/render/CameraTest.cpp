@@ -49,6 +49,7 @@ TEST_F(CameraFixture, WorldToScreenToRayRoundTrips) {
         EXPECT_LT(glm::distance(cam.screenToWorldPoint(screen), c.world), 1e-3f);
         pl::destroyImmediate(&cam.gameObject());
     }
+    pl::Screen::setSize(540, 960);  // Screen is class-wide and not reset with the engine
 }
 
 TEST_F(CameraFixture, RightOfTheCameraIsRightOnScreenAndUpIsUp) {
