@@ -1,0 +1,94 @@
+#pragma once
+// A level template as read from assets/levels/NN-name.json: plain values, checked by the loader, turned
+// into scene objects by the level builder. Positions in world units relative to the level's root,
+// rotations in Euler degrees, colours RGBA 0..1.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Primitives.h"
+
+namespace content {
+
+struct PoseSpec {
+    glm::vec3 position{0};
+    glm::vec3 rotation{0};
+};
+
+struct CharacterSpec {
+    std::string rig = "humanoid";
+    PoseSpec pose;
+    std::string clip = "Idle";  ///< the idle animation's trigger name
+    glm::vec4 skin{0.98f, 0.78f, 0.62f, 1};
+    glm::vec4 shirt{0.22f, 0.48f, 0.86f, 1};
+    glm::vec4 pants{0.2f, 0.22f, 0.32f, 1};
+    glm::vec4 shoes{0.16f, 0.11f, 0.08f, 1};
+    glm::vec4 deathTint{0.45f, 0.55f, 0.45f, 1};
+};
+
+/// A primitive with an optional body: props, decorations, vehicles and rings.
+struct ShapeSpec {
+    std::string id;  ///< named by onAllPlayerKill actions and levelTutorial; may be empty
+    pl::PrimitiveType shape = pl::PrimitiveType::Box;
+    PoseSpec pose;
+    glm::vec3 scale{1};
+    glm::vec4 color{1};
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool collider = true;
+    bool body = false;       ///< a rigid body
+    bool kinematic = false;  ///< with body: held in place until released
+    float mass = 1;          ///< kg, with body
+};
+
+struct VehicleSpec {
+    ShapeSpec shape;
+    std::vector<glm::vec3> path;  ///< points it drives through once everyone is dead, level space
+    float speed = 8;              ///< units per second
+};
+
+struct HeadSpec {
+    glm::vec3 position{0};
+    float diameter = 0.45f;
+    glm::vec4 color{0.98f, 0.78f, 0.62f, 1};       ///< standard look
+    glm::vec4 appleColor{0.85f, 0.12f, 0.12f, 1};  ///< apple look
+};
+
+/// One named action run when the last character dies.
+struct ActionSpec {
+    std::string action;  ///< "activate", "deactivate" or "log"
+    std::string target;  ///< id of a shape, for activate and deactivate
+    std::string text;    ///< for log
+};
+
+struct LevelTemplate {
+    std::string file;  ///< where it was read from, for messages
+    std::string name;
+    // LevelData flags.
+    bool expressionNotToChange = false;
+    bool isGraveOn = false;
+    bool isOlympic = false;
+    bool isTraffic = false;
+    bool isTrain = false;
+    bool Discolevel = false;
+    bool haveBomb = false;
+    bool glass = false;
+    bool hitNextPlayer = false;
+    bool isGuitar = false;
+    bool AnimPlayersDel = false;
+
+    PoseSpec camera;
+    float fieldOfView = 60;
+    std::vector<CharacterSpec> characters;
+    std::vector<ShapeSpec> props;
+    std::vector<ShapeSpec> decorations;
+    std::vector<glm::vec3> queueSpots;
+    std::vector<HeadSpec> extraHeads;
+    std::vector<VehicleSpec> vehicles;
+    std::vector<ShapeSpec> rings;
+    std::string levelTutorial;  ///< id of a shape shown as the level's hint; may be empty
+    std::vector<ActionSpec> onAllPlayerKill;
+};
+
+}  // namespace content
