@@ -5,6 +5,8 @@ namespace pl {
 
 class Screen {
 public:
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
     static int width() { return width_; }
     static int height() { return height_; }
     static void setSize(int w, int h) {
@@ -13,8 +15,8 @@ public:
     }
 
 private:
-    static inline int width_ = 540;
-    static inline int height_ = 960;
+    static inline int width_ = kDefaultWidth;
+    static inline int height_ = kDefaultHeight;
 };
 
 }  // namespace pl

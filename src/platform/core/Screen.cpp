@@ -1,0 +1,9 @@
+#include "platform/core/Screen.h"
+
+#include "platform/core/Reset.h"
+
+namespace pl {
+namespace {
+const bool kRegistered = Reset::add([] { Screen::setSize(Screen::kDefaultWidth, Screen::kDefaultHeight); });
+}  // namespace
+}  // namespace pl
