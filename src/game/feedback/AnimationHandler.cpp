@@ -18,10 +18,14 @@ void AnimationHandler::OnEnable() {
 void AnimationHandler::OnDisable() { _Reset(); }
 
 void AnimationHandler::_Reset() {
-    // A run cut short by hiding must not finish on the hidden object and spoil the next show.
+    // A run cut short by hiding must not go on on the hidden object and spoil the next show, nor leave
+    // the arrow part-way up to bob higher each time.
+    const bool bobCutShort = bobbing_ && tween_.isActive();
     tween_.kill();
     if (type == AnimationType::Enter) transform().setLocalScale(glm::vec3(0));
     else if (type == AnimationType::Fade) canvasGroup->setAlpha(0);
+    if (bobCutShort)
+        rect->setAnchoredPosition({rect->anchoredPosition().x, arrowFrom_});
 }
 
 void AnimationHandler::EnterOnly() {
@@ -41,13 +45,16 @@ void AnimationHandler::CloseOnly() {
 
 void AnimationHandler::Arrow() {
     // Bobs from where the arrow sits in its layout.
-    run(pl::Tween::anchorPosY(*rect, rect->anchoredPosition().y + kArrowRise, time));
+    arrowFrom_ = rect->anchoredPosition().y;
+    run(pl::Tween::anchorPosY(*rect, arrowFrom_ + kArrowRise, time));
+    bobbing_ = true;
     if (!Loop) tween_.onComplete([this] { callBack.invoke(); });
 }
 
 void AnimationHandler::run(pl::TweenHandle tween) {
     tween_.kill();
     tween_ = tween;
+    bobbing_ = false;
     if (!curve.empty()) tween_.setEase(curve);
     if (Loop) tween_.setLoops(-1);
 }

@@ -33,7 +33,7 @@ public:
     /// Scales to zero, then hides the parent object.
     void CloseOnly();
     void Arrow();
-    /// Back to the start state: scale zero for Enter, transparent for Fade.
+    /// Back to the start state: scale zero for Enter, transparent for Fade, an arrow cut short where it began.
     void _Reset();
 
     void Awake() override;
@@ -45,4 +45,6 @@ private:
     void hideParent();
 
     pl::TweenHandle tween_;
+    bool bobbing_ = false;  // tween_ is the arrow's bob
+    float arrowFrom_ = 0;   // anchored Y the bob starts from
 };
