@@ -13,8 +13,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/anim/CharactersGallery.h"
 #include "platform/render/DemoScene.h"
 #include "platform/render/Screenshot.h"
+#include "platform/services/DeviceProfile.h"
 #include "platform/store/Prefs.h"
 
 namespace app {
@@ -38,7 +40,7 @@ const std::vector<SceneChoice>& scenes() {
         {"", nullptr},  // the game
         {"empty", [](pl::Scene&) {}},
         {"demo", [](pl::Scene& s) { pl::buildDemoScene(s); }},
-        {"characters", nullptr},
+        {"characters", [](pl::Scene& s) { pl::buildCharactersGallery(s); }},
     };
     return all;
 }
@@ -77,7 +79,13 @@ int run(const Options& o) {
     if (o.printPrefs) return printPrefs();
     if (o.autoplay) return notAvailable("--autoplay");
     if (o.validateLevels) return notAvailable("--validate-levels");
-    if (!o.profile.empty()) return notAvailable("--profile");
+    const auto profileFile = o.profile.empty() ? pl::Application::assetDirectory() / "profiles" / "default.json" : o.profile;
+    pl::DeviceProfile profile;
+    if (auto loaded = pl::DeviceProfile::load(profileFile, profile); !loaded) {
+        std::fprintf(stderr, "%s\n", loaded.message.c_str());
+        return 2;
+    }
+    pl::DeviceProfile::setCurrent(profile);
     const SceneChoice* scene = findScene(o.scene);
     if (!scene) {
         std::fprintf(stderr, "unknown scene \"%s\" (expected one of: %s)\n", o.scene.c_str(), sceneNames().c_str());

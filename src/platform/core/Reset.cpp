@@ -27,7 +27,8 @@ void Reset::all() {
         std::lock_guard lock(registryMutex());
         copy = registry();
     }
-    for (auto& fn : copy) fn();
+    // Newest first, like destructors: later state may depend on earlier state (threads before their queues).
+    for (auto it = copy.rbegin(); it != copy.rend(); ++it) (*it)();
 }
 
 }  // namespace pl
