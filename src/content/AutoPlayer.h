@@ -1,0 +1,53 @@
+#pragma once
+// The --autoplay bot: presses on the screen point of the nearest living character's body, holds a few
+// frames and releases, until it has won the levels asked for. Prints one line per win,
+//   won level <LevelNo+1> template <index> punches <n> seconds <game seconds on that level>
+// then "autoplay: <N> levels won" and asks the engine to quit. A level not won within kGiveUpSeconds
+// ends the run with "autoplay: level <LevelNo+1> not won after <s> seconds".
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+
+class LevelData;
+
+namespace content {
+
+class AutoPlayer final : public pl::Component {
+public:
+    static constexpr int kHoldFrames = 4;
+    static constexpr float kRecoverSeconds = 0.6f;  ///< the arm is back at rest after a punch
+    static constexpr float kGiveUpSeconds = 90;
+
+    explicit AutoPlayer(int levels) : levels_(levels) {}
+
+    int won() const { return won_; }
+    /// All levels won, or given up.
+    bool finished() const { return finished_; }
+
+    void Update() override;
+
+private:
+    void beginLevel(LevelData& level);
+    void finish(bool success);
+    /// The screen point of the nearest living character's body; false when none is in view.
+    bool aim(LevelData& level, glm::vec2& screen) const;
+
+    int levels_;
+    int won_ = 0;
+    bool finished_ = false;
+    bool started_ = false;
+    pl::Ref<LevelData> tracked_;
+    int levelNo_ = 0;
+    int template_ = 0;
+    int punches_ = 0;
+    float startTime_ = 0;
+    bool holding_ = false;
+    int heldFrames_ = 0;
+    float recoverUntil_ = 0;
+    glm::vec2 point_{0};
+};
+
+/// A bot on an object that survives scene loads, to win `levels` levels of the game scene.
+AutoPlayer& startAutoplay(int levels);
+
+}  // namespace content

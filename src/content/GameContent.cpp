@@ -1,0 +1,35 @@
+#include "content/GameContent.h"
+
+#include <vector>
+
+#include "content/GameScene.h"
+#include "content/LevelBuilder.h"
+#include "content/LevelTemplateLoader.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
+#include "platform/store/Json.h"
+
+namespace content {
+
+std::string registerGameContent(const std::filesystem::path& assetDir) {
+    LevelLoadResult loaded = loadLevelTemplates(assetDir / "levels");
+    if (!loaded) return loaded.error;
+    GameSceneSettings settings;
+    if (pl::JsonResult read = pl::Json::readFile(assetDir / "scenes" / "game.json", settings); !read)
+        return read.message;
+
+    std::vector<std::string> names;
+    for (LevelTemplate& t : loaded.levels) {
+        std::string name = "Levels/" + std::filesystem::path(t.file).stem().string();
+        pl::Templates::registerBuilder(name, [t = std::move(t)](pl::Transform* parent) -> pl::GameObject& {
+            return buildLevel(t, parent);
+        });
+        names.push_back(std::move(name));
+    }
+    pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, names](pl::Scene&) {
+        buildGameScene(settings, names);
+    });
+    return {};
+}
+
+}  // namespace content

@@ -1,0 +1,16 @@
+#pragma once
+// The game scene (build index 1): camera, light, the player's arm, the levels' parent, the managers and
+// the game screen's UI, with the values of assets/scenes/game.json.
+#include <string>
+#include <vector>
+
+#include "content/GameSceneSettings.h"
+
+namespace content {
+
+constexpr int kGameSceneIndex = 1;
+
+/// Builds into the active scene. `levels` are the registered level template names, in template order.
+void buildGameScene(const GameSceneSettings& settings, const std::vector<std::string>& levels);
+
+}  // namespace content

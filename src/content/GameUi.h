@@ -1,0 +1,31 @@
+#pragma once
+// The game screen's UI: touch field, crosshair, "Level N" label, tutorial hand, restart, previous and
+// next buttons, the privacy link and the win panel. Only the touch field and the buttons take presses.
+#include "platform/core/Object.h"
+
+namespace pl {
+class Button;
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace pl
+class FixedTouchField;
+
+namespace content {
+
+struct GameUi {
+    pl::Ref<FixedTouchField> touchField;
+    pl::Ref<pl::RectTransform> crossAir;
+    pl::Ref<pl::Text> levelNumberText;
+    pl::Ref<pl::GameObject> tutorial;
+    pl::Ref<pl::GameObject> winPanel;
+    pl::Ref<pl::Button> restartButton;
+    pl::Ref<pl::Button> previousButton;
+    pl::Ref<pl::Button> nextButton;
+    pl::Ref<pl::Button> privacyButton;
+};
+
+/// A canvas in the active scene (with an event system when none is current) holding the game's UI.
+GameUi buildGameUi();
+
+}  // namespace content

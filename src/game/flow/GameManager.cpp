@@ -1,0 +1,130 @@
+#include "game/flow/GameManager.h"
+
+#include <algorithm>
+
+#include "game/characters/RagdollHandler.h"
+#include "game/flow/GameData.h"
+#include "game/flow/LevelData.h"
+#include "game/flow/LevelManager.h"
+#include "game/punch/HitAble.h"
+#include "game/punch/PunchHandler.h"
+#include "monetization/ads/AdsManager.h"
+#include "monetization/services/AnalyticsManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reset.h"
+#include "platform/core/Time.h"
+
+namespace {
+std::string levelKey() { return "LVL_" + std::to_string(GameData::LevelNo()); }
+}  // namespace
+
+const bool GameManager::kResetRegistered = pl::Reset::add(&GameManager::ResetToStart);
+
+void GameManager::ResetToStart() { instance.reset(); }
+
+void GameManager::Start() {
+    if (!instance) instance = this;
+    if (pl::Application::isDev()) {
+        GameData::LevelNo(LvlIndex);
+        GameData::VisibleLevel(LvlIndex);
+    }
+    _Reset();
+}
+
+void GameManager::Update() {
+    if (pl::Application::isDev()) {
+        pl::Engine::current().setTargetFrameRate(FPS);
+        pl::Time::setTimeScale(static_cast<float>(timeScale));
+    }
+    TutorialShow(0.7f);
+}
+
+void GameManager::_Reset() {
+    Init();
+    levelManager->Reset();
+    punchHandler->Reset();
+    hitAble->Reset();
+    canComplate = true;
+    AnalyticsManager::ReportCustomEvent(AnalyticsType::GameData, {levelKey(), "Start"});
+    cofiti->gameObject().setActive(false);
+    if (tutorial) TutorialShow(0.3f);
+}
+
+void GameManager::Init() {
+    isGameStarted = true;
+    winPanel->setActive(false);
+    restartButton->setActive(true);
+    PunchingObjectEnable();
+    levelNumberText->setText("Level " + std::to_string(GameData::LevelNo() + 1));
+    hitAble->setEnabled(true);
+    crossAir->gameObject().setActive(false);
+    tutorial->setActive(GameData::LevelNo() < 3);
+}
+
+void GameManager::PunchingObjectEnable() {
+    for (size_t i = 0; i < PunchingObjects.size(); ++i)
+        PunchingObjects[i]->setActive(static_cast<int>(i) == AdsManager::RemoteSettings().HeelIndex1);
+}
+
+void GameManager::TutorialShow(float delay) {
+    RagdollHandler* first = levelManager->currentSpawnLevel->AnyAlivePlayer();
+    if (!first) {
+        tutorial->setActive(false);
+        return;
+    }
+    const glm::vec3 screen = mainCamera->worldToScreenPoint(first->transform().position() + tutorialOffset);
+    hand = pl::Tween::move(tutorial->transform(), screen, delay);
+}
+
+void GameManager::ShakeCam() {
+    vCam = levelManager->currentSpawnLevel->virtualCamera;
+    pl::Tween::shakePosition(vCam->transform(), 0.35f, glm::vec3(0.25f), 25, 90, false, true);
+}
+
+void GameManager::LevelComplete(float Delay) {
+    if (!canComplate) return;
+    canComplate = false;
+    startRoutine(completewithDelay(Delay));
+}
+
+pl::Routine GameManager::completewithDelay(float Delay) {
+    if (AdsManager::RemoteSettings().ShowLevelComplete) {
+        winPanel->setActive(true);
+        cofiti->gameObject().setActive(true);
+    }
+    co_await pl::Wait::seconds(coinSoundDelay);
+    co_await pl::Wait::seconds(0.2);
+    co_await pl::Wait::seconds(Delay);
+    if (GameData::PreviousLevel() < 0) GameData::PreviousLevel(0);
+    AnalyticsManager::ReportCustomEvent(AnalyticsType::GameData, {levelKey(), "Complete"});
+    isGameStarted = false;
+    punchHandler->ResetScale(false, 0);
+    GameData::PreviousLevel(GameData::VisibleLevel());
+    GameData::VisibleLevel(GameData::VisibleLevel() + 1);
+    GameData::LevelNo(GameData::LevelNo() + 1);
+    _Reset();
+    pl::Log::line("Win");
+}
+
+void GameManager::ResestAllGame() {
+    if (GameData::PreviousLevel() < 0) GameData::PreviousLevel(0);
+    ++count;
+    pl::Log::line("RestartWorking");
+    _Reset();
+}
+
+void GameManager::NextLevel() {
+    GameData::VisibleLevel(GameData::VisibleLevel() + 1);
+    GameData::LevelNo(GameData::LevelNo() + 1);
+    _Reset();
+}
+
+void GameManager::PreviousLevel() {
+    GameData::VisibleLevel(std::max(0, GameData::VisibleLevel() - 1));
+    GameData::LevelNo(std::max(0, GameData::LevelNo() - 1));
+    _Reset();
+}
+
+void GameManager::VisitWebsite() { pl::Application::openURL(PrivacyPolicy); }

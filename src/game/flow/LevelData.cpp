@@ -1,0 +1,82 @@
+#include "game/flow/LevelData.h"
+
+#include <algorithm>
+
+#include "game/characters/RagdollHandler.h"
+#include "game/flow/GameManager.h"
+#include "monetization/ads/AdsManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Tween.h"
+
+void LevelData::Reset() { Init(); }
+
+void LevelData::Init() {
+    for (auto& c : ragdollHandler) c->Reset();
+    if (hitNextPlayer) {
+        ragdollHandler.front()->transform().setPosition(PlayerPositioning.front()->position());
+        pl::Log::line("PlayerPositioning");
+    }
+    virtualCamera->farClipPlane = 120;
+    if (havingOtherHeads) {
+        const bool apple = AdsManager::RemoteSettings().ShowAppleCharacter;
+        otherTwoHeads[0]->setActive(apple);
+        otherTwoHeads[1]->setActive(!apple);
+    }
+}
+
+bool LevelData::CheckForAllDead(RagdollHandler* enemy) {
+    const auto listed = std::find(ragdollHandler.begin(), ragdollHandler.end(), enemy);
+    if (listed != ragdollHandler.end()) {
+        if (havingOtherHeads) tintExtraHeads(ragdollHandler.front()->color);
+        if (AnimPlayersDel) {
+            pl::Log::line("enemydestroy");
+            pl::destroy(&enemy->gameObject(), 1);
+        }
+        ragdollHandler.erase(listed);
+        if (ragdollHandler.empty() && OnAllPlayerKill.listenerCount() > 0) OnAllPlayerKill.invoke();
+        if (hitNextPlayer) PlayerPositioning.erase(PlayerPositioning.begin());
+        ++counter;
+        if (isGraveOn) pl::destroy(&enemy->gameObject(), 0.5f);
+        GameManager::instance->TutorialShow(0.7f);
+    }
+    if (!ragdollHandler.empty()) return false;
+    if (isTraffic || isTrain)
+        for (auto& car : Cars) car->setEnabled(true);
+    return true;
+}
+
+void LevelData::tintExtraHeads(const glm::vec4& tint) {
+    const bool apple = AdsManager::RemoteSettings().ShowAppleCharacter;
+    for (auto& rb : apple ? otherAppleHeadRb : OtherHeads) {
+        if (apple) pl::Log::line("AppleHeadRb");
+        rb->setKinematic(false);
+    }
+    for (auto& renderer : apple ? otherAppleHeadSkins : otherheadsSkinnded)
+        for (pl::Material& m : renderer->materials()) m.color = tint;
+}
+
+pl::Routine LevelData::IKTrunOn(pl::Ref<RagdollHandler> enemy) {
+    if (ragdollHandler.empty() || expressionNotToChange || !enemy) co_return;
+    // The look at the punched character comes with the characters' IK; the watch lasts 1 s.
+    co_await pl::Wait::seconds(1);
+}
+
+RagdollHandler* LevelData::AnyAlivePlayer() const {
+    return ragdollHandler.empty() ? nullptr : ragdollHandler.front().get();
+}
+
+void LevelData::PlayerPostion(float duration) {
+    pl::Log::line("changing pos");
+    pl::Tween::move(ragdollHandler.front()->transform(), PlayerPositioning.front()->position(), duration);
+}
+
+void LevelData::HitOlympicRings(const glm::vec3& dir) {
+    for (auto& ring : OlympicRings) {
+        ring->setKinematic(false);
+        if (!glass) ring->addForce(dir * 10.f, pl::ForceMode::Impulse);
+    }
+}
+
+void LevelData::RemoveFromList(RagdollHandler* enemy) {
+    std::erase(ragdollHandler, pl::Ref<RagdollHandler>(enemy));
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The root component of a built level: its living characters, cameras, extra heads, rings, vehicles and
+// queue spots, and the decision that everyone is dead.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/anim/PathMover.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/VirtualCamera.h"
+#include "platform/ui/UiEvent.h"
+
+class RagdollHandler;
+
+class LevelData : public pl::Component {
+public:
+    /// The other characters do not turn to look at a punched one.
+    bool expressionNotToChange = false;
+    /// The level's camera; its far clip plane is set to 120 at level start.
+    pl::Ref<pl::VirtualCamera> virtualCamera;
+    /// The living characters, in template order; dead ones are removed.
+    std::vector<pl::Ref<RagdollHandler>> ragdollHandler;
+    /// Extra heads: entry 0 the apple look, entry 1 the standard look.
+    std::vector<pl::Ref<pl::GameObject>> otherTwoHeads;
+    std::vector<pl::Ref<pl::MeshRenderer>> otherheadsSkinnded;
+    std::vector<pl::Ref<pl::MeshRenderer>> otherAppleHeadSkins;
+    /// A dead character is removed 0.5 s after its death.
+    bool isGraveOn = false;
+    bool havingOtherHeads = false;
+    bool isOlympic = false;
+    /// The vehicles start when everyone is dead.
+    bool isTraffic = false;
+    bool isTrain = false;
+    bool Discolevel = false;
+    bool haveBomb = false;
+    /// The rings are glass: a punch frees them without pushing.
+    bool glass = false;
+    /// Queue level: one character at a time stands on the first spot of PlayerPositioning.
+    bool hitNextPlayer = false;
+    bool isGuitar = false;
+    /// A dead character is removed 1 s after its death.
+    bool AnimPlayersDel = false;
+    /// A level-specific hint, hidden at the first press; may be unset.
+    pl::Ref<pl::GameObject> LevelTutorial;
+    std::vector<pl::Ref<pl::Rigidbody>> OtherHeads;
+    std::vector<pl::Ref<pl::Rigidbody>> otherAppleHeadRb;
+    /// The ring props, kinematic until punched.
+    std::vector<pl::Ref<pl::Rigidbody>> OlympicRings;
+    /// The vehicles; enabled when everyone is dead.
+    std::vector<pl::Ref<pl::PathMover>> Cars;
+    /// Queue spots, first spot first; the first is removed at every death.
+    std::vector<pl::Ref<pl::Transform>> PlayerPositioning;
+    /// Invoked once when the last character dies.
+    pl::UiEvent OnAllPlayerKill;
+    /// Deaths so far, from -1.
+    int counter = -1;
+
+    /// Right after the level is built.
+    void Reset();
+    /// Removes a dead character; true when nobody is left.
+    bool CheckForAllDead(RagdollHandler* enemy);
+    /// The others look at the punched character for 1 s.
+    pl::Routine IKTrunOn(pl::Ref<RagdollHandler> enemy);
+    /// The first living character, null when none is left.
+    RagdollHandler* AnyAlivePlayer() const;
+    /// Moves the next character to the first queue spot over `duration` seconds.
+    void PlayerPostion(float duration);
+    /// Frees the rings, pushing them along dir unless they are glass.
+    void HitOlympicRings(const glm::vec3& dir);
+    void RemoveFromList(RagdollHandler* enemy);
+
+private:
+    void Init();
+    void tintExtraHeads(const glm::vec4& tint);
+};
