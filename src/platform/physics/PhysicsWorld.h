@@ -1,8 +1,9 @@
 #pragma once
 // The physics engine module: one Bullet world per Engine. It is created on first use (any collider,
-// body, joint or cast) and joins Engine::current(); the engine's shutdown frees it with every other
-// class-wide state. The app calls PhysicsWorld::instance() once right after creating the Engine so the
-// module is in place before the first frame.
+// body or joint; casts never create it) and joins Engine::current(); the engine's shutdown frees it
+// with every other class-wide state (Reset), after the scenes are gone. The app calls
+// PhysicsWorld::instance() once right after creating the Engine, so the module is in place before the
+// first frame and is never added while the engine walks its modules.
 //
 // Each fixed step: kinematic bodies and static colliders take their transforms' poses (dynamic bodies
 // whose transforms were moved by code are teleported), Bullet advances one step of dt, dynamic bodies

@@ -8,17 +8,30 @@
 #include "PhysicsScene.h"
 #include "platform/physics/Joint.h"
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PL_COUNT_ALLOCATIONS 0  // the sanitizers own operator new
+#else
+#define PL_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<long> gAllocations{0};
-}
+}  // namespace
+
+#if PL_COUNT_ALLOCATIONS
+namespace {
+// Out of line so the compiler does not pair a visible malloc with operator delete and warn.
+[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
+}  // namespace
 
 void* operator new(std::size_t n) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+#endif
 
 namespace {
 
@@ -32,6 +45,7 @@ struct CountContacts : Component {
 };
 
 TEST_F(SteadyState, StepsAndCastsAllocateNothing) {
+    if (!PL_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under sanitizers";
     auto& heard = pltest::makeGround(0).addComponent<CountContacts>();
     Rigidbody* previous = nullptr;
     for (int i = 0; i < 6; ++i) {
