@@ -47,6 +47,26 @@ TEST_F(Contacts, EnterFiresOnceOnBothSidesWhenContactBegins) {
     EXPECT_EQ(groundLog.count("Ball"), 2);
 }
 
+TEST_F(Contacts, RestingShapesRaiseOneEnterEach) {
+    GameObject& ground = makeGround(0);
+    auto& groundLog = ground.addComponent<ContactLog>();
+    auto& box = GameObject::create("Box");
+    box.transform().setPosition({-3, 1, 0});
+    box.transform().setEulerAngles({10, 20, 5});  // lands on an edge, then settles flat
+    box.addComponent<BoxCollider>(glm::vec3(1, 0.5f, 1));
+    box.addComponent<Rigidbody>();
+    auto& capsule = GameObject::create("Capsule");
+    capsule.transform().setPosition({3, 1, 0});
+    capsule.transform().setEulerAngles({0, 0, 80});
+    capsule.addComponent<CapsuleCollider>(0.2f, 1.2f, 1);
+    capsule.addComponent<Rigidbody>();
+    makeBall({0, 1, 3}, 0.3f);
+    runFor(5);
+    EXPECT_EQ(groundLog.count("Box"), 1);
+    EXPECT_EQ(groundLog.count("Capsule"), 1);
+    EXPECT_EQ(groundLog.count("Ball"), 1);
+}
+
 TEST_F(Contacts, NothingForKinematicAgainstStaticOrKinematic) {
     GameObject& ground = makeGround(0);
     auto& groundLog = ground.addComponent<ContactLog>();
