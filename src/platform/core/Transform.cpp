@@ -32,10 +32,11 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     const glm::quat r = rotation();
     const glm::vec3 s = lossyScale();
     owner_->setParentObject(newParent ? &newParent->gameObject() : nullptr);
+    markDirty();
     if (worldPositionStays) {
         setPositionAndRotation(p, r);
         const glm::vec3 ps = parent() ? parent()->lossyScale() : glm::vec3(1);
-        localScale_ = s / ps;
+        setLocalScale(s / ps);
     }
 }
 
@@ -49,7 +50,7 @@ Transform* Transform::find(std::string_view childName) const {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return toEulerDegrees(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& d) { localRotation_ = eulerDegrees(d); }
+void Transform::setLocalEulerAngles(const glm::vec3& d) { setLocalRotation(eulerDegrees(d)); }
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::mat4_cast(localRotation_);
@@ -60,39 +61,51 @@ glm::mat4 Transform::localMatrix() const {
     return m;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+void Transform::markDirty() {
+    if (dirty_) return;  // its subtree is dirty already
+    dirty_ = true;
+    for (auto& child : owner_->children()) child->transform().markDirty();
+}
+
+void Transform::refresh() const {
     const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+    if (p) {
+        world_ = p->localToWorldMatrix() * localMatrix();
+        worldRotation_ = glm::normalize(p->worldRotation_ * localRotation_);
+        worldScale_ = p->worldScale_ * localScale_;
+    } else {
+        world_ = localMatrix();
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    dirty_ = false;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-glm::vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->transformPoint(localPosition_) : localPosition_;
-}
+glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 
 void Transform::setPosition(const glm::vec3& world) {
     const Transform* p = parent();
-    localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    setLocalPosition(p ? p->inverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    if (dirty_) refresh();
+    return worldRotation_;
 }
 
 void Transform::setRotation(const glm::quat& world) {
     const Transform* p = parent();
-    localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    setLocalRotation(p ? glm::inverse(p->rotation()) * world : world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return toEulerDegrees(rotation()); }
 void Transform::setEulerAngles(const glm::vec3& d) { setRotation(eulerDegrees(d)); }
 
 glm::vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * localScale_ : localScale_;
+    if (dirty_) refresh();
+    return worldScale_;
 }
 
 void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
@@ -131,7 +144,7 @@ void Transform::rotate(const glm::vec3& axis, float degrees, bool worldSpace) {
     if (worldSpace)
         setRotation(q * rotation());
     else
-        localRotation_ = glm::normalize(localRotation_ * q);
+        setLocalRotation(localRotation_ * q);
 }
 
 void Transform::translate(const glm::vec3& delta, bool worldSpace) {

@@ -1,6 +1,7 @@
 #pragma once
-// Position, rotation and scale of a GameObject relative to its parent. World values are derived
-// on demand from the parent chain; units are world units and radians unless a name says degrees.
+// Position, rotation and scale of a GameObject relative to its parent; units are world units and
+// radians unless a name says degrees. World values are cached and recomputed only after this transform
+// or one of its parents changed (a change marks the subtree; a dirty parent implies dirty children).
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -27,9 +28,18 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        markDirty();
+    }
+    void setLocalRotation(const glm::quat& r) {
+        localRotation_ = glm::normalize(r);
+        markDirty();
+    }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        markDirty();
+    }
     /// Euler angles in degrees (pitch about X, yaw about Y, roll about Z).
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
@@ -49,7 +59,10 @@ public:
     glm::vec3 up() const;       // local +Y
 
     glm::mat4 localMatrix() const;
-    glm::mat4 localToWorldMatrix() const;
+    const glm::mat4& localToWorldMatrix() const {
+        if (dirty_) refresh();
+        return world_;
+    }
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
@@ -62,10 +75,17 @@ public:
     void translate(const glm::vec3& delta, bool worldSpace = true);
 
 private:
+    void markDirty();
+    void refresh() const;
+
     GameObject* owner_;
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
+    mutable glm::mat4 world_{1};
+    mutable glm::quat worldRotation_{1, 0, 0, 0};
+    mutable glm::vec3 worldScale_{1};
+    mutable bool dirty_ = true;
 };
 
 glm::quat eulerDegrees(const glm::vec3& degrees);
