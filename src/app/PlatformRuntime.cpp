@@ -18,7 +18,7 @@ PlatformRuntime::PlatformRuntime(pl::Engine& engine, bool headless) : engine_(en
     if (!headless) {
         window_ = std::make_unique<pl::Window>();
         if (auto opened = window_->open(); !opened) {
-            std::fprintf(stderr, "no display available (%s): running headless\n", opened.message.c_str());
+            std::fprintf(stderr, "%s: running headless\n", opened.message.c_str());
             window_.reset();
         }
     }

@@ -17,6 +17,12 @@ RenderResult Window::open(const WindowConfig& config) {
     close();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return RenderResult::failure(std::string("no display available: ") + SDL_GetError());
+    // SDL falls back to its invisible offscreen driver when no display answers; only take that when asked.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 && !(asked && SDL_strcmp(asked, "offscreen") == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return RenderResult::failure("no display available");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
