@@ -29,6 +29,8 @@ RagdollHandler& buildCharacter(const CharacterSpec& spec, pl::Transform& parent)
     auto& handler = root.addComponent<RagdollHandler>();
     for (pl::Rigidbody* body : rig.ragdollBodies()) handler.allPartRb.emplace_back(body);
     handler.animator = &rig.animator();
+    handler.headRb = rig.head.body;
+    handler.HeadCollider = rig.head.collider;
     handler.color = spec.deathTint;
     rig.animator().setTrigger(spec.clip);
     return handler;

@@ -6,6 +6,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
 class RagdollHandler : public pl::Component {
@@ -16,6 +17,10 @@ public:
     bool damaged = false;
     /// Plays the idle animation; disabled at the knock-down.
     pl::Ref<pl::Animator> animator;
+    /// The head's body, kinematic until a head shot frees it.
+    pl::Ref<pl::Rigidbody> headRb;
+    /// The head's collider, disabled until a head shot.
+    pl::Ref<pl::Collider> HeadCollider;
     /// The death tint, RGBA 0..1.
     glm::vec4 color{0.45f, 0.55f, 0.45f, 1};
 
@@ -23,6 +28,10 @@ public:
     void Reset();
     /// Knocks the character down: animator off, bodies released, dead.
     void AfterUpButton();
+    /// Knocked down by an explosion: pushed along the punch and thrown up.
+    void AfterExplosion();
+    /// The head comes loose.
+    void OnHeadShot();
     /// false: releases the bodies of a living character to physics, then dies; true: makes them kinematic.
     void RagdollRigidbodies(bool setKinamatic);
     void Die();

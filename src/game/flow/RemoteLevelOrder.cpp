@@ -71,7 +71,8 @@ void RemoteLevelOrder::FetchLevelsFromRemote(std::string_view key, int DefaultLv
         Level_Order = std::move(served);
         IntegerNumbers();
     } else {
-        pl::Log::line("Level order " + DownloadedJson + " is unusable; playing the default order");
+        // Quoted and escaped, so a served text with line breaks still makes one line.
+        pl::Log::line("Level order " + pl::Json::Value(DownloadedJson).dump() + " is unusable; playing the default order");
         Level_Order = LevelOrder{};
         Level_Order.appendDefaultOrder(DefaultLvlCount);
         IntegerNumbers();
