@@ -24,10 +24,10 @@ void ContactTracker::update(btCollisionDispatcher& dispatcher) {
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
         if (o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject()) continue;
-        const auto* b0 = static_cast<const Body*>(o0->getUserPointer());
-        const auto* b1 = static_cast<const Body*>(o1->getUserPointer());
-        if (!b0 || !b1) continue;
-        const uint64_t lo = std::min(b0->id, b1->id), hi = std::max(b0->id, b1->id);
+        // Ids live in the Bullet objects themselves: no extra memory is touched for the many pairs.
+        const int u0 = o0->getUserIndex(), u1 = o1->getUserIndex();
+        if (u0 <= 0 || u1 <= 0) continue;
+        const uint64_t lo = static_cast<uint64_t>(std::min(u0, u1)), hi = static_cast<uint64_t>(std::max(u0, u1));
         touching_.push_back({(lo << 32) | hi, i});
     }
     std::sort(touching_.begin(), touching_.end());

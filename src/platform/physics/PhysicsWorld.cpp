@@ -60,6 +60,7 @@ PhysicsWorld::Impl::~Impl() {
 void PhysicsWorld::Impl::add(phys::Body& b) {
     if (b.slot >= 0) return;
     b.id = nextId++;
+    b.rigid->setUserIndex(static_cast<int>(b.id));
     b.slot = static_cast<int>(bodies.size());
     bodies.push_back(&b);
     orderDirty = true;
