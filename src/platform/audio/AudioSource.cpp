@@ -5,15 +5,19 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reset.h"
 
 namespace pl {
 
 namespace {
 uint32_t gNextId = 1;
+bool gWarned = false;  // a missing mixer is reported once
+const bool kReset = Reset::add([] { gWarned = false; });
 
 AudioMixer* mixer(const AudioSource& source) {
     AudioMixer* m = AudioMixer::current();
-    if (!m) Log::line("AudioSource on '" + source.gameObject().name() + "': no audio mixer; nothing plays");
+    if (!m && !gWarned) Log::line("AudioSource on '" + source.gameObject().name() + "': no audio mixer; nothing plays");
+    gWarned = gWarned || !m;
     return m;
 }
 }  // namespace
