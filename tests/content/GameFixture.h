@@ -22,6 +22,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiModule.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "support/EngineFixture.h"
 
@@ -31,17 +32,25 @@ class GameFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine().addModule(&input_);
-        ui_.attach(engine(), nullptr);
-        engine().addModule(&animation_);
-        pl::PhysicsWorld::instance();
+        addModules();
     }
     void TearDown() override {
-        engine().unloadAll();
-        ui_.detach(engine(), nullptr);
-        engine().removeModule(&animation_);
-        engine().removeModule(&input_);
+        removeModules();
         EngineFixture::TearDown();
+    }
+
+    /// Ends this launch as the process would end, then starts the next one on the same data folder.
+    void relaunch() {
+        removeModules();
+        engine_.reset();
+        pl::Application::setDataDirectory(dataDir_);
+        pl::Application::setHeadless(true);
+        pl::EngineConfig config;
+        config.fixedFrameDt = 0.02f;
+        config.targetFrameRate = 0;
+        engine_ = std::make_unique<pl::Engine>(config);
+        pl::Random::seed(1);
+        addModules();
     }
 
     /// The shipped levels, or these level files (name, text) with the shipped scene values.
@@ -49,6 +58,7 @@ protected:
         std::filesystem::path assets = pl::Application::assetDirectory();
         if (!levels.empty()) {
             const auto dir = dataDir() / "assets";
+            std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir / "levels");
             std::filesystem::create_directories(dir / "scenes");
             std::filesystem::copy_file(assets / "scenes" / "game.json", dir / "scenes" / "game.json");
@@ -87,6 +97,19 @@ protected:
         int n = 0;
         for (const auto& l : pl::Log::recent()) n += l == line;
         return n;
+    }
+
+    void addModules() {
+        engine().addModule(&input_);
+        ui_.attach(engine(), nullptr);
+        engine().addModule(&animation_);
+        pl::PhysicsWorld::instance();
+    }
+    void removeModules() {
+        engine().unloadAll();
+        ui_.detach(engine(), nullptr);
+        engine().removeModule(&animation_);
+        engine().removeModule(&input_);
     }
 
     pl::InputModule input_;

@@ -1,0 +1,57 @@
+#include <regex>
+#include <sstream>
+
+#include "GameFixture.h"
+#include "content/AutoPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+class AutoPlayerTest : public pltest::GameFixture {
+protected:
+    /// One launch as `punchline --headless --autoplay --levels N` runs it, on the fixture's data folder.
+    std::vector<std::string> autoplay(int levels, std::string* firstLabel = nullptr) {
+        EXPECT_TRUE(pl::Prefs::open(dataDir()));
+        useLevels();
+        testing::internal::CaptureStdout();
+        content::AutoPlayer& bot = content::startAutoplay(levels);
+        pl::SceneManager::loadScene(content::kGameSceneIndex);
+        runFrames(2);
+        if (firstLabel) *firstLabel = gm().levelNumberText->text();
+        for (int frame = 0; frame < 60 * 50 * levels && !engine().quitRequested(); ++frame) runFrames(1);
+        EXPECT_TRUE(bot.finished());
+        std::istringstream out(testing::internal::GetCapturedStdout());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(out, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(AutoPlayerTest, WinsTheLevelsAskedForAndASecondLaunchGoesOnFromTheStoredProgress) {
+    const std::regex win(R"(won level (\d+) template (\d+) punches (\d+) seconds (\d+\.\d\d))");
+    std::string label;
+    const auto first = autoplay(6, &label);
+    EXPECT_EQ(label, "Level 1");
+    ASSERT_EQ(first.size(), 7u);
+    for (int i = 0; i < 6; ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(first[static_cast<size_t>(i)], m, win)) << first[static_cast<size_t>(i)];
+        EXPECT_EQ(std::stoi(m[1]), i + 1);
+        EXPECT_EQ(std::stoi(m[2]), RemoteLevelOrder::TextIntoNumbers[static_cast<size_t>(i)]);
+        EXPECT_GE(std::stoi(m[3]), 1);
+    }
+    EXPECT_EQ(first.back(), "autoplay: 6 levels won");
+    EXPECT_EQ(GameData::LevelNo(), 6);
+
+    relaunch();
+    const auto second = autoplay(6, &label);
+    EXPECT_EQ(label, "Level 7");
+    ASSERT_EQ(second.size(), 7u);
+    EXPECT_EQ(second.front().rfind("won level 7 template ", 0), 0u) << second.front();
+    EXPECT_EQ(second.back(), "autoplay: 6 levels won");
+    EXPECT_EQ(GameData::LevelNo(), 12);
+}
+
+}  // namespace
