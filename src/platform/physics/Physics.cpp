@@ -42,6 +42,8 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
     SweepCallback(const btVector3& from, const btVector3& to, LayerMask m) : ClosestConvexResultCallback(from, to), mask(m) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return onMask(proxy, mask); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        // Bullet reports a collider the sphere starts inside at fraction 0; like a ray, skip it.
+        if (r.m_hitFraction <= 0) return m_closestHitFraction;
         child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }

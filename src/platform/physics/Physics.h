@@ -1,6 +1,7 @@
 #pragma once
 // Scene queries and world settings. Casts see colliders where the last physics step (or
-// syncTransforms) put them; disabled colliders are never hit.
+// syncTransforms) put them, on their objects' current layers; disabled colliders are never hit.
+// Colliders a cast starts inside are not reported.
 #include <cstdint>
 #include <limits>
 

@@ -54,6 +54,17 @@ TEST_F(Casts, UnlimitedDistanceReachesFarColliders) {
     EXPECT_NEAR(hit.distance, 1998, 0.05f);
 }
 
+TEST_F(Casts, CollidersACastStartsInsideAreSkipped) {
+    makeBox({0, 0, 0}, glm::vec3(2), "Around").setKinematic(true);
+    makeBox({0, 0, 10}, glm::vec3(2), "Ahead").setKinematic(true);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::sphereCast(Ray{{0, 0, 0}, {0, 0, 1}}, 0.15f, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Ahead");
+    EXPECT_NEAR(hit.distance, 9 - 0.15f, 0.01f);
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Ahead");
+}
+
 TEST_F(Casts, RaycastReportsPointNormalAndStaticCollider) {
     GameObject& ground = makeGround(1);
     RaycastHit hit;
