@@ -45,7 +45,7 @@ pl::GameObject* ParticleManager::spawnParticles(ParticleType type, glm::vec3 Pos
     if (!isZero(rot)) holder.transform().setEulerAngles(rot);
     holder.setActive(true);
 
-    pl::ParticleSystem& system = *holder.getComponentInChildren<pl::ParticleSystem>();
+    pl::ParticleSystem& system = *holder.getComponentInChildren<pl::ParticleSystem>(true);
     system.play();
     system.looping = loop;
     if (!system.looping)
