@@ -65,6 +65,7 @@ Engine::~Engine() {
 Engine& Engine::current() { return *gCurrent; }
 bool Engine::exists() { return gCurrent != nullptr; }
 
+// Phases walk modules by index: a module may be added (created on first use) during a phase.
 void Engine::addModule(EngineModule* module) {
     modules_.push_back(module);
     std::stable_sort(modules_.begin(), modules_.end(),
@@ -152,7 +153,7 @@ void Engine::fixedSteps() {
         ++steps;
         Time::deltaTime_ = step;
         callList<&Component::FixedUpdate>(kFixed);
-        for (auto* m : modules_) m->onFixedStep(step);
+        for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onFixedStep(step);
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
     Time::deltaTime_ = frameDelta;
@@ -233,21 +234,21 @@ void Engine::endOfFrame() {
     }
     if (pendingScene_ >= 0) performSceneLoad();
     compactLists();
-    for (auto* m : modules_) m->onEndOfFrame();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onEndOfFrame();
 }
 
 void Engine::runFrame() {
     advanceClocks();
-    for (auto* m : modules_) m->onInput();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onInput();
     fixedSteps();
     startPending();
     callList<&Component::Update>(kUpdate);
     routines_->tick();
     tweens_->advance(Time::deltaTime_, Time::unscaledDeltaTime_);
-    for (auto* m : modules_) m->onAnimate();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onAnimate();
     callList<&Component::LateUpdate>(kLate);
-    for (auto* m : modules_) m->onAfterLateUpdate();
-    for (auto* m : modules_) m->onRender();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onAfterLateUpdate();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onRender();
     endOfFrame();
 }
 
