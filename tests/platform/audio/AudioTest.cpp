@@ -36,7 +36,7 @@ protected:
         source_ = &pl::GameObject::create("Speaker").addComponent<AudioSource>();
     }
     void TearDown() override {
-        engine().removeModule(mixer_.get());
+        if (mixer_) engine().removeModule(mixer_.get());
         mixer_.reset();
         EngineFixture::TearDown();
     }
@@ -165,6 +165,20 @@ TEST_F(AudioTest, EmptyOrBrokenClipsPlayNothing) {
     source_->playOneShot(std::make_shared<const AudioClip>("Odd", 48000, 5, std::vector<float>(100, 0.1f)));
     EXPECT_FALSE(source_->isPlaying());
     EXPECT_TRUE(mixer_->plays().empty());
+}
+
+TEST_F(AudioTest, WithoutAMixerSourcesStaySilentAndSayItOnce) {
+    engine().removeModule(mixer_.get());
+    mixer_.reset();
+    pl::Log::clearRecent();
+    source_->setClip(level("Song", 1));
+    source_->play();
+    source_->playOneShot(level("Hit", 1));
+    runFrames(2);
+    EXPECT_FALSE(source_->isPlaying());
+    int lines = 0;
+    for (const std::string& l : pl::Log::recent()) lines += l.find("no audio mixer") != std::string::npos;
+    EXPECT_EQ(lines, 1);
 }
 
 }  // namespace
