@@ -90,6 +90,13 @@ TEST_F(DrawTest, CutOutImageCoversAllButTheMaskShape) {
     EXPECT_EQ(pixel(270 - 200, 480 + 400), (std::array<int, 3>{255, 0, 0}));
 }
 
+TEST_F(DrawTest, NotEqualOnTheImagesOwnMaterialCutsOutToo) {
+    maskedOverlay(false).material().setStencilComparison(pl::Comparison::NotEqual);
+    draw();
+    EXPECT_EQ(pixel(270, 480), kWhite);
+    EXPECT_EQ(pixel(5, 5), kBlack);
+}
+
 TEST_F(DrawTest, PlainChildOfAMaskShowsOnlyInsideIt) {
     maskedOverlay(false);
     draw();
