@@ -11,9 +11,9 @@
 namespace {
 
 // Joints of the sleeve in the parent's space (the camera's: x right, y up, z forward), world units.
-constexpr glm::vec3 kShoulder{0.30f, -0.95f, 0.40f};
-constexpr glm::vec3 kElbow{0.22f, -0.66f, 0.74f};
-constexpr glm::vec3 kWrist{0.11f, -0.40f, 1.00f};
+constexpr glm::vec3 kShoulder{0.34f, -1.10f, 0.60f};
+constexpr glm::vec3 kElbow{0.25f, -0.82f, 0.98f};
+constexpr glm::vec3 kWrist{0.13f, -0.50f, 1.30f};
 constexpr float kSleeveDiameter = 0.12f;
 constexpr float kArmDiameter = 0.085f;
 // The stretch tweens the arm's Z scale to kStretchFactor × distance, so its tip must lie at 1/kStretchFactor.
@@ -62,8 +62,9 @@ pl::GameObject& buildPunchArm(pl::Transform* parent, const PunchArmSettings& set
     pl::Transform& fist = bone("Fist", forearm, wrist);
     fist.setRotation(space.rotation());
 
-    // The stretching arm hangs from the wrist, so cocking the sleeve carries the fist along.
-    pl::Transform& arm = pl::GameObject::create("arm", &fist).transform();
+    // Beside the sleeve, not under its bones: the animator must not turn the arm away from its aim.
+    pl::Transform& arm = pl::GameObject::create("arm", &space).transform();
+    arm.setPosition(wrist);
     arm.setLocalEulerAngles({PunchHandler::kRestPitch, 0, 0});
     arm.setLocalScale(settings.startingScale.value());
     limbMesh(pl::PrimitiveType::Cylinder, "ArmMesh", arm, kArmLength, kArmDiameter, kSkin);
