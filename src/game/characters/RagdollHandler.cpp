@@ -1,7 +1,23 @@
 #include "game/characters/RagdollHandler.h"
 
+#include "game/characters/Bone.h"
+#include "game/flow/GameConstants.h"
 #include "game/flow/GameManager.h"
 #include "game/punch/PunchHandler.h"
+#include "monetization/ads/AdsManager.h"
+#include "platform/core/Log.h"
+
+void RagdollHandler::Init() {
+    const bool apple = AdsManager::RemoteSettings().ShowAppleCharacter;
+    PlayerHeads[0]->setActive(apple);
+    PlayerHeads[1]->setActive(!apple);
+    if (!apple) return;
+    Body = AppleBodyRender[0];
+    Head = AppleBodyRender[1];
+    leftEyeSocket = AppleBodyRender[2];
+    headRb = appleHeadRb;
+    HeadCollider = appleHeadCollider;
+}
 
 void RagdollHandler::Reset() { animator->setEnabled(true); }
 
@@ -12,14 +28,18 @@ void RagdollHandler::AfterUpButton() {
 
 void RagdollHandler::AfterExplosion() {
     AfterUpButton();
-    const glm::vec3 punch = GameManager::instance->punchHandler->hand->forward();
-    allPartRb[0]->addForce(punch * 50.f, pl::ForceMode::Impulse);
-    allPartRb[0]->addForce(transform().up() * 60.f, pl::ForceMode::Impulse);
+    pl::Rigidbody& core = *allPartRb[0];
+    core.addForce(GameManager::instance->punchHandler->hand->forward() * 50.f, pl::ForceMode::Impulse);
+    core.addForce(transform().up() * 60.f, pl::ForceMode::Impulse);
 }
 
 void RagdollHandler::OnHeadShot() {
     HeadCollider->setEnabled(true);
     headRb->setKinematic(false);
+}
+
+void RagdollHandler::KillByOtherThings() {
+    if (!damaged) AfterUpButton();
 }
 
 void RagdollHandler::RagdollRigidbodies(bool setKinamatic) {
@@ -29,3 +49,29 @@ void RagdollHandler::RagdollRigidbodies(bool setKinamatic) {
 }
 
 void RagdollHandler::Die() { damaged = true; }
+
+void RagdollHandler::enableRagdoll() {
+    for (auto& rb : allPartRb) rb->setKinematic(false);
+}
+
+void RagdollHandler::AssignBones() {
+    for (auto& rb : allPartRb) rb->gameObject().addComponent<Bone>();
+}
+
+pl::Routine RagdollHandler::DisAbleRigidbody() {
+    co_await GameConstants::_rigidDisableWait();
+    pl::Log::line("disabled");
+    for (auto& rb : allPartRb) rb->setKinematic(true);
+}
+
+void RagdollHandler::OnAnimatorIK(int) {
+    if (!animator) return;
+    if (!isIkOn) {
+        animator->setLookAtWeight(0);
+        return;
+    }
+    if (target) {
+        animator->setLookAtWeight(1);
+        animator->setLookAtPosition(target->position());
+    }
+}

@@ -1,0 +1,28 @@
+#include "content/LevelKitBuilder.h"
+
+#include "content/PropPrefabs.h"
+#include "content/VehiclePrefab.h"
+#include "game/characters/SeekhLevel.h"
+#include "game/flow/LevelData.h"
+#include "platform/anim/PathMover.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace content {
+
+void buildLevelKit(const LevelKit& kit, LevelData& level, pl::Transform& root) {
+    if (kit.seekhLevel) root.gameObject().addComponent<SeekhLevel>();
+    for (const BarrelSpec& s : kit.barrels) buildBarrel(s, root);
+    for (const CrateStackSpec& s : kit.crates) buildCrateStack(s, root);
+    for (const DoorSpec& s : kit.doors) buildDoor(s, root);
+    for (const BallSpec& s : kit.balls) buildBall(s, root);
+    for (const RingPropSpec& s : kit.ringProps) {
+        pl::GameObject& stand = buildRingProp(s, root);
+        // Armed, the stand falls with the rings and knocks down whoever it meets.
+        if (auto* body = stand.getComponent<pl::Rigidbody>()) level.OlympicRings.emplace_back(body);
+    }
+    for (const LookAtSpec& s : kit.lookAts) buildLookAtProp(s, root, level.virtualCamera->transform());
+    for (const VehicleKitSpec& s : kit.vehicles) level.Cars.emplace_back(&buildVehicle(s, root));
+}
+
+}  // namespace content

@@ -1,0 +1,156 @@
+#include "content/PropPrefabs.h"
+
+#include "game/characters/Barrel.h"
+#include "game/characters/BoxParentRef.h"
+#include "game/characters/Boxes.h"
+#include "game/characters/Door.h"
+#include "game/characters/LookAt.h"
+#include "game/characters/OlymipicRings.h"
+#include "game/characters/killPlayer.h"
+#include "platform/anim/SceneTweenAnimation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Template.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+
+namespace content {
+namespace {
+
+constexpr glm::vec4 kBarrelRed{0.78f, 0.16f, 0.1f, 1};
+constexpr glm::vec4 kBombBlack{0.12f, 0.12f, 0.14f, 1};
+constexpr glm::vec4 kCrateWood{0.72f, 0.52f, 0.3f, 1};
+
+pl::GameObject& placed(pl::GameObject& go, const PoseSpec& pose) {
+    go.transform().setLocalPosition(pose.position);
+    go.transform().setLocalEulerAngles(pose.rotation);
+    return go;
+}
+
+pl::GameObject& shape(pl::PrimitiveType type, const char* name, pl::Transform& parent, const glm::vec3& at,
+                      const glm::vec3& scale, const glm::vec4& color) {
+    pl::GameObject& go = pl::createPrimitive(type, name, &parent);
+    go.transform().setLocalPosition(at);
+    go.transform().setLocalScale(scale);
+    go.getComponent<pl::MeshRenderer>()->material().color = color;
+    return go;
+}
+
+pl::Rigidbody& kinematicBody(pl::GameObject& go, float mass) {
+    auto& body = go.addComponent<pl::Rigidbody>();
+    body.setMass(mass);
+    body.setKinematic(true);
+    return body;
+}
+
+/// The blast effect, inactive until the blast; a bare object where no effects are registered.
+pl::GameObject& blastEffect(pl::Transform& parent) {
+    if (pl::Templates::has("Effects/Blast"))
+        if (pl::InstantiateResult made = pl::Templates::instantiate("Effects/Blast", &parent)) {
+            made.object->setActive(false);
+            return *made.object;
+        }
+    return pl::GameObject::createInactive("Blast", &parent);
+}
+
+}  // namespace
+
+pl::GameObject& buildBarrel(const BarrelSpec& spec, pl::Transform& parent) {
+    pl::GameObject& root = placed(pl::GameObject::createInactive(spec.bomb ? "Bomb" : "Barrel", &parent), spec.pose);
+    root.setTag("Bomb");
+    auto& barrel = root.addComponent<Barrel>();
+    barrel.Isbarrel = !spec.bomb;
+    barrel.ExplosiveForce = spec.force;
+    barrel.ExplosiveRadius = spec.radius;
+    barrel.explosionParticals = &blastEffect(root.transform());
+    if (spec.bomb) {
+        barrel.collider = &root.addComponent<pl::SphereCollider>(0.35f, glm::vec3(0, 0.35f, 0));
+        // The shell flies off without a collider of its own: the intact collider stays.
+        pl::GameObject& shell = shape(pl::PrimitiveType::Sphere, "Shell", root.transform(), {0, 0.35f, 0}, glm::vec3(0.7f), kBombBlack);
+        shape(pl::PrimitiveType::Cylinder, "Fuse", shell.transform(), {0, 0.55f, 0}, {0.12f, 0.15f, 0.12f}, {0.9f, 0.8f, 0.3f, 1});
+        barrel.BrokenBarrelParts.emplace_back(&kinematicBody(shell, 2));
+    } else {
+        barrel.collider = &root.addComponent<pl::BoxCollider>(glm::vec3(0.7f, 1, 0.7f), glm::vec3(0, 0.5f, 0));
+        for (float side : {-1.f, 1.f}) {
+            pl::GameObject& half = shape(pl::PrimitiveType::Box, side < 0 ? "Half0" : "Half1", root.transform(),
+                                         {0, 0.5f, 0.175f * side}, {0.7f, 1, 0.35f}, kBarrelRed);
+            half.addComponent<pl::BoxCollider>(glm::vec3(1));
+            barrel.BrokenBarrelParts.emplace_back(&kinematicBody(half, 3));
+        }
+    }
+    root.setActive(true);
+    return root;
+}
+
+pl::GameObject& buildCrateStack(const CrateStackSpec& spec, pl::Transform& parent) {
+    pl::GameObject& root = placed(pl::GameObject::createInactive("Crates", &parent), spec.pose);
+    auto& stack = root.addComponent<Boxes>();
+    stack.BreakForce = spec.breakForce;
+    for (int i = 0; i < spec.count; ++i) {
+        const glm::vec3 at{0, spec.size * (static_cast<float>(i) + 0.5f), 0};
+        pl::GameObject& crate = shape(pl::PrimitiveType::Box, "Crate", root.transform(), at, glm::vec3(spec.size),
+                                      kCrateWood * (i % 2 ? 0.9f : 1.f));
+        crate.setTag("Box");
+        crate.addComponent<pl::BoxCollider>(glm::vec3(1));
+        stack.boxParts.emplace_back(&kinematicBody(crate, 1));
+        crate.addComponent<BoxParentRef>().parent = &stack;
+    }
+    root.setActive(true);
+    return root;
+}
+
+pl::GameObject& buildDoor(const DoorSpec& spec, pl::Transform& parent) {
+    pl::GameObject& hinge = placed(pl::GameObject::createInactive("Door", &parent), spec.pose);
+    hinge.setTag("Door");
+    // The hinge object carries the collider too, so the punch and falling bodies both find the Door.
+    hinge.addComponent<pl::BoxCollider>(spec.size, glm::vec3(spec.size.x / 2, spec.size.y / 2, 0));
+    shape(pl::PrimitiveType::Box, "Leaf", hinge.transform(), {spec.size.x / 2, spec.size.y / 2, 0}, spec.size, spec.color);
+    shape(pl::PrimitiveType::Sphere, "Knob", hinge.transform(), {spec.size.x * 0.85f, spec.size.y * 0.45f, -spec.size.z},
+          glm::vec3(0.1f), {0.9f, 0.8f, 0.3f, 1});
+    pl::SceneTweenSettings swing;
+    swing.rotateBy = {0, spec.swing, 0};
+    swing.duration = spec.seconds;
+    swing.ease = pl::Ease::OutBack;
+    swing.autoplay = false;
+    hinge.addComponent<Door>().anim = &hinge.addComponent<pl::SceneTweenAnimation>(swing);
+    hinge.setActive(true);
+    return hinge;
+}
+
+pl::GameObject& buildBall(const BallSpec& spec, pl::Transform& parent) {
+    pl::GameObject& ball = placed(pl::createPrimitive(pl::PrimitiveType::Sphere, "Ball", &parent), spec.pose);
+    ball.transform().setLocalScale(glm::vec3(spec.diameter));
+    ball.getComponent<pl::MeshRenderer>()->material().color = spec.color;
+    ball.setTag("Ball");
+    ball.addComponent<pl::SphereCollider>(0.5f);
+    kinematicBody(ball, spec.mass);
+    if (spec.killPlayer) ball.addComponent<killPlayer>().baseballLvl = spec.baseballLvl;
+    return ball;
+}
+
+pl::GameObject& buildRingProp(const RingPropSpec& spec, pl::Transform& parent) {
+    pl::GameObject& stand = placed(pl::GameObject::createInactive("RingStand", &parent), spec.pose);
+    stand.setTag("Olympic");
+    stand.addComponent<OlymipicRings>();
+    stand.addComponent<pl::BoxCollider>(glm::vec3(0.2f, 2.4f, 0.2f), glm::vec3(0, 1.2f, 0));
+    shape(pl::PrimitiveType::Cylinder, "Pole", stand.transform(), {0, 1.2f, 0}, {0.12f, 1.2f, 0.12f}, {0.8f, 0.8f, 0.85f, 1});
+    if (spec.killPlayer) {
+        kinematicBody(stand, 5);
+        stand.addComponent<killPlayer>();
+    }
+    stand.setActive(true);
+    return stand;
+}
+
+pl::GameObject& buildLookAtProp(const LookAtSpec& spec, pl::Transform& parent, pl::Transform& target) {
+    pl::GameObject& sign = placed(pl::GameObject::createInactive("Watcher", &parent), spec.pose);
+    shape(pl::PrimitiveType::Box, "Face", sign.transform(), glm::vec3(0), spec.scale, spec.color);
+    shape(pl::PrimitiveType::Sphere, "Lens", sign.transform(), {0, 0, spec.scale.z}, glm::vec3(spec.scale.y * 0.5f),
+          {0.1f, 0.1f, 0.1f, 1});
+    sign.addComponent<LookAt>().target = &target;
+    sign.setActive(true);
+    return sign;
+}
+
+}  // namespace content

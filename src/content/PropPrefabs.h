@@ -1,0 +1,24 @@
+#pragma once
+// The props a level's kit lists, each built under the level's root with its components wired.
+#include "content/PropSpecs.h"
+
+namespace pl {
+class GameObject;
+class Transform;
+}  // namespace pl
+class LevelData;
+
+namespace content {
+
+/// Layer of the surfaces that raise dust when punched.
+constexpr int kDustLayer = 7;
+
+pl::GameObject& buildBarrel(const BarrelSpec& spec, pl::Transform& parent);
+pl::GameObject& buildCrateStack(const CrateStackSpec& spec, pl::Transform& parent);
+pl::GameObject& buildDoor(const DoorSpec& spec, pl::Transform& parent);
+pl::GameObject& buildBall(const BallSpec& spec, pl::Transform& parent);
+pl::GameObject& buildRingProp(const RingPropSpec& spec, pl::Transform& parent);
+/// Faces `target` every frame.
+pl::GameObject& buildLookAtProp(const LookAtSpec& spec, pl::Transform& parent, pl::Transform& target);
+
+}  // namespace content

@@ -1,0 +1,93 @@
+#pragma once
+// The level props as a level template lists them under "kit". Positions and rotations in the level's
+// space (world units, Euler degrees), colours RGBA 0..1.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "content/CharacterPrefab.h"
+#include "content/LevelTemplate.h"
+
+namespace content {
+
+/// A two-piece barrel (tag "Bomb") or a one-piece bomb.
+struct BarrelSpec {
+    PoseSpec pose;
+    bool bomb = false;
+    float force = 600;  ///< N over one step at the blast centre
+    float radius = 5;   ///< world units
+};
+
+/// A stack of crates, bottom first; a stack of one is a single crate.
+struct CrateStackSpec {
+    PoseSpec pose;
+    int count = 3;
+    float size = 0.6f;         ///< edge length of a crate
+    float breakForce = 400;    ///< m/s² along each crate's up when the stack bursts
+};
+
+struct DoorSpec {
+    PoseSpec pose;             ///< the hinge side at the position, the door extending along +X
+    glm::vec3 size{1.1f, 2.2f, 0.12f};
+    float swing = 100;         ///< degrees about the hinge
+    float seconds = 0.6f;      ///< of the swing
+    glm::vec4 color{0.55f, 0.35f, 0.2f, 1};
+};
+
+/// A loose ball (tag "Ball"), deadly once armed when it has killPlayer.
+struct BallSpec {
+    PoseSpec pose;
+    float diameter = 0.5f;
+    float mass = 0.5f;
+    bool killPlayer = false;
+    bool baseballLvl = false;
+    glm::vec4 color{0.95f, 0.95f, 0.95f, 1};
+};
+
+/// The stand of the rings (tag "Olympic"); the rings themselves are the template's "rings".
+struct RingPropSpec {
+    PoseSpec pose;
+    bool killPlayer = false;
+};
+
+/// An object that keeps facing the level's camera.
+struct LookAtSpec {
+    PoseSpec pose;
+    glm::vec3 scale{0.6f, 0.6f, 0.2f};
+    glm::vec4 color{0.9f, 0.2f, 0.2f, 1};
+};
+
+/// A vehicle that drives off once everyone is dead, as a car or a train of carriages.
+struct VehicleKitSpec {
+    std::string kind = "car";  ///< "car" or "train"
+    PoseSpec pose;
+    std::vector<glm::vec3> path;  ///< level space
+    float speed = 8;
+    glm::vec4 color{0.85f, 0.15f, 0.15f, 1};
+    int carriages = 3;            ///< train only
+};
+
+/// One character's role, by its index in the template's characters.
+struct RoleSpec {
+    int index = 0;
+    CharacterRole role;
+};
+
+struct LevelKit {
+    /// Falling bodies knock the others down on this level.
+    bool seekhLevel = false;
+    std::vector<RoleSpec> roles;
+    std::vector<BarrelSpec> barrels;
+    std::vector<CrateStackSpec> crates;
+    std::vector<DoorSpec> doors;
+    std::vector<BallSpec> balls;
+    std::vector<RingPropSpec> ringProps;
+    std::vector<LookAtSpec> lookAts;
+    std::vector<VehicleKitSpec> vehicles;
+
+    /// The role of character i (the default role when none is listed).
+    CharacterRole roleOf(size_t i) const;
+};
+
+}  // namespace content

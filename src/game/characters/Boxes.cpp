@@ -1,0 +1,14 @@
+#include "game/characters/Boxes.h"
+
+#include "game/feedback/SoundManager.h"
+#include "platform/core/Transform.h"
+
+void Boxes::AllBoxesBreak() {
+    SoundManager::Instance->PlayOnShot(SoundType::CrateBreak, 0.5f);
+    for (auto& crate : boxParts) {
+        crate->setKinematic(false);
+        crate->addForce(crate->transform().up() * BreakForce, pl::ForceMode::Acceleration);
+    }
+}
+
+void Boxes::BreakBox(const glm::vec3&) { AllBoxesBreak(); }

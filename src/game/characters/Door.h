@@ -1,0 +1,14 @@
+#pragma once
+// A door (tag "Door") that swings open when punched or when a body part falls against it.
+#include "platform/anim/SceneTweenAnimation.h"
+#include "platform/core/Component.h"
+
+class Door final : public pl::Component {
+public:
+    /// The swing, set up in the scene without autoplay.
+    pl::Ref<pl::SceneTweenAnimation> anim;
+
+    void AnimationEnable();
+
+    void OnCollisionEnter(const pl::Collision& other) override;
+};

@@ -1,0 +1,3 @@
+#include "game/characters/LookAt.h"
+
+void LookAt::Update() { transform().lookAt(target->position()); }

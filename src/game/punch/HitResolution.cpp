@@ -1,0 +1,81 @@
+#include "game/punch/HitResolution.h"
+
+#include "game/characters/Barrel.h"
+#include "game/characters/BoxParentRef.h"
+#include "game/characters/Boxes.h"
+#include "game/characters/Door.h"
+#include "game/characters/RagdollHandler.h"
+#include "game/characters/killPlayer.h"
+#include "game/feedback/ParticleManager.h"
+#include "game/feedback/SoundManager.h"
+#include "game/feedback/Vibrations.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelData.h"
+#include "game/flow/LevelManager.h"
+#include "game/punch/HitAble.h"
+#include "game/punch/PunchHandler.h"
+
+namespace {
+
+glm::vec3 punchDirection() { return GameManager::instance->punchHandler->hand->forward(); }
+
+LevelData& currentLevel() { return *GameManager::instance->levelManager->currentSpawnLevel; }
+
+void spawnAt(ParticleType type, const glm::vec3& at) {
+    ParticleManager::Instance->spawnParticles(type, at, glm::vec3(0), nullptr, false, false);
+}
+
+void armIfHazard(pl::GameObject& struck) {
+    if (auto* hazard = struck.getComponent<killPlayer>()) hazard->Hitted = true;
+}
+
+}  // namespace
+
+void HitResolution::OnHandReachTarget(HitAble& h) {
+    if (h.playerrb) punch(h);
+    if (!h.hit.transform) return;
+    pl::GameObject& struck = h.hit.transform->gameObject();
+    SoundManager& sound = *SoundManager::Instance;
+    if (struck.compareTag("Ball")) {
+        sound.PlayOnShot(SoundType::GroundHit, 1);
+        h.rb = h.hit.rigidbody;
+        h.rb->setKinematic(false);
+        h.rb->addForce(punchDirection() * kBallImpulse, pl::ForceMode::Impulse);
+        armIfHazard(struck);
+    } else if (struck.compareTag("Box")) {
+        sound.PlayOnShot(SoundType::GroundHit, 1);
+        struck.getComponent<BoxParentRef>()->parent->AllBoxesBreak();
+    } else if (struck.compareTag("Door")) {
+        sound.PlayOnShot(SoundType::GroundHit, 1);
+        struck.getComponent<Door>()->anim->play();
+    } else if (struck.compareTag("Olympic")) {
+        sound.PlayOnShot(SoundType::GroundHit, 1);
+        armIfHazard(struck);
+        currentLevel().HitOlympicRings(punchDirection());
+    } else if (struck.compareTag("Bomb")) {
+        sound.PlayOnShot(SoundType::ExplosionSound, 1);
+        struck.getComponent<Barrel>()->PlaceBrokenParts(punchDirection());
+        for (auto& character : currentLevel().ragdollHandler) character->AfterExplosion();
+        h.isAllDead = true;
+    }
+    if (struck.layer() == kDustLayer) spawnAt(ParticleType::HitDust, h.hitPos);
+}
+
+void HitResolution::punch(HitAble& h) {
+    if (!h.ragdollHandler) return;
+    GameManager& game = *GameManager::instance;
+    LevelData& level = currentLevel();
+    RagdollHandler& enemy = *h.ragdollHandler;
+    if (!enemy.damaged) {
+        h.startRoutine(level.IKTrunOn(h.ragdollHandler));
+        enemy.AfterUpButton();
+        spawnAt(ParticleType::PunchHit, h.hitPos);
+        game.ShakeCam();
+        Vibrations::Vibrate(50);
+    }
+    if (h.headShot) enemy.OnHeadShot();
+    h.isAllDead = level.CheckForAllDead(&enemy);
+    h.playerrb->addForce(punchDirection() * h.forceApply, pl::ForceMode::Impulse);
+    if (!h.isAllDead && level.hitNextPlayer) level.PlayerPostion(0.5f);
+    game.punchHandler->ResetScale(true, PunchHandler::kHoldTime);
+}
