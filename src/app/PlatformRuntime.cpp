@@ -1,8 +1,10 @@
 #include "app/PlatformRuntime.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/anim/AnimationModule.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputModule.h"
@@ -14,10 +16,15 @@
 
 namespace app {
 
-PlatformRuntime::PlatformRuntime(pl::Engine& engine, bool headless) : engine_(engine) {
+PlatformRuntime::PlatformRuntime(pl::Engine& engine, bool headless, bool mustDraw) : engine_(engine) {
     if (!headless) {
         window_ = std::make_unique<pl::Window>();
-        if (auto opened = window_->open(); !opened) {
+        auto opened = window_->open();
+        if (!opened && mustDraw) {
+            ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            opened = window_->open();
+        }
+        if (!opened) {
             std::fprintf(stderr, "%s: running headless\n", opened.message.c_str());
             window_.reset();
         }
@@ -34,6 +41,10 @@ PlatformRuntime::PlatformRuntime(pl::Engine& engine, bool headless) : engine_(en
     ui_ = std::make_unique<pl::UiModule>();
     ui_->attach(engine, render_.get());
     gui_ = std::make_unique<pl::ImGuiLayer>(*render_);
+    // Headless and capture runs mix into the null device: they repeat exactly and need no sound card.
+    const bool audible = window_ && !mustDraw;
+    audio_ = std::make_unique<pl::AudioMixer>(audible ? pl::AudioMixer::Device::Automatic : pl::AudioMixer::Device::Null);
+    engine.addModule(audio_.get());
 }
 
 PlatformRuntime::~PlatformRuntime() {
@@ -41,6 +52,7 @@ PlatformRuntime::~PlatformRuntime() {
     engine_.unloadAll();
     gui_.reset();
     ui_->detach(engine_, render_.get());
+    engine_.removeModule(audio_.get());
     engine_.removeModule(render_.get());
     engine_.removeModule(animation_.get());
     engine_.removeModule(input_.get());

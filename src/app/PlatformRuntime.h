@@ -11,14 +11,16 @@ class UiModule;
 class RenderModule;
 class ImGuiLayer;
 class AnimationModule;
+class AudioMixer;
 }  // namespace pl
 
 namespace app {
 
 class PlatformRuntime {
 public:
-    /// Opens a window unless headless; without a display it says so in one line and runs headless.
-    PlatformRuntime(pl::Engine& engine, bool headless);
+    /// Opens a window unless headless; without a display it says so in one line and runs headless,
+    /// or, when frames must be drawn anyway (screenshots), draws into an offscreen window.
+    PlatformRuntime(pl::Engine& engine, bool headless, bool mustDraw);
     ~PlatformRuntime();
     bool hasWindow() const;
 
@@ -30,6 +32,7 @@ private:
     std::unique_ptr<pl::UiModule> ui_;
     std::unique_ptr<pl::ImGuiLayer> gui_;
     std::unique_ptr<pl::AnimationModule> animation_;
+    std::unique_ptr<pl::AudioMixer> audio_;
 };
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "platform/anim/CharactersGallery.h"
 #include "platform/render/DemoScene.h"
 #include "platform/render/Screenshot.h"
+#include "platform/ui/DemoUi.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/store/Prefs.h"
 
@@ -39,7 +40,11 @@ const std::vector<SceneChoice>& scenes() {
     static const std::vector<SceneChoice> all = {
         {"", nullptr},  // the game
         {"empty", [](pl::Scene&) {}},
-        {"demo", [](pl::Scene& s) { pl::buildDemoScene(s); }},
+        {"demo",
+         [](pl::Scene& s) {
+             pl::buildDemoScene(s);
+             pl::addDemoUi();
+         }},
         {"characters", [](pl::Scene& s) { pl::buildCharactersGallery(s); }},
     };
     return all;
@@ -105,7 +110,7 @@ int run(const Options& o) {
     config.fixedFrameDt = o.fixedDt;
     config.targetFrameRate = o.fixedDt > 0 ? 0 : 60;
     pl::Engine engine(config);
-    PlatformRuntime runtime(engine, o.headless);
+    PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty());
 
     pl::SceneManager::registerScene(kNamedSceneIndex, o.scene.empty() ? "game" : o.scene, scene->build);
     pl::SceneManager::loadScene(kNamedSceneIndex);
