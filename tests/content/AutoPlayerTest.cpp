@@ -1,4 +1,4 @@
-#include <regex>
+#include <cstdio>
 #include <sstream>
 
 #include "GameFixture.h"
@@ -30,17 +30,20 @@ protected:
 };
 
 TEST_F(AutoPlayerTest, WinsTheLevelsAskedForAndASecondLaunchGoesOnFromTheStoredProgress) {
-    const std::regex win(R"(won level (\d+) template (\d+) punches (\d+) seconds (\d+\.\d\d))");
     std::string label;
     const auto first = autoplay(6, &label);
     EXPECT_EQ(label, "Level 1");
     ASSERT_EQ(first.size(), 7u);
     for (int i = 0; i < 6; ++i) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(first[static_cast<size_t>(i)], m, win)) << first[static_cast<size_t>(i)];
-        EXPECT_EQ(std::stoi(m[1]), i + 1);
-        EXPECT_EQ(std::stoi(m[2]), RemoteLevelOrder::TextIntoNumbers[static_cast<size_t>(i)]);
-        EXPECT_GE(std::stoi(m[3]), 1);
+        const std::string& line = first[static_cast<size_t>(i)];
+        int shown = 0, index = 0, punches = 0;
+        float seconds = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "won level %d template %d punches %d seconds %f", &shown, &index, &punches,
+                              &seconds), 4) << line;
+        EXPECT_EQ(shown, i + 1);
+        EXPECT_EQ(index, RemoteLevelOrder::TextIntoNumbers[static_cast<size_t>(i)]);
+        EXPECT_GE(punches, 1);
+        EXPECT_GT(seconds, 1.7f) << "at least the win sequence";
     }
     EXPECT_EQ(first.back(), "autoplay: 6 levels won");
     EXPECT_EQ(GameData::LevelNo(), 6);
