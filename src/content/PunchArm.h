@@ -22,9 +22,10 @@ struct PunchArmSettings {
             v("z", z);
         }
     };
-    /// The arm's rest scale. Its Z is the arm's rest length over its stretch: kept tiny, the folded arm
-    /// hides inside the fist, which therefore rests on the arm's pivot.
-    Vector startingScale{1, 1, 0.003f};
+    /// The arm's rest scale. Its Z is kept tiny: the folded arm hides in the fist, which so rests on the
+    /// arm's pivot. The arm returns to where the fist was at the level's start, so a longer rest arm
+    /// would creep forward by its length every level.
+    Vector startingScale{1, 1, 0.0003f};
     /// The fist's rest scale.
     Vector StartHandScale{1, 1, 1};
 
