@@ -9,7 +9,7 @@ using Value = pl::Json::Value;
 
 constexpr float kFar = 1e4f;
 
-void readPose(JsonFieldReader& r, PoseSpec& pose) {
+void readPose(JsonFieldReader& r, KitPose& pose) {
     r.vec3("position", pose.position);
     r.vec3("rotation", pose.rotation);
 }

@@ -6,14 +6,19 @@
 
 #include <glm/glm.hpp>
 
-#include "content/CharacterPrefab.h"
-#include "content/LevelTemplate.h"
+#include "content/CharacterRole.h"
 
 namespace content {
 
+/// Where a prop stands: position and Euler rotation.
+struct KitPose {
+    glm::vec3 position{0};
+    glm::vec3 rotation{0};
+};
+
 /// A two-piece barrel (tag "Bomb") or a one-piece bomb.
 struct BarrelSpec {
-    PoseSpec pose;
+    KitPose pose;
     bool bomb = false;
     float force = 600;  ///< N over one step at the blast centre
     float radius = 5;   ///< world units
@@ -21,14 +26,14 @@ struct BarrelSpec {
 
 /// A stack of crates, bottom first; a stack of one is a single crate.
 struct CrateStackSpec {
-    PoseSpec pose;
+    KitPose pose;
     int count = 3;
     float size = 0.6f;         ///< edge length of a crate
     float breakForce = 400;    ///< m/s² along each crate's up when the stack bursts
 };
 
 struct DoorSpec {
-    PoseSpec pose;             ///< the hinge side at the position, the door extending along +X
+    KitPose pose;             ///< the hinge side at the position, the door extending along +X
     glm::vec3 size{1.1f, 2.2f, 0.12f};
     float swing = 100;         ///< degrees about the hinge
     float seconds = 0.6f;      ///< of the swing
@@ -37,7 +42,7 @@ struct DoorSpec {
 
 /// A loose ball (tag "Ball"), deadly once armed when it has killPlayer.
 struct BallSpec {
-    PoseSpec pose;
+    KitPose pose;
     float diameter = 0.5f;
     float mass = 0.5f;
     bool killPlayer = false;
@@ -47,13 +52,13 @@ struct BallSpec {
 
 /// The stand of the rings (tag "Olympic"); the rings themselves are the template's "rings".
 struct RingPropSpec {
-    PoseSpec pose;
+    KitPose pose;
     bool killPlayer = false;
 };
 
 /// An object that keeps facing the level's camera.
 struct LookAtSpec {
-    PoseSpec pose;
+    KitPose pose;
     glm::vec3 scale{0.6f, 0.6f, 0.2f};
     glm::vec4 color{0.9f, 0.2f, 0.2f, 1};
 };
@@ -61,7 +66,7 @@ struct LookAtSpec {
 /// A vehicle that drives off once everyone is dead, as a car or a train of carriages.
 struct VehicleKitSpec {
     std::string kind = "car";  ///< "car" or "train"
-    PoseSpec pose;
+    KitPose pose;
     std::vector<glm::vec3> path;  ///< level space
     float speed = 8;
     glm::vec4 color{0.85f, 0.15f, 0.15f, 1};

@@ -1,0 +1,20 @@
+#pragma once
+// What a level sets on one of its characters beyond its look.
+#include <string>
+
+namespace content {
+
+struct CharacterRole {
+    /// Does not follow the punch arm with its look.
+    bool stopik = false;
+    /// Its falling body knocks down the characters it hits.
+    bool seekhLevel = false;
+    /// Its falling body also pushes props.
+    bool onHitOthersEffect = true;
+    /// A prop in its right hand that spins and drops at death: "", "phone", "guitar" or "drone".
+    std::string holds;
+    /// Turns of the held prop, degrees per second.
+    float holdSpin = 180;
+};
+
+}  // namespace content
