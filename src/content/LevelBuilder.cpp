@@ -2,7 +2,9 @@
 
 #include <map>
 
-#include "content/CharacterBuilder.h"
+#include "content/CharacterPrefab.h"
+#include "content/LevelKitBuilder.h"
+#include "content/PropSpecs.h"
 #include "content/ShapeBuilder.h"
 #include "game/characters/RagdollHandler.h"
 #include "game/flow/LevelData.h"
@@ -78,7 +80,10 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
     vcam.fieldOfView = t.fieldOfView;
     level.virtualCamera = &vcam;
 
-    for (const CharacterSpec& c : t.characters) level.ragdollHandler.emplace_back(&buildCharacter(c, at));
+    for (size_t i = 0; i < t.characters.size(); ++i) {
+        const CharacterRole role = t.kit ? t.kit->roleOf(i) : CharacterRole{};
+        level.ragdollHandler.emplace_back(&buildCharacterPrefab(t.characters[i], role, at));
+    }
 
     Ids ids;
     for (const ShapeSpec& s : t.props) shapeWithId(s, "Prop", at, ids);
@@ -109,6 +114,7 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
     }
     for (const ShapeSpec& s : t.rings)
         level.OlympicRings.emplace_back(shapeWithId(s, "Ring", at, ids).getComponent<pl::Rigidbody>());
+    if (t.kit) buildLevelKit(*t.kit, level, at);
     if (!t.levelTutorial.empty()) level.LevelTutorial = ids[t.levelTutorial];
     for (const ActionSpec& a : t.onAllPlayerKill) bindAction(a, ids, level);
 

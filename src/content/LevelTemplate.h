@@ -2,6 +2,7 @@
 // A level template as read from assets/levels/NN-name.json: plain values, checked by the loader, turned
 // into scene objects by the level builder. Positions in world units relative to the level's root,
 // rotations in Euler degrees, colours RGBA 0..1.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/render/Primitives.h"
 
 namespace content {
+
+struct LevelKit;
 
 struct PoseSpec {
     glm::vec3 position{0};
@@ -89,6 +92,8 @@ struct LevelTemplate {
     std::vector<ShapeSpec> rings;
     std::string levelTutorial;  ///< id of a shape shown as the level's hint; may be empty
     std::vector<ActionSpec> onAllPlayerKill;
+    /// The props and character roles of "kit"; null when the template lists none.
+    std::shared_ptr<const LevelKit> kit;
 };
 
 }  // namespace content

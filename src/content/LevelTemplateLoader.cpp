@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "content/JsonFieldReader.h"
+#include "content/LevelKitReader.h"
+#include "content/PropSpecs.h"
 #include "platform/anim/Clip.h"
 
 namespace content {
@@ -169,7 +171,7 @@ void checkLevel(const LevelTemplate& t, std::string& error) {
     } else if (t.hitNextPlayer && t.queueSpots.size() < t.characters.size()) {
         error = "$.queueSpots: expected a spot per character on a level.hitNextPlayer level (" +
                 std::to_string(t.characters.size()) + "), got " + std::to_string(t.queueSpots.size());
-    } else if ((t.isTraffic || t.isTrain) && t.vehicles.empty()) {
+    } else if ((t.isTraffic || t.isTrain) && t.vehicles.empty() && (!t.kit || t.kit->vehicles.empty())) {
         error = "$.vehicles: expected at least one vehicle on a traffic or train level";
     } else if (!t.levelTutorial.empty() && !hasId(t, t.levelTutorial)) {
         error = "$.levelTutorial: expected the id of a prop, decoration, vehicle or ring, got \"" + t.levelTutorial + "\"";
@@ -220,6 +222,11 @@ std::string readLevelTemplate(const std::filesystem::path& file, LevelTemplate& 
     readArray(r, "characters", [&](const Value& v, const std::string& at) {
         readCharacter(v, at, error, t.characters.emplace_back());
     });
+    if (const Value* kit = r.child("kit", path); kit && error.empty()) {
+        auto read = std::make_shared<LevelKit>();
+        error = readLevelKit(*kit, path, t.characters.size(), *read);
+        t.kit = std::move(read);
+    }
     readArray(r, "props", [&](const Value& v, const std::string& at) { readShape(v, at, error, t.props.emplace_back()); });
     readArray(r, "decorations", [&](const Value& v, const std::string& at) {
         readDecoration(v, at, error, t.decorations.emplace_back());

@@ -4,6 +4,7 @@
 
 #include "game/characters/RagdollHandler.h"
 #include "game/flow/GameManager.h"
+#include "game/punch/IK.h"
 #include "monetization/ads/AdsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Tween.h"
@@ -11,7 +12,10 @@
 void LevelData::Reset() { Init(); }
 
 void LevelData::Init() {
-    for (auto& c : ragdollHandler) c->Reset();
+    for (auto& c : ragdollHandler) {
+        c->ik->SetWeightValue(1, 0);
+        c->Reset();
+    }
     if (hitNextPlayer) {
         ragdollHandler.front()->transform().setPosition(PlayerPositioning.front()->position());
         pl::Log::line("PlayerPositioning");
@@ -56,9 +60,21 @@ void LevelData::tintExtraHeads(const glm::vec4& tint) {
 }
 
 pl::Routine LevelData::IKTrunOn(pl::Ref<RagdollHandler> enemy) {
-    if (ragdollHandler.empty() || expressionNotToChange || !enemy) co_return;
-    // The look at the punched character comes with the characters' IK; the watch lasts 1 s.
+    if (ragdollHandler.empty() || expressionNotToChange) co_return;
+    for (auto& c : ragdollHandler) {
+        c->ik->target = enemy->posToLookAt;
+        c->ik->SetWeightValue(1, 0);
+    }
+    // The routine runs on the aiming component, so the level may be rebuilt during the wait.
+    const pl::Ref<LevelData> self = this;
     co_await pl::Wait::seconds(1);
+    if (!self) co_return;
+    for (auto& c : ragdollHandler) {
+        if (c->ik->stopik)
+            c->ik->SetWeightValue(0, 1);
+        else
+            startRoutine(c->ik->ResetTarget(0.4f));
+    }
 }
 
 RagdollHandler* LevelData::AnyAlivePlayer() const {
