@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/characters/Bone.h"
 #include "game/characters/RagdollHandler.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelData.h"
@@ -12,10 +13,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
-
-namespace {
-constexpr int kBodyPartLayer = 6;
-}
 
 HitAble::HitAble(const HitAbleSettings& settings)
     : layerMask(settings.layerMask),
@@ -71,9 +68,8 @@ void HitAble::aim() {
         crossAir.setAnchoredPosition(localPoint);
 
         pl::GameObject& struck = hit.transform->gameObject();
-        if (struck.layer() == kBodyPartLayer) {
-            // Body parts hang below their character's root, which carries its RagdollHandler.
-            ragdollHandler = struck.getComponentInParent<RagdollHandler>();
+        if (struck.layer() == Bone::kLayer) {
+            ragdollHandler = struck.getComponent<Bone>()->Parent;
             playerrb = hit.rigidbody;
             if (struck.compareTag("Head")) headShot = true;
             crossAir.transform().setLocalScale(glm::vec3(playerHitScale));

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "game/characters/Bone.h"
 #include "game/flow/RemoteLevelOrder.h"
+#include "game/punch/IK.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Template.h"
@@ -20,12 +22,11 @@
 namespace pltest {
 namespace {
 
-constexpr int kBodyPartLayer = 6;
-
-pl::Rigidbody& bodyPart(pl::GameObject& part) {
-    part.setLayer(kBodyPartLayer);
+pl::Rigidbody& bodyPart(pl::GameObject& part, RagdollHandler& owner) {
+    part.setLayer(Bone::kLayer);
     auto& rb = part.addComponent<pl::Rigidbody>();
     rb.setKinematic(true);
+    part.addComponent<Bone>().Parent = &owner;
     return rb;
 }
 
@@ -85,6 +86,7 @@ pl::GameObject& buildLevel(pl::Transform* parent) {
     figure.transform().setPosition(kCharacterAt);
     auto& handler = figure.addComponent<RagdollHandler>();
     handler.animator = &figure.addComponent<pl::Animator>();
+    handler.ik = &figure.addComponent<IK>();
 
     pl::GameObject& body = pl::GameObject::create("Body", &figure.transform());
     body.transform().setLocalPosition({0, 1, 0});
@@ -93,7 +95,7 @@ pl::GameObject& buildLevel(pl::Transform* parent) {
     head.transform().setLocalPosition({0, 1.9f, 0});
     head.setTag("Head");
     head.addComponent<pl::SphereCollider>(0.25f);
-    handler.allPartRb = {&bodyPart(body), &bodyPart(head)};
+    handler.allPartRb = {&bodyPart(body, handler), &bodyPart(head, handler)};
     level.ragdollHandler = {&handler};
 
     root.setActive(true);
