@@ -3,6 +3,8 @@
 
 #include "GameFixture.h"
 #include "monetization/ads/AdsManager.h"
+#include "game/punch/IK.h"
+#include "game/punch/PunchHandler.h"
 #include "platform/anim/PathMover.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -166,6 +168,28 @@ TEST_F(LevelContentTest, DeadCharactersAreRemovedAfterTheirLevelsDelay) {
         EXPECT_TRUE(dead) << c.flag;
         runFor(0.2f);
         EXPECT_FALSE(dead) << c.flag;
+        relaunch();
+    }
+}
+
+TEST_F(LevelContentTest, APunchedCharacterIsWatchedForOneSecondUnlessTheLevelKeepsItsExpressions) {
+    for (bool keep : {false, true}) {
+        useLevels({{"01-look.json", levelFile(std::string(keep ? R"("level": {"expressionNotToChange": true}, )" : "") + kThree)}});
+        startGame();
+        runFor(1);
+        auto cs = characters(level());
+        const pl::Transform* arm = gm().punchHandler->arm.get();
+        for (auto* c : cs) ASSERT_EQ(c->ik->target.get(), arm) << "they watch the arm";
+        gm().hitAble->startRoutine(level().IKTrunOn(cs[1]));
+        for (auto* c : cs) EXPECT_EQ(c->ik->target.get(), keep ? arm : cs[1]->posToLookAt.get()) << keep;
+        runFor(0.9f);
+        EXPECT_EQ(cs[0]->ik->target.get(), keep ? arm : cs[1]->posToLookAt.get()) << keep;
+        runFor(0.2f);
+        for (auto* c : cs) EXPECT_EQ(c->ik->target.get(), arm) << "back to the arm after 1 s, " << keep;
+
+        gm().hitAble->startRoutine(level().IKTrunOn(cs[0]));
+        gm().ResestAllGame();  // the level goes while the watch runs on the aiming component
+        runFor(1.5f);
         relaunch();
     }
 }
