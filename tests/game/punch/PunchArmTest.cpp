@@ -3,12 +3,9 @@
 #include <cmath>
 
 #include "PunchFixture.h"
-#include "platform/core/Time.h"
 
 namespace {
 
-using pltest::kBackWallZ;
-using pltest::kCharacterAt;
 using pltest::PunchFixture;
 
 class PunchArmTest : public PunchFixture {
