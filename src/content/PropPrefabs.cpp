@@ -71,7 +71,8 @@ pl::GameObject& buildBarrel(const BarrelSpec& spec, pl::Transform& parent) {
         shape(pl::PrimitiveType::Cylinder, "Fuse", shell.transform(), {0, 0.55f, 0}, {0.12f, 0.15f, 0.12f}, {0.9f, 0.8f, 0.3f, 1});
         barrel.BrokenBarrelParts.emplace_back(&kinematicBody(shell, 2));
     } else {
-        barrel.collider = &root.addComponent<pl::BoxCollider>(glm::vec3(0.7f, 1, 0.7f), glm::vec3(0, 0.5f, 0));
+        // A little larger than its pieces, so the punch meets the barrel before a piece.
+        barrel.collider = &root.addComponent<pl::BoxCollider>(glm::vec3(0.8f, 1.06f, 0.8f), glm::vec3(0, 0.53f, 0));
         for (float side : {-1.f, 1.f}) {
             pl::GameObject& half = shape(pl::PrimitiveType::Box, side < 0 ? "Half0" : "Half1", root.transform(),
                                          {0, 0.5f, 0.175f * side}, {0.7f, 1, 0.35f}, kBarrelRed);
