@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/GameUi.h"
+#include "game/characters/EnableAnim.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/RemoteLevelOrder.h"
@@ -99,6 +100,7 @@ void buildGameScene(const GameSceneSettings& s, const std::vector<std::string>& 
     gm.levelManager = &levelManager;
     gm.punchHandler = punch;
     gm.mainCamera = &camera;
+    gm.playerAnimationController = &game.addComponent<EnableAnim>();
     gm.tutorialOffset = s.GameManager.tutorialOffset.value();
     gm.levelNumberText = ui.levelNumberText;
     gm.winPanel = ui.winPanel;

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+class EnableAnim;
 class HitAble;
 class LevelManager;
 class PunchHandler;
@@ -44,6 +45,8 @@ public:
     pl::Ref<pl::Camera> UICamera;
     /// The level's virtual camera, taken at each shake.
     pl::Ref<pl::VirtualCamera> vCam;
+    /// The shared component through which the characters start their animations.
+    pl::Ref<EnableAnim> playerAnimationController;
     /// World units added to the first living character's position to place the tutorial hand.
     glm::vec3 tutorialOffset{0};
     pl::Ref<pl::Text> levelNumberText;
