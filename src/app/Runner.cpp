@@ -1,24 +1,26 @@
 #include "app/Runner.h"
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/PlatformRuntime.h"
-
-#include <cstdio>
-#include <iostream>
-
+#include "content/AutoPlayer.h"
+#include "content/GameContent.h"
+#include "content/GameScene.h"
+#include "content/ValidateLevels.h"
+#include "platform/anim/CharactersGallery.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/anim/CharactersGallery.h"
 #include "platform/render/DemoScene.h"
 #include "platform/render/Screenshot.h"
-#include "platform/ui/DemoUi.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/DemoUi.h"
 
 namespace app {
 namespace {
@@ -29,16 +31,15 @@ int printPrefs() {
     return 0;
 }
 
-// Named scenes for --scene; a missing builder means the scene is not built yet.
-struct SceneChoice {
+// Scenes for --scene besides the game, which is registered by the game's content.
+struct NamedScene {
     const char* name;
     pl::SceneManager::Builder build;
 };
 constexpr int kNamedSceneIndex = 100;
 
-const std::vector<SceneChoice>& scenes() {
-    static const std::vector<SceneChoice> all = {
-        {"", nullptr},  // the game
+const std::vector<NamedScene>& namedScenes() {
+    static const std::vector<NamedScene> all = {
         {"empty", [](pl::Scene&) {}},
         {"demo",
          [](pl::Scene& s) {
@@ -50,22 +51,32 @@ const std::vector<SceneChoice>& scenes() {
     return all;
 }
 
-const SceneChoice* findScene(const std::string& name) {
-    for (const auto& s : scenes())
+const NamedScene* findScene(const std::string& name) {
+    for (const auto& s : namedScenes())
         if (name == s.name) return &s;
     return nullptr;
 }
 
 std::string sceneNames() {
-    std::string names;
-    for (const auto& s : scenes())
-        if (*s.name) names += (names.empty() ? "" : ", ") + std::string(s.name);
+    std::string names = "game";
+    for (const auto& s : namedScenes()) names += ", " + std::string(s.name);
     return names;
 }
 
-int notAvailable(const char* what) {
-    std::fprintf(stderr, "%s: not available yet\n", what);
-    return 2;
+pl::EngineConfig engineConfig(const Options& o) {
+    pl::EngineConfig config;
+    config.fixedFrameDt = o.fixedDt;
+    config.targetFrameRate = o.fixedDt > 0 ? 0 : 60;
+    return config;
+}
+
+int validate(const Options& o) {
+    const content::GameBoot boot = [](pl::Engine& engine) -> std::shared_ptr<void> {
+        return std::make_shared<PlatformRuntime>(engine, true, false);
+    };
+    pl::EngineConfig config = engineConfig(o);
+    if (config.fixedFrameDt <= 0) config.fixedFrameDt = 0.02f;  // a check must not depend on the machine's speed
+    return content::validateLevels(pl::Application::assetDirectory(), config, boot, stdout);
 }
 
 }  // namespace
@@ -80,23 +91,33 @@ int run(const Options& o) {
     struct CloseStore {
         ~CloseStore() { pl::Prefs::close(); }
     } closeStore;
-
     if (o.printPrefs) return printPrefs();
-    if (o.autoplay) return notAvailable("--autoplay");
-    if (o.validateLevels) return notAvailable("--validate-levels");
-    const auto profileFile = o.profile.empty() ? pl::Application::assetDirectory() / "profiles" / "default.json" : o.profile;
+
+    const auto profileFile =
+        o.profile.empty() ? pl::Application::assetDirectory() / "profiles" / "default.json" : o.profile;
     pl::DeviceProfile profile;
     if (auto loaded = pl::DeviceProfile::load(profileFile, profile); !loaded) {
         std::fprintf(stderr, "%s\n", loaded.message.c_str());
         return 2;
     }
     pl::DeviceProfile::setCurrent(profile);
-    const SceneChoice* scene = findScene(o.scene);
-    if (!scene) {
+
+    const bool game = o.scene.empty() || o.scene == "game";
+    const NamedScene* named = game ? nullptr : findScene(o.scene);
+    if (!game && !named) {
         std::fprintf(stderr, "unknown scene \"%s\" (expected one of: %s)\n", o.scene.c_str(), sceneNames().c_str());
         return 2;
     }
-    if (!scene->build) return notAvailable(("--scene " + o.scene).c_str());
+    if ((o.autoplay || o.validateLevels) && !game) {
+        std::fprintf(stderr, "--autoplay and --validate-levels play the game scene, not \"%s\"\n", o.scene.c_str());
+        return 2;
+    }
+    if (game) {
+        if (const std::string error = content::registerGameContent(pl::Application::assetDirectory()); !error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
     if (o.reset) pl::Prefs::deleteAll();
 
     // The engine's own log runs only while "UseLogs" is 1, and always in development.
@@ -105,21 +126,23 @@ int run(const Options& o) {
         pl::Random::seed(*o.seed);
     else
         pl::Random::seedFromClock();
+    if (o.validateLevels) return validate(o);
 
-    pl::EngineConfig config;
-    config.fixedFrameDt = o.fixedDt;
-    config.targetFrameRate = o.fixedDt > 0 ? 0 : 60;
-    pl::Engine engine(config);
+    pl::Engine engine(engineConfig(o));
     PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty());
-
-    pl::SceneManager::registerScene(kNamedSceneIndex, o.scene.empty() ? "game" : o.scene, scene->build);
-    pl::SceneManager::loadScene(kNamedSceneIndex);
+    if (game) {
+        pl::SceneManager::loadScene(content::kGameSceneIndex);
+    } else {
+        pl::SceneManager::registerScene(kNamedSceneIndex, o.scene, named->build);
+        pl::SceneManager::loadScene(kNamedSceneIndex);
+    }
     engine.runFrame();  // the load happens at the end of this frame
+    content::AutoPlayer* bot = o.autoplay ? &content::startAutoplay(o.levels > 0 ? o.levels : 1) : nullptr;
 
     if (!o.screenshot.empty()) pl::Screenshot::request(o.screenshot, o.frames ? *o.frames : 1);
     for (int frame = 1; !engine.quitRequested(); ++frame) {
         if (o.frames && frame >= *o.frames) break;
-        if (!o.frames && !o.screenshot.empty() && !pl::Screenshot::pending()) break;
+        if (!o.frames && !o.autoplay && !o.screenshot.empty() && !pl::Screenshot::pending()) break;
         engine.runFrame();
     }
     if (!o.screenshot.empty()) {
@@ -129,6 +152,7 @@ int run(const Options& o) {
             return 2;
         }
     }
+    if (bot && bot->won() < (o.levels > 0 ? o.levels : 1)) return 1;
     return 0;
 }
 
