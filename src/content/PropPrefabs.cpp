@@ -73,9 +73,11 @@ pl::GameObject& buildBarrel(const BarrelSpec& spec, pl::Transform& parent) {
     } else {
         // A little larger than its pieces, so the punch meets the barrel before a piece.
         barrel.collider = &root.addComponent<pl::BoxCollider>(glm::vec3(0.8f, 1.06f, 0.8f), glm::vec3(0, 0.53f, 0));
+        // Piece 0 stands on the far side: the blast pushes it along the punch and piece 1 back toward
+        // the player, so they part.
         for (float side : {-1.f, 1.f}) {
             pl::GameObject& half = shape(pl::PrimitiveType::Box, side < 0 ? "Half0" : "Half1", root.transform(),
-                                         {0, 0.5f, 0.175f * side}, {0.7f, 1, 0.35f}, kBarrelRed);
+                                         {0, 0.5f, -0.175f * side}, {0.7f, 1, 0.35f}, kBarrelRed);
             half.addComponent<pl::BoxCollider>(glm::vec3(1));
             barrel.BrokenBarrelParts.emplace_back(&kinematicBody(half, 3));
         }

@@ -1,11 +1,21 @@
 #include "game/characters/RagdollHandler.h"
 
 #include "game/characters/Bone.h"
+#include "game/characters/EnableAnim.h"
+#include "game/characters/OtherObjectsBehave.h"
+#include "game/feedback/SoundManager.h"
 #include "game/flow/GameConstants.h"
 #include "game/flow/GameManager.h"
 #include "game/punch/PunchHandler.h"
 #include "monetization/ads/AdsManager.h"
 #include "platform/core/Log.h"
+
+void RagdollHandler::Start() {
+    AnimationPlay();
+    Init();
+}
+
+void RagdollHandler::AnimationPlay() { GameManager::instance->playerAnimationController->Play(animaitonInt, *animator); }
 
 void RagdollHandler::Init() {
     const bool apple = AdsManager::RemoteSettings().ShowAppleCharacter;
@@ -24,6 +34,7 @@ void RagdollHandler::Reset() { animator->setEnabled(true); }
 void RagdollHandler::AfterUpButton() {
     animator->setEnabled(false);
     RagdollRigidbodies(false);
+    SoundManager::Instance->PlayOnShot(SoundType::Hit, 1);
 }
 
 void RagdollHandler::AfterExplosion() {
@@ -48,7 +59,29 @@ void RagdollHandler::RagdollRigidbodies(bool setKinamatic) {
     if (!setKinamatic) Die();
 }
 
-void RagdollHandler::Die() { damaged = true; }
+void RagdollHandler::Die() {
+    damaged = true;
+    auto tint = [this](pl::MeshRenderer& r) {
+        for (pl::Material& m : r.materials()) m.color = color;
+    };
+    auto blind = [this](pl::Material& eye) {
+        eye.mainTexture.reset();
+        eye.color = color;
+    };
+    if (AdsManager::RemoteSettings().ShowAppleCharacter) {
+        blind(Head->material(1));
+    } else {
+        blind(leftEye->material());
+        blind(rightEye->material());
+    }
+    tint(*Head);
+    tint(*Body);
+    tint(*leftEyeSocket);
+    tint(*rightEyeSocket);
+    if (anyObjParent) anyObj->DroneBehave();
+    if (tweenAnimation) pl::destroy(tweenAnimation.get());
+    if (OnDie.listenerCount() > 0) OnDie.invoke();
+}
 
 void RagdollHandler::enableRagdoll() {
     for (auto& rb : allPartRb) rb->setKinematic(false);

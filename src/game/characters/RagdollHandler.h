@@ -55,6 +55,7 @@ public:
     /// Invoked at death.
     pl::UiEvent OnDie;
 
+    void AnimationPlay();
     /// Picks the standard or the apple look.
     void Init();
     /// Level start: the animator plays again.
@@ -76,5 +77,6 @@ public:
     /// After 3 s of game time the body freezes where it lies.
     pl::Routine DisAbleRigidbody();
 
+    void Start() override;
     void OnAnimatorIK(int layer) override;
 };
