@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "content/FeedbackConfig.h"
+#include "content/FeedbackManagers.h"
 #include "content/GameScene.h"
 #include "content/LevelBuilder.h"
 #include "content/LevelTemplateLoader.h"
@@ -17,6 +19,9 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
     GameSceneSettings settings;
     if (pl::JsonResult read = pl::Json::readFile(assetDir / "scenes" / "game.json", settings); !read)
         return read.message;
+    FeedbackConfig feedback;
+    if (std::string error = loadFeedbackConfig(assetDir / "scenes" / "feedback.json", feedback); !error.empty())
+        return error;
 
     std::vector<std::string> names;
     for (LevelTemplate& t : loaded.levels) {
@@ -26,7 +31,8 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
         });
         names.push_back(std::move(name));
     }
-    pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, names](pl::Scene&) {
+    pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, feedback, names](pl::Scene&) {
+        buildFeedbackManagers(feedback);  // the sound and particle managers the game reaches
         buildGameScene(settings, names);
     });
     return {};

@@ -53,7 +53,7 @@ protected:
         addModules();
     }
 
-    /// The shipped levels, or these level files (name, text) with the shipped scene values.
+    /// The shipped levels, or these level files (name, text) with the shipped scene values and feedback.
     void useLevels(const std::vector<std::pair<std::string, std::string>>& levels = {}) {
         std::filesystem::path assets = pl::Application::assetDirectory();
         if (!levels.empty()) {
@@ -61,7 +61,8 @@ protected:
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir / "levels");
             std::filesystem::create_directories(dir / "scenes");
-            std::filesystem::copy_file(assets / "scenes" / "game.json", dir / "scenes" / "game.json");
+            for (const char* scene : {"game.json", "feedback.json"})
+                std::filesystem::copy_file(assets / "scenes" / scene, dir / "scenes" / scene);
             for (const auto& [name, text] : levels) std::ofstream(dir / "levels" / name) << text;
             assets = dir;
         }
