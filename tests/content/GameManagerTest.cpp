@@ -58,6 +58,19 @@ TEST_F(GameManagerTest, TwoDeathsInQuickSuccessionStartOneWinSequence) {
     EXPECT_EQ(logCount("Win"), 1);
 }
 
+TEST_F(GameManagerTest, ARestartDuringTheWinSequenceRebuildsTheLevelButTheWinStillAdvances) {
+    startGame();
+    killAll();
+    runFrames(2);
+    gm().ResestAllGame();
+    EXPECT_TRUE(gm().canComplate);
+    EXPECT_EQ(level().ragdollHandler.size(), 1u) << "the same level again, everyone alive";
+    runFor(winSeconds() + 0.1f);
+    EXPECT_EQ(GameData::LevelNo(), 1);
+    EXPECT_EQ(builtTemplate(), 1);
+    EXPECT_EQ(gm().levelManager->allLevelsParent->childCount(), 1);
+}
+
 TEST_F(GameManagerTest, TheTutorialHandShowsBelowLevelThreeOnlyAndHidesWhenNobodyIsLeft) {
     for (int levelNo : {0, 1, 2, 3, 4}) {
         GameData::LevelNo(levelNo);
