@@ -9,10 +9,6 @@ JsonFieldReader::JsonFieldReader(const pl::Json::Value& object, std::string path
     if (error_.empty() && !object_.is_object()) error_ = pl::Json::mismatch(path_, "object", object_).message;
 }
 
-bool JsonFieldReader::has(std::string_view key) const {
-    return object_.is_object() && object_.contains(std::string(key));
-}
-
 const pl::Json::Value* JsonFieldReader::find(std::string_view key) {
     if (!error_.empty() || !object_.is_object()) return nullptr;
     read_.emplace_back(key);

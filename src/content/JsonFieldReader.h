@@ -16,7 +16,6 @@ public:
     /// Reads the object at `path`; a value that is not an object fails at once.
     JsonFieldReader(const pl::Json::Value& object, std::string path, std::string& error);
 
-    bool has(std::string_view key) const;
     void boolean(std::string_view key, bool& out);
     void number(std::string_view key, float& out, float min, float max);
     void integer(std::string_view key, int& out, int min, int max);
