@@ -1,14 +1,12 @@
 #pragma once
-// The game as it runs headless, with its sound and particle managers, on a level written by the test:
-// a camera looking along +Z at characters standing a few units ahead, on a ground that raises dust.
+// The game as it runs headless (its scene brings the sound and particle managers), on a level written
+// by the test: a camera looking along +Z at characters a few units ahead, on a ground that raises dust.
 // Development mode is on, so every sound request shows in the engine's log.
 #include <string>
 
 #include <glm/glm.hpp>
 
 #include "../GameFixture.h"
-#include "content/FeedbackConfig.h"
-#include "content/FeedbackManagers.h"
 #include "game/characters/RagdollHandler.h"
 #include "game/punch/HitAble.h"
 #include "game/punch/PunchHandler.h"
@@ -22,9 +20,6 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         pl::Application::setDev(true);
-        content::FeedbackConfig feedback;
-        ASSERT_EQ(content::loadFeedbackConfig(pl::Application::assetDirectory() / "scenes/feedback.json", feedback), "");
-        content::buildFeedbackManagers(feedback);
     }
     void TearDown() override {
         pl::Application::setDev(false);
