@@ -118,52 +118,77 @@ void lookAt(std::span<Transform* const> bones, const Frame& spine, Frame& chest,
     chest = chain[0];
 }
 
-// Bends the arm from upper so its hand reaches the goal, then turns the hand; the chest is fresh.
-void reach(std::span<Transform* const> bones, const Frame& chest, HumanBone upper, const IKGoals::Hand& goal) {
-    Transform& tu = *bones[index(upper)];
-    Transform& tl = *bones[index(upper) + 1];
-    Transform& th = *bones[index(upper) + 2];
-    const glm::vec3 a = chest.p + chest.r * (chest.s * tu.localPosition());
-    glm::quat ru = chest.r * tu.localRotation();
-    const glm::vec3 su = chest.s * tu.localScale();
-    glm::quat rl = ru * tl.localRotation();
-    if (goal.positionWeight > 0) {
-        const glm::vec3 ab = ru * (su * tl.localPosition());
-        const glm::vec3 bc = rl * (su * tl.localScale() * th.localPosition());
-        const glm::vec3 target = glm::mix(a + ab + bc, goal.position, goal.positionWeight);
-        const float l1 = glm::length(ab), l2 = glm::length(bc);
-        const glm::vec3 toTarget = target - a;
-        const float d = glm::length(toTarget);
-        if (d > 1e-5f && l1 > 1e-5f && l2 > 1e-5f) {
-            const glm::vec3 dir = toTarget * (1 / d);
-            // Out of reach the arm is straight: exactly, not by a law of cosines rounding near 1.
-            const float dc = std::max(d, std::abs(l1 - l2) + 1e-4f);
-            const float cosA =
-                d >= l1 + l2 ? 1 : std::clamp((l1 * l1 + dc * dc - l2 * l2) / (2 * l1 * dc), -1.f, 1.f);
-            // Keep the bend plane the clip gave the elbow; a straight arm takes the hint.
-            glm::vec3 pole = ab - dir * glm::dot(ab, dir);
-            if (glm::dot(pole, pole) < 1e-6f * l1 * l1) {
-                const glm::vec3 hint = chest.r * kElbowHint;
-                pole = hint - dir * glm::dot(hint, dir);
-            }
-            pole = normalizeOr(pole, glm::vec3(0, -1, 0));
-            const glm::vec3 toElbow = dir * cosA + pole * std::sqrt(1 - cosA * cosA);  // unit: dir and pole are square
-            const glm::quat q1 = glm::normalize(halfTurn(ab, toElbow, l1));
-            ru = turn(tu, chest.r, ru, q1);
-            rl = q1 * rl;
-            const glm::vec3 e = a + toElbow * l1;
-            const glm::vec3 toHand = target - e;
-            rl = turn(tl, ru, rl, glm::normalize(halfTurn(q1 * bc, toHand, l2 * glm::length(toHand))));
+// One arm's two-bone solve toward its hand goal, in stages. The solve runs each stage for both arms before
+// the next, so the processor works through the two arms' chains of square roots side by side.
+class ArmSolve {
+public:
+    // Reads the arm's pose under the fresh chest and places the target.
+    ArmSolve(std::span<Transform* const> bones, const Frame& chest, HumanBone upper, const IKGoals::Hand& goal)
+        : tu_(*bones[index(upper)]), tl_(*bones[index(upper) + 1]), th_(*bones[index(upper) + 2]), chest_(chest),
+          goal_(goal) {
+        if (goal.positionWeight <= 0 && goal.rotationWeight <= 0) return;
+        ru_ = chest.r * tu_.localRotation();
+        rl_ = ru_ * tl_.localRotation();
+        if (goal.positionWeight <= 0) return;
+        const glm::vec3 su = chest.s * tu_.localScale();
+        a_ = chest.p + chest.r * (chest.s * tu_.localPosition());
+        ab_ = ru_ * (su * tl_.localPosition());
+        bc_ = rl_ * (su * tl_.localScale() * th_.localPosition());
+        target_ = glm::mix(a_ + ab_ + bc_, goal.position, goal.positionWeight);
+        l1_ = glm::length(ab_);
+        l2_ = glm::length(bc_);
+        toTarget_ = target_ - a_;
+        d2_ = glm::dot(toTarget_, toTarget_);
+        d_ = std::sqrt(d2_);
+        bends_ = d_ > 1e-5f && l1_ > 1e-5f && l2_ > 1e-5f;
+    }
+
+    // Turns the upper arm so the elbow lies where both bones just meet the target.
+    void bendUpper() {
+        if (!bends_) return;
+        const glm::vec3 dir = toTarget_ * (1 / d_);
+        // Out of reach the arm is straight: exactly, not by a law of cosines rounding near 1.
+        const float dc = std::max(d_, std::abs(l1_ - l2_) + 1e-4f);
+        const float cosA =
+            d_ >= l1_ + l2_ ? 1 : std::clamp((l1_ * l1_ + dc * dc - l2_ * l2_) / (2 * l1_ * dc), -1.f, 1.f);
+        // Keep the bend plane the clip gave the elbow; a straight arm takes the hint.
+        glm::vec3 pole = ab_ - toTarget_ * (glm::dot(ab_, toTarget_) / d2_);  // from toTarget: no wait for 1 / d
+        if (glm::dot(pole, pole) < 1e-6f * l1_ * l1_) {
+            const glm::vec3 hint = chest_.r * kElbowHint;
+            pole = hint - dir * glm::dot(hint, dir);
         }
+        pole = normalizeOr(pole, glm::vec3(0, -1, 0));
+        toElbow_ = dir * cosA + pole * std::sqrt(1 - cosA * cosA);  // unit: dir and pole are square
+        q1_ = glm::normalize(halfTurn(ab_, toElbow_, l1_));
+        ru_ = turn(tu_, chest_.r, ru_, q1_);
+        rl_ = q1_ * rl_;
     }
-    if (goal.rotationWeight > 0) {
-        // At full weight the goal is the answer; slerp only for a blend.
-        const glm::quat want = goal.rotationWeight >= 1
-                                   ? goal.rotation
-                                   : glm::slerp(rl * th.localRotation(), goal.rotation, goal.rotationWeight);
-        th.setLocalRotation(glm::conjugate(rl) * want);
+
+    // Turns the forearm from the new elbow onto the target.
+    void aimLower() {
+        if (!bends_) return;
+        const glm::vec3 toHand = target_ - (a_ + toElbow_ * l1_);
+        rl_ = turn(tl_, ru_, rl_, glm::normalize(halfTurn(q1_ * bc_, toHand, l2_ * glm::length(toHand))));
     }
-}
+
+    // Blends the hand's rotation toward the goal's; at full weight the goal is the answer, no slerp.
+    void turnHand() {
+        const float w = goal_.rotationWeight;
+        if (w <= 0) return;
+        const glm::quat want = w >= 1 ? goal_.rotation : glm::slerp(rl_ * th_.localRotation(), goal_.rotation, w);
+        th_.setLocalRotation(glm::conjugate(rl_) * want);
+    }
+
+private:
+    Transform &tu_, &tl_, &th_;
+    const Frame& chest_;
+    const IKGoals::Hand& goal_;
+    glm::quat ru_, rl_;  // world rotations of the upper arm and the forearm
+    glm::vec3 a_{0}, ab_{0}, bc_{0}, target_{0}, toTarget_{0}, toElbow_{0};
+    glm::quat q1_{1, 0, 0, 0};
+    float l1_ = 0, l2_ = 0, d2_ = 0, d_ = 0;
+    bool bends_ = false;  // a position goal and an arm and distance to solve with
+};
 
 }  // namespace
 
@@ -180,10 +205,11 @@ void solveHumanoidIK(std::span<Transform* const> bones, const IKGoals& goals) {
     const Frame spine = childOf(pelvis, *bones[index(HumanBone::Spine)]);
     Frame chest = childOf(spine, *bones[index(HumanBone::Chest)]);
     if (goals.lookWeight > 0) lookAt(bones, spine, chest, goals.lookWeight, goals.lookPosition);
-    const HumanBone uppers[] = {HumanBone::UpperArmL, HumanBone::UpperArmR};
-    for (size_t i = 0; i < 2; ++i)
-        if (goals.hands[i].positionWeight > 0 || goals.hands[i].rotationWeight > 0)
-            reach(bones, chest, uppers[i], goals.hands[i]);
+    ArmSolve arms[] = {{bones, chest, HumanBone::UpperArmL, goals.hands[0]},
+                       {bones, chest, HumanBone::UpperArmR, goals.hands[1]}};
+    for (ArmSolve& arm : arms) arm.bendUpper();
+    for (ArmSolve& arm : arms) arm.aimLower();
+    for (ArmSolve& arm : arms) arm.turnHand();
 }
 
 }  // namespace pl
