@@ -8,6 +8,7 @@
 #include "game/flow/LevelData.h"
 #include "game/flow/LevelManager.h"
 #include "game/punch/FixedTouchField.h"
+#include "game/punch/HitResolution.h"
 #include "game/punch/PunchHandler.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -88,22 +89,6 @@ void HitAble::aim() {
     arm.DuringTouch();
 }
 
-void HitAble::OnHandReachTarget() {
-    if (playerrb) punch();
-}
+void HitAble::OnHandReachTarget() { HitResolution::OnHandReachTarget(*this); }
 
-void HitAble::punch() {
-    if (!ragdollHandler) return;
-    GameManager& game = *GameManager::instance;
-    LevelData& level = *game.levelManager->currentSpawnLevel;
-    RagdollHandler& enemy = *ragdollHandler;
-    if (!enemy.damaged) {
-        startRoutine(level.IKTrunOn(ragdollHandler));
-        enemy.AfterUpButton();
-        game.ShakeCam();
-    }
-    isAllDead = level.CheckForAllDead(&enemy);
-    playerrb->addForce(game.punchHandler->hand->forward() * forceApply, pl::ForceMode::Impulse);
-    if (!isAllDead && level.hitNextPlayer) level.PlayerPostion(0.5f);
-    game.punchHandler->ResetScale(true, PunchHandler::kHoldTime);
-}
+void HitAble::punch() { HitResolution::punch(*this); }
