@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/characters/RagdollHandler.h"
+#include "game/feedback/SoundManager.h"
 #include "game/flow/GameData.h"
 #include "game/flow/LevelData.h"
 #include "game/flow/LevelManager.h"
@@ -95,6 +96,7 @@ pl::Routine GameManager::completewithDelay(float Delay) {
         cofiti->gameObject().setActive(true);
     }
     co_await pl::Wait::seconds(coinSoundDelay);
+    SoundManager::Instance->PlayOnShot(SoundType::LastHit, 0.6f);
     co_await pl::Wait::seconds(0.2);
     co_await pl::Wait::seconds(Delay);
     if (GameData::PreviousLevel() < 0) GameData::PreviousLevel(0);

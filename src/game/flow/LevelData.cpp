@@ -3,23 +3,31 @@
 #include <algorithm>
 
 #include "game/characters/RagdollHandler.h"
+#include "game/feedback/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/punch/IK.h"
 #include "monetization/ads/AdsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Tween.h"
 
-void LevelData::Reset() { Init(); }
+void LevelData::Reset() {
+    SoundManager::Instance->StopBG();
+    Init();
+}
 
 void LevelData::Init() {
     for (auto& c : ragdollHandler) {
         c->ik->SetWeightValue(1, 0);
         c->Reset();
     }
+    // Each background replaces the one before, so the last of these flags plays.
+    if (isTraffic) SoundManager::Instance->PlayBG(SoundType::Traffic, 1);
+    if (Discolevel) SoundManager::Instance->PlayBG(SoundType::Disco, 0.3f);
     if (hitNextPlayer) {
         ragdollHandler.front()->transform().setPosition(PlayerPositioning.front()->position());
         pl::Log::line("PlayerPositioning");
     }
+    if (isGuitar) SoundManager::Instance->PlayBG(SoundType::Guitar, 0.3f);
     virtualCamera->farClipPlane = 120;
     if (havingOtherHeads) {
         const bool apple = AdsManager::RemoteSettings().ShowAppleCharacter;
@@ -45,7 +53,10 @@ bool LevelData::CheckForAllDead(RagdollHandler* enemy) {
     }
     if (!ragdollHandler.empty()) return false;
     if (isTraffic || isTrain)
-        for (auto& car : Cars) car->setEnabled(true);
+        for (auto& car : Cars) {
+            if (isTrain) SoundManager::Instance->PlayBG(SoundType::Train, 1);
+            car->setEnabled(true);
+        }
     return true;
 }
 
@@ -89,7 +100,10 @@ void LevelData::PlayerPostion(float duration) {
 void LevelData::HitOlympicRings(const glm::vec3& dir) {
     for (auto& ring : OlympicRings) {
         ring->setKinematic(false);
-        if (!glass) ring->addForce(dir * 10.f, pl::ForceMode::Impulse);
+        if (glass)
+            SoundManager::Instance->PlayOnShot(SoundType::GlassBreak, 0.5f);  // its cooldown lets one through
+        else
+            ring->addForce(dir * 10.f, pl::ForceMode::Impulse);
     }
 }
 
