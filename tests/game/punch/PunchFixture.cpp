@@ -3,6 +3,9 @@
 #include <array>
 
 #include "game/characters/Bone.h"
+#include "game/characters/EnableAnim.h"
+#include "game/feedback/ParticleManager.h"
+#include "game/feedback/SoundManager.h"
 #include "game/flow/RemoteLevelOrder.h"
 #include "game/punch/IK.h"
 #include "platform/anim/Animator.h"
@@ -11,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/Canvas.h"
@@ -96,6 +100,15 @@ pl::GameObject& buildLevel(pl::Transform* parent) {
     head.setTag("Head");
     head.addComponent<pl::SphereCollider>(0.25f);
     handler.allPartRb = {&bodyPart(body, handler), &bodyPart(head, handler)};
+    // The looks a character carries: both heads with their face parts, and the renderers death tints.
+    for (int look = 0; look < 2; ++look) {
+        pl::GameObject& face = pl::GameObject::create(look ? "HeadLook" : "AppleHead", &head.transform());
+        handler.PlayerHeads[static_cast<size_t>(look)] = &face;
+        face.addComponent<pl::MeshRenderer>();
+    }
+    auto& skin = body.addComponent<pl::MeshRenderer>();
+    handler.Body = handler.Head = handler.leftEye = handler.rightEye = handler.leftEyeSocket = handler.rightEyeSocket = &skin;
+    handler.AppleBodyRender = {&skin, &skin, &skin};
     level.ragdollHandler = {&handler};
 
     root.setActive(true);
@@ -137,6 +150,9 @@ void PunchFixture::SetUp() {
     levelManager.Levels = {"PunchTestLevel"};
     levelManager.allLevelsParent = &levels.transform();
 
+    // The feedback managers the game reaches, without sounds or effects of their own.
+    pl::GameObject::create("SoundManager").addComponent<SoundManager>();
+    pl::GameObject::create("ParticleManager").addComponent<ParticleManager>();
     pl::GameObject& manager = pl::GameObject::create("GameManager");
     auto& hit = manager.addComponent<HitAble>();
     auto& gm = manager.addComponent<GameManager>();
@@ -144,6 +160,7 @@ void PunchFixture::SetUp() {
     gm.crossAir = &mark;
     gm.levelManager = &levelManager;
     gm.punchHandler = &handler;
+    gm.playerAnimationController = &manager.addComponent<EnableAnim>();
     gm.mainCamera = camera_;
     gm.levelNumberText = &label;
     gm.tutorial = &tutorial;
