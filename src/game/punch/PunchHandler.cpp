@@ -1,5 +1,6 @@
 #include "game/punch/PunchHandler.h"
 
+#include "game/feedback/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/punch/HitAble.h"
 
@@ -21,6 +22,7 @@ void PunchHandler::DuringTouch() { arm->lookAt(hitPosition); }
 void PunchHandler::StartPunch() {
     DuringTouch();
     PunchAnim->setTrigger("StopAnim");
+    SoundManager::Instance->PlayOnShot(SoundType::GroundHit, 0.3f);
     const float d = glm::distance(arm->position(), hitPosition);
 
     glm::vec3 armScale = arm->localScale();

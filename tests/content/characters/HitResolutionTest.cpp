@@ -21,12 +21,6 @@ protected:
             if (l.rfind("PlayOnShot ", 0) == 0) out.push_back(l);
         return out;
     }
-    /// The requests of the resolution itself: the arm's own throw sound ("GroundHit 0.3") left out.
-    static std::vector<std::string> resolutionSounds() {
-        std::vector<std::string> out = soundRequests();
-        std::erase(out, "PlayOnShot GroundHit 0.3");
-        return out;
-    }
     static int vibrations(int64_t ms) {
         int n = 0;
         for (const auto& v : pl::Vibrator::history()) n += v.kind == pl::VibrationRecord::Kind::OneShot && v.milliseconds == ms;
@@ -48,9 +42,8 @@ TEST_F(HitResolutionTest, PunchingALivingCharacterSoundsShakesVibratesAndSparksA
 
     EXPECT_TRUE(character(0).damaged);
     EXPECT_FALSE(character(1).damaged);
-    const std::vector<std::string> sounds = soundRequests();
-    EXPECT_EQ(resolutionSounds(), (std::vector<std::string>{"PlayOnShot Hit 1"}));
-    EXPECT_EQ(sounds.back(), "PlayOnShot Hit 1");  // after the arm's throw
+    // The arm's throw, then the knock-down.
+    EXPECT_EQ(soundRequests(), (std::vector<std::string>{"PlayOnShot GroundHit 0.3", "PlayOnShot Hit 1"}));
     ASSERT_NE(effect(ParticleType::PunchHit), nullptr);
     EXPECT_TRUE(effect(ParticleType::PunchHit)->activeSelf());
     EXPECT_LT(glm::distance(effect(ParticleType::PunchHit)->transform().position(), gm().hitAble->hitPos), 1e-4f);
@@ -75,7 +68,7 @@ TEST_F(HitResolutionTest, AHeadShotOnADeadCharacterFreesTheHeadAndPushesWithoutA
     EXPECT_TRUE(gm().hitAble->headShot);
     EXPECT_FALSE(c.headRb->isKinematic());
     EXPECT_TRUE(c.HeadCollider->enabled());
-    EXPECT_TRUE(resolutionSounds().empty());
+    EXPECT_EQ(soundRequests(), (std::vector<std::string>{"PlayOnShot GroundHit 0.3"}));
     EXPECT_EQ(effect(ParticleType::PunchHit), nullptr);
     EXPECT_EQ(pl::Vibrator::history().size(), vibratedBefore);
     EXPECT_FALSE(character(1).damaged);
@@ -96,7 +89,7 @@ TEST_F(HitResolutionTest, TheGroundRaisesDustAndNothingElse) {
     punch({1.5f, 0, 6});
     EXPECT_NE(effect(ParticleType::HitDust), nullptr);
     EXPECT_EQ(effect(ParticleType::PunchHit), nullptr);
-    EXPECT_TRUE(resolutionSounds().empty());
+    EXPECT_EQ(soundRequests(), (std::vector<std::string>{"PlayOnShot GroundHit 0.3"}));
     EXPECT_FALSE(level().ragdollHandler.front()->damaged);
 }
 
