@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../GameFixture.h"
+#include "content/AutoPlayer.h"
+#include "platform/audio/AudioMixer.h"
+
+namespace {
+
+std::string levelText(const char* name, const char* flag) {
+    return std::string(R"({"name": ")") + name + R"(", "level": {")" + flag + R"(": true},
+  "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0]},
+  "characters": [{"pose": {"position": [0, 0, 2.5], "rotation": [0, 180, 0]}, "clip": "Idle"}],
+  "decorations": [{"kind": "ground", "pose": {"position": [0, -0.1, 8]}, "scale": [30, 0.2, 40]}]})";
+}
+
+// The game as it runs headless, with a null sound device that records plays.
+class FeedbackWiringTest : public pltest::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        engine().addModule(&mixer_);
+    }
+    void TearDown() override {
+        engine().removeModule(&mixer_);
+        GameFixture::TearDown();
+    }
+    /// Plays of clips of a kind ("GroundHit-1", "GroundHit-2", …) as (volume, loop, game time).
+    std::vector<pl::AudioPlay> playsOf(const std::string& kind) const {
+        std::vector<pl::AudioPlay> out;
+        for (const pl::AudioPlay& p : mixer_.plays())
+            if (p.clip.rfind(kind + "-", 0) == 0) out.push_back(p);
+        return out;
+    }
+    pl::AudioMixer mixer_{pl::AudioMixer::Device::Null};
+};
+
+TEST_F(FeedbackWiringTest, AnAutoplayRunPunchesWithASoundStartsEachLevelsLoopAndWinsWithTheLastHit) {
+    useLevels({{"01-disco.json", levelText("disco", "Discolevel")}, {"02-guitar.json", levelText("guitar", "isGuitar")}});
+    pl::Application::setDev(true);
+    testing::internal::CaptureStdout();
+    content::AutoPlayer& bot = content::startAutoplay(2);
+    pl::SceneManager::loadScene(content::kGameSceneIndex);
+    for (int frame = 0; frame < 60 * 50 * 2 && !bot.finished(); ++frame) runFrames(1);
+    testing::internal::GetCapturedStdout();
+    pl::Application::setDev(false);
+    ASSERT_TRUE(bot.finished());
+    ASSERT_EQ(bot.won(), 2);
+
+    const auto punches = playsOf("GroundHit");
+    ASSERT_FALSE(punches.empty());
+    for (const pl::AudioPlay& p : punches) EXPECT_FLOAT_EQ(p.volume, 0.3f);
+    for (const char* kind : {"Disco", "Guitar"}) {
+        const auto loops = playsOf(kind);
+        ASSERT_FALSE(loops.empty()) << kind;
+        EXPECT_FLOAT_EQ(loops.front().volume, 0.3f) << kind;
+        EXPECT_TRUE(loops.front().loop) << kind;
+    }
+    EXPECT_LT(playsOf("Disco").front().time, playsOf("Guitar").front().time);
+    const auto wins = playsOf("LastHit");
+    ASSERT_EQ(wins.size(), 2u);
+    for (const pl::AudioPlay& p : wins) EXPECT_FLOAT_EQ(p.volume, 0.6f);
+
+    // The development log shows the same requests.
+    std::vector<std::string> lines = pl::Log::recent();
+    auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("PlayOnShot GroundHit 0.3"));
+    EXPECT_TRUE(has("PlayBG Guitar 0.3"));
+    EXPECT_TRUE(has("PlayOnShot LastHit 0.6"));
+}
+
+}  // namespace
