@@ -1,9 +1,8 @@
 #include "content/AutoPlayer.h"
 
 #include <cstdio>
-#include <limits>
 
-#include "game/characters/RagdollHandler.h"
+#include "content/AutoAim.h"
 #include "game/flow/GameData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelData.h"
@@ -11,21 +10,11 @@
 #include "game/flow/RemoteLevelOrder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 
 namespace content {
-namespace {
-
-glm::vec3 bodyCentre(const RagdollHandler& c) {
-    glm::vec3 sum{0};
-    for (const auto& part : c.allPartRb) sum += part->transform().position();
-    return sum / static_cast<float>(c.allPartRb.size());
-}
-
-}  // namespace
 
 AutoPlayer& startAutoplay(int levels) {
     pl::GameObject& go = pl::GameObject::create("AutoPlayer");
@@ -81,24 +70,7 @@ void AutoPlayer::beginLevel(LevelData& level) {
 }
 
 bool AutoPlayer::aim(LevelData& level, glm::vec2& screen) const {
-    const pl::Camera* camera = GameManager::instance->mainCamera.get();
-    const glm::vec3 eye = camera->transform().position();
-    float best = std::numeric_limits<float>::max();
-    bool found = false;
-    for (const auto& c : level.ragdollHandler) {
-        if (!c || c->damaged) continue;
-        const glm::vec3 body = bodyCentre(*c);
-        const glm::vec3 p = camera->worldToScreenPoint(body);
-        const bool inView = p.z > 0 && p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(pl::Screen::width()) &&
-                            p.y < static_cast<float>(pl::Screen::height());
-        const float d = glm::distance(eye, body);
-        if (inView && d < best) {
-            best = d;
-            screen = {p.x, p.y};
-            found = true;
-        }
-    }
-    return found;
+    return chooseAutoAim(level, *GameManager::instance->mainCamera, screen);
 }
 
 void AutoPlayer::finish(bool success) {

@@ -1,6 +1,6 @@
 #pragma once
-// The --autoplay bot: presses on the screen point of the nearest living character's body, holds a few
-// frames and releases, until it has won the levels asked for. Prints one line per win,
+// The --autoplay bot: presses where chooseAutoAim says (a bomb, else the nearest living character's body,
+// or the prop in its way), holds a few frames and releases, until it has won the levels asked for. Prints one line per win,
 //   won level <LevelNo+1> template <index> punches <n> seconds <game seconds on that level>
 // then "autoplay: <N> levels won" and asks the engine to quit. A level not won within kGiveUpSeconds
 // ends the run with "autoplay: level <LevelNo+1> not won after <s> seconds".
@@ -29,7 +29,7 @@ public:
 private:
     void beginLevel(LevelData& level);
     void finish(bool success);
-    /// The screen point of the nearest living character's body; false when none is in view.
+    /// The screen point to press; false when nothing worth a punch is in view.
     bool aim(LevelData& level, glm::vec2& screen) const;
 
     int levels_;
