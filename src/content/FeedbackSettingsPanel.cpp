@@ -21,12 +21,16 @@ constexpr glm::vec4 kBackdrop{0, 0, 0, 0.6f};
 constexpr glm::vec4 kPanelColor{0.13f, 0.15f, 0.22f, 0.97f};
 constexpr glm::vec4 kButtonColor{0.25f, 0.29f, 0.4f, 1};
 
+// Added while its object sleeps, so the handler wakes with its values set, as scene objects do.
 AnimationHandler& animate(pl::GameObject& go, AnimationType type, float time, const pl::Curve& curve, bool playWhenShown) {
+    const bool shown = go.activeSelf();
+    go.setActive(false);
     AnimationHandler& h = go.addComponent<AnimationHandler>();
     h.type = type;
     h.time = time;
     h.curve = curve;
     h.PlayWhenShown = playWhenShown;
+    go.setActive(shown);
     return h;
 }
 
@@ -81,7 +85,7 @@ SettingsScreen buildSettingsPanel(pl::Transform& canvasTransform, const Feedback
                                                pl::SpriteFactory::roundedRect(128, 128, 48));
     bodyImage.setType(pl::ImageType::Sliced);
     pl::GameObject& body = bodyImage.gameObject();
-    animate(body, AnimationType::Enter, p.enterTime, p.enterCurve, true);
+    addPopIn(body, config);
     AnimationHandler& closing = animate(body, AnimationType::Close, p.closeTime, p.closeCurve, false);
 
     pl::Text& title = pl::Ui::createText("Title", body.transform(), {700, 140}, "Settings", 84);
@@ -114,6 +118,10 @@ SettingsScreen buildSettingsPanel(pl::Transform& canvasTransform, const Feedback
     const pl::Ref<AnimationHandler> closer(closing);
     close.onClick.addListener([closer] { closer->CloseOnly(); });
     return {&gearButton, &panel};
+}
+
+void addPopIn(pl::GameObject& panel, const FeedbackConfig& config) {
+    animate(panel, AnimationType::Enter, config.panel.enterTime, config.panel.enterCurve, true);
 }
 
 pl::GameObject& buildSpotlight(pl::Transform& canvasTransform, float diameter, const FeedbackConfig& config) {

@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/ui/UiFixture.h"
 
 namespace {
@@ -68,6 +69,18 @@ TEST_F(FeedbackSettingsScreenTest, TheGearOpensThePanelWhoseTogglesSwitchTheSett
     }
     EXPECT_EQ(GameData::SoundVolume(), 1);
     EXPECT_EQ(GameData::Vibration(), 1);
+}
+
+TEST_F(FeedbackSettingsScreenTest, APanelGivenThePopGrowsFromNothingEachTimeItIsShown) {
+    pl::GameObject& panel = pl::Ui::createElement("WinPanel", root(), {800, 400});
+    content::addPopIn(panel, config_);
+    for (int show = 0; show < 2; ++show) {
+        EXPECT_EQ(panel.transform().localScale(), glm::vec3(0)) << "show " << show;
+        runFor(config_.panel.enterTime + 0.1f);
+        EXPECT_EQ(panel.transform().localScale(), glm::vec3(1)) << "show " << show;
+        panel.setActive(false);
+        panel.setActive(true);
+    }
 }
 
 TEST_F(FeedbackSettingsScreenTest, TheSpotlightCutsItsHoleOutOfTheDarkAndItsArrowBobsFromOnePlace) {
