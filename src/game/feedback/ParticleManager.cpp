@@ -1,6 +1,5 @@
 #include "game/feedback/ParticleManager.h"
 
-#include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/Template.h"
 #include "platform/render/ParticleSystem.h"
@@ -31,14 +30,7 @@ pl::GameObject* ParticleManager::spawnParticles(ParticleType type, glm::vec3 Pos
     ParticleClass& entry = particleData[index];
 
     if (canSpawnMultiple) entry.particleHolder.reset();
-    if (!entry.particleHolder) {
-        const pl::InstantiateResult copy = pl::Templates::instantiate(entry.Particle, &transform());
-        if (!copy) {
-            pl::Log::line(copy.error);
-            return nullptr;
-        }
-        entry.particleHolder = copy.object;
-    }
+    if (!entry.particleHolder) entry.particleHolder = pl::Templates::instantiate(entry.Particle, &transform()).object;
     pl::GameObject& holder = *entry.particleHolder;
     if (parent) holder.transform().setParent(parent, true);
     if (!isZero(Pos)) holder.transform().setPosition(Pos);
