@@ -9,6 +9,7 @@
 #include "game/flow/RemoteLevelOrder.h"
 #include "game/punch/IK.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Template.h"
 #include "platform/physics/Collider.h"
@@ -151,7 +152,10 @@ void PunchFixture::SetUp() {
     levelManager.allLevelsParent = &levels.transform();
 
     // The feedback managers the game reaches, without sounds or effects of their own.
-    pl::GameObject::create("SoundManager").addComponent<SoundManager>();
+    pl::GameObject& speakers = pl::GameObject::create("SoundManager");
+    auto& sound = speakers.addComponent<SoundManager>();
+    sound.OneShotSound = &speakers.addComponent<pl::AudioSource>();
+    sound.BgSound = &speakers.addComponent<pl::AudioSource>();
     pl::GameObject::create("ParticleManager").addComponent<ParticleManager>();
     pl::GameObject& manager = pl::GameObject::create("GameManager");
     auto& hit = manager.addComponent<HitAble>();
