@@ -6,7 +6,13 @@
 
 #include "../GameFixture.h"
 #include "content/AutoPlayer.h"
+#include "content/FeedbackConfig.h"
+#include "content/FeedbackSettingsPanel.h"
+#include "game/feedback/SettingsPanel.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -34,6 +40,13 @@ protected:
         for (const pl::AudioPlay& p : mixer_.plays())
             if (p.clip.rfind(kind + "-", 0) == 0) out.push_back(p);
         return out;
+    }
+    /// A finger down for a few frames, then up.
+    void press(glm::vec2 at) {
+        pl::Input::simulatePointer(true, at);
+        runFrames(3);
+        pl::Input::simulatePointer(false, at);
+        runFrames(1);
     }
     pl::AudioMixer mixer_{pl::AudioMixer::Device::Null};
 };
@@ -70,6 +83,28 @@ TEST_F(FeedbackWiringTest, AnAutoplayRunPunchesWithASoundStartsEachLevelsLoopAnd
     EXPECT_TRUE(has("PlayOnShot GroundHit 0.3"));
     EXPECT_TRUE(has("PlayBG Guitar 0.3"));
     EXPECT_TRUE(has("PlayOnShot LastHit 0.6"));
+}
+
+TEST_F(FeedbackWiringTest, WhileTheSettingsPanelIsOpenPressesOnThePlayAreaThrowNoPunch) {
+    startGame();
+    content::FeedbackConfig feedback;
+    ASSERT_EQ(content::loadFeedbackConfig(pl::Application::assetDirectory() / "scenes/feedback.json", feedback), "");
+    const content::SettingsScreen screen = content::buildSettingsPanel(pl::GameObject::find("Game UI")->transform(), feedback);
+    runFrames(1);
+    const glm::vec2 playArea{270, 480};
+
+    press(screen.gearButton->getComponent<pl::RectTransform>()->screenRect().center());
+    runFor(0.5f);
+    ASSERT_TRUE(screen.panel->gameObject().activeSelf());
+    mixer_.clearPlays();
+    press(playArea);
+    runFor(0.5f);
+    EXPECT_TRUE(playsOf("GroundHit").empty());
+
+    screen.panel->close();
+    press(playArea);
+    runFor(0.5f);
+    EXPECT_EQ(playsOf("GroundHit").size(), 1u);
 }
 
 }  // namespace
