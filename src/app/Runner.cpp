@@ -126,7 +126,11 @@ int run(const Options& o) {
         pl::Random::seed(*o.seed);
     else
         pl::Random::seedFromClock();
-    if (o.validateLevels) return validate(o);
+    if (o.validateLevels) {
+        // Each template is played from a fresh state; the player's stored progress stays untouched.
+        pl::Prefs::close();
+        return validate(o);
+    }
 
     pl::Engine engine(engineConfig(o));
     PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty());
