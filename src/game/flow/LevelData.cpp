@@ -29,6 +29,8 @@ void LevelData::Init() {
     }
     if (isGuitar) SoundManager::Instance->PlayBG(SoundType::Guitar, 0.3f);
     virtualCamera->farClipPlane = 120;
+    // The main camera takes the new level's pose now, so the arm's rest pose is measured against it.
+    virtualCamera->apply();
     if (havingOtherHeads) {
         const bool apple = AdsManager::RemoteSettings().ShowAppleCharacter;
         otherTwoHeads[0]->setActive(apple);
