@@ -3,8 +3,8 @@
 #include <map>
 
 #include "content/CharacterPrefab.h"
+#include "content/LevelKit.h"
 #include "content/LevelKitBuilder.h"
-#include "content/PropSpecs.h"
 #include "content/ShapeBuilder.h"
 #include "game/characters/RagdollHandler.h"
 #include "game/flow/LevelData.h"

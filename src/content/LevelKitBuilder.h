@@ -1,7 +1,7 @@
 #pragma once
 // Builds a level's kit under its root and hands the level content what it keeps: vehicles, and the
 // armed ring stand among the rings the punch frees.
-#include "content/PropSpecs.h"
+#include "content/LevelKit.h"
 
 namespace pl {
 class Transform;

@@ -3,7 +3,7 @@
 // template ("<JSON path>: expected <what>, got <value>").
 #include <string>
 
-#include "content/PropSpecs.h"
+#include "content/LevelKit.h"
 #include "platform/store/Json.h"
 
 namespace content {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "content/JsonFieldReader.h"
+#include "content/LevelKit.h"
 #include "content/LevelKitReader.h"
-#include "content/PropSpecs.h"
 #include "platform/anim/Clip.h"
 
 namespace content {

@@ -1,6 +1,6 @@
 #pragma once
 // The props a level's kit lists, each built under the level's root with its components wired.
-#include "content/PropSpecs.h"
+#include "content/LevelKit.h"
 
 namespace pl {
 class GameObject;

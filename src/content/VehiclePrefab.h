@@ -1,7 +1,7 @@
 #pragma once
 // Vehicles of traffic and train levels: a car with a cabin and wheels, or a locomotive pulling its
 // carriages, as one kinematic body that drives its path once everyone is dead.
-#include "content/PropSpecs.h"
+#include "content/LevelKit.h"
 
 namespace pl {
 class PathMover;
