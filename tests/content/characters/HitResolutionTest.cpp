@@ -74,6 +74,24 @@ TEST_F(HitResolutionTest, AHeadShotOnADeadCharacterFreesTheHeadAndPushesWithoutA
     EXPECT_FALSE(character(1).damaged);
 }
 
+TEST_F(HitResolutionTest, AReleaseOverNothingStillPunchesTheCharacterLastAimedAtAndTheArmReturns) {
+    play(at(-1, 2.5f) + "," + at(1, 2.5f));
+    rememberCharacters();
+    const glm::vec2 body(gm().mainCamera->worldToScreenPoint(chest(character(0))));
+    const glm::vec2 sky(gm().mainCamera->worldToScreenPoint({0, 40, 30}));
+    for (const glm::vec2 at : {body, body, sky, sky}) {
+        pl::Input::simulatePointer(true, at);
+        runFrames(1);
+    }
+    ASSERT_FALSE(gm().hitAble->hit.collider);  // the last cast met nothing
+    pl::Input::simulatePointer(false, sky);
+    runFrames(4);
+    EXPECT_TRUE(character(0).damaged);
+    EXPECT_FALSE(character(1).damaged);
+    runFor(1);
+    EXPECT_LT(glm::distance(gm().punchHandler->arm->localScale(), gm().punchHandler->startingScale), 1e-5f);
+}
+
 TEST_F(HitResolutionTest, ThePunchOnTheLastCharacterCompletesTheLevelOnTheNextFrame) {
     play(at(0, 2.5f));
     const int before = GameData::LevelNo();
