@@ -4,6 +4,7 @@
 
 #include "content/FeedbackConfig.h"
 #include "content/FeedbackManagers.h"
+#include "content/FeedbackSettingsPanel.h"
 #include "content/GameScene.h"
 #include "content/LevelBuilder.h"
 #include "content/LevelTemplateLoader.h"
@@ -33,7 +34,9 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
     }
     pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, feedback, names](pl::Scene&) {
         buildFeedbackManagers(feedback);  // the sound and particle managers the game reaches
-        buildGameScene(settings, names);
+        const GameUi ui = buildGameScene(settings, names);
+        buildSettingsPanel(*ui.canvas, feedback);
+        addPopIn(*ui.winPanel, feedback);
     });
     return {};
 }

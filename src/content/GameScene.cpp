@@ -69,7 +69,7 @@ std::vector<pl::Ref<pl::GameObject>> buildPunchingObjects(const std::vector<Punc
 
 }  // namespace
 
-void buildGameScene(const GameSceneSettings& s, const std::vector<std::string>& levels) {
+GameUi buildGameScene(const GameSceneSettings& s, const std::vector<std::string>& levels) {
     pl::Camera& camera = buildCamera(s.MainCamera);
     pl::GameObject& light = pl::GameObject::create("Directional Light");
     light.transform().setEulerAngles(s.lightRotation.value());
@@ -115,6 +115,7 @@ void buildGameScene(const GameSceneSettings& s, const std::vector<std::string>& 
     ui.nextButton->onClick.addListener([manager] { manager->NextLevel(); });
     ui.privacyButton->onClick.addListener([manager] { manager->VisitWebsite(); });
     game.setActive(true);
+    return ui;
 }
 
 }  // namespace content

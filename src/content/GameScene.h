@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "content/GameSceneSettings.h"
+#include "content/GameUi.h"
 
 namespace content {
 
 constexpr int kGameSceneIndex = 1;
 
 /// Builds into the active scene. `levels` are the registered level template names, in template order.
-void buildGameScene(const GameSceneSettings& settings, const std::vector<std::string>& levels);
+/// Returns the game screen's UI, for the screens built beside it.
+GameUi buildGameScene(const GameSceneSettings& settings, const std::vector<std::string>& levels);
 
 }  // namespace content

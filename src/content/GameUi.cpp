@@ -44,6 +44,7 @@ GameUi buildGameUi() {
     GameUi ui;
     pl::Canvas& canvas = pl::Ui::createCanvas("Game UI");
     pl::Transform& root = canvas.transform();
+    ui.canvas = root;
     ui.touchField = &buildTouchField(root);
     ui.crossAir = &buildCrossAir(root);
 

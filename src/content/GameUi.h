@@ -8,12 +8,14 @@ class Button;
 class GameObject;
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace pl
 class FixedTouchField;
 
 namespace content {
 
 struct GameUi {
+    pl::Ref<pl::Transform> canvas;
     pl::Ref<FixedTouchField> touchField;
     pl::Ref<pl::RectTransform> crossAir;
     pl::Ref<pl::Text> levelNumberText;
