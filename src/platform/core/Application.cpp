@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -118,6 +119,8 @@ bool Application::openURL(std::string_view url) {
     pid_t pid = 0;
     // posix_spawnp: the URL is one argument, never parsed by a shell.
     if (::posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) != 0) return false;
+    // Reap the opener when it exits so no zombie stays behind.
+    std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
     return true;
 }
 

@@ -222,8 +222,8 @@ void Engine::endOfFrame() {
     if (!delayedDestroy_.empty()) {
         const double now = Time::timeExact();
         for (auto& d : delayedDestroy_)
-            if (d.target && now + 1e-9 >= d.at) pendingDestroy_.push_back(d.target);
-        std::erase_if(delayedDestroy_, [&](const Delayed& d) { return !d.target || now + 1e-9 >= d.at; });
+            if (d.target && now + kClockSlack >= d.at) pendingDestroy_.push_back(d.target);
+        std::erase_if(delayedDestroy_, [&](const Delayed& d) { return !d.target || now + kClockSlack >= d.at; });
     }
     // Destroys may queue more destroys; run until none are left.
     while (!pendingDestroy_.empty()) {
@@ -258,7 +258,7 @@ void Engine::runFrames(int n) {
 
 void Engine::runFor(float seconds) {
     const double end = Time::realtime_ + seconds;
-    while (Time::realtime_ + 1e-9 < end && !quitRequested_) runFrame();
+    while (Time::realtime_ + kClockSlack < end && !quitRequested_) runFrame();
 }
 
 }  // namespace pl

@@ -48,9 +48,10 @@ void RoutineScheduler::stopOwner(const Component& owner) {
 
 bool RoutineScheduler::waitOver(const Routine::promise_type& p) {
     if (Time::frameCount() <= p.frameAfter) return false;  // nothing resumes in the frame it waited
+    // Frame steps are floats (0.02f is a little under 0.02), so clocks get a microsecond of slack.
     switch (p.wait) {
-        case WaitKind::GameSeconds: return Time::timeExact() + 1e-9 >= p.resumeAt;
-        case WaitKind::RealSeconds: return Time::realtimeExact() + 1e-9 >= p.resumeAt;
+        case WaitKind::GameSeconds: return Time::timeExact() + kClockSlack >= p.resumeAt;
+        case WaitKind::RealSeconds: return Time::realtimeExact() + kClockSlack >= p.resumeAt;
         case WaitKind::Until: return !p.until || p.until();
         default: return true;
     }

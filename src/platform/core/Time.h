@@ -3,6 +3,9 @@
 
 namespace pl {
 
+/// Seconds of tolerance when a clock is compared with a due time.
+constexpr double kClockSlack = 1e-6;
+
 class Time {
 public:
     /// Scaled game clock in seconds since start; stops while timeScale is 0.

@@ -59,7 +59,8 @@ TEST_F(SoundManagerTest, AnEntryCoolsDownForATenthOfASecondAfterEachOneShot) {
     sounds.PlayOnShot(SoundType::Hit, 1);
     sounds.PlayOnShot(SoundType::Hit, 1);  // same frame
     // Frame by frame on the game clock: silent within 0.1 s, then it plays.
-    for (runFrames(1); pl::Time::timeExact() - start < SoundManager::kCooldown; runFrames(1)) {
+    // Frame steps are floats, so "0.1 s later" is compared with the clock's slack.
+    for (runFrames(1); pl::Time::timeExact() - start + pl::kClockSlack < SoundManager::kCooldown; runFrames(1)) {
         sounds.PlayOnShot(SoundType::Hit, 1);
         ASSERT_EQ(played(), Names{"hit"}) << "at " << pl::Time::timeExact() - start << " s";
     }

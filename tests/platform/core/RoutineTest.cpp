@@ -116,3 +116,24 @@ TEST_F(RoutineTest, InactiveComponentCannotStartRoutines) {
 }
 
 }  // namespace
+
+namespace {
+
+class Stepper : public pl::Component {
+public:
+    int resumedFrame = 0;
+    pl::Routine tenth() {
+        co_await pl::Wait::seconds(0.1);
+        resumedFrame = pl::Time::frameCount();
+    }
+};
+
+TEST_F(RoutineTest, ATenthOfASecondIsFiveFixedFramesDespiteFloatSteps) {
+    auto& s = pl::GameObject::create("s").addComponent<Stepper>();
+    runFrames(1);
+    s.startRoutine(s.tenth());
+    runFrames(5);
+    EXPECT_EQ(s.resumedFrame, 6) << "0.02f five times falls short of 0.1 by rounding only";
+}
+
+}  // namespace
