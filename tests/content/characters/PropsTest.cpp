@@ -6,7 +6,6 @@
 #include "CharacterFixture.h"
 #include "game/characters/Barrel.h"
 #include "game/characters/BoxParentRef.h"
-#include "game/characters/Bone.h"
 #include "game/characters/Boxes.h"
 #include "game/characters/Door.h"
 #include "game/characters/killPlayer.h"
@@ -24,14 +23,16 @@ protected:
     T& prop() {
         return *level().gameObject().getComponentInChildren<T>();
     }
-    /// A dead character's chest dropped onto a point from a little above it; its other parts feel nothing.
+    /// A dead character dropped onto a point, its chest a little above it.
     void dropDeadPart(RagdollHandler& dead, const glm::vec3& onto) {
         dead.AfterUpButton();
         level().CheckForAllDead(&dead);
         pl::Rigidbody& part = *dead.allPartRb[2];
-        for (auto& rb : dead.allPartRb) rb->getComponent<Bone>()->isCollisionOn = rb.get() == &part;
-        part.transform().setPosition(onto + glm::vec3(0, 0.6f, 0));
-        part.setVelocity({0, -4, 0});
+        const glm::vec3 shift = onto + glm::vec3(0, 0.6f, 0) - part.transform().position();
+        // The pelvis carries the other bones: the whole body moves, so its joints hold.
+        pl::Transform& pelvis = dead.allPartRb[0]->transform();
+        pelvis.setPosition(pelvis.position() + shift);
+        for (auto& rb : dead.allPartRb) rb->setVelocity({0, -4, 0});
     }
 };
 
@@ -85,8 +86,8 @@ TEST_F(PropsTest, APunchedCrateBurstsItsStackButAFallingBodyLoosensOnlyTheCrateI
     dropDeadPart(character(0), touched.boxParts[2]->transform().position());
     runFor(0.5f);
     EXPECT_FALSE(touched.boxParts[2]->isKinematic());
-    EXPECT_TRUE(touched.boxParts[0]->isKinematic());
-    EXPECT_TRUE(touched.boxParts[1]->isKinematic());
+    EXPECT_TRUE(touched.boxParts[0]->isKinematic());  // out of the body's reach: the stack did not burst
+    EXPECT_EQ(logCount("PlayOnShot CrateBreak 0.5"), 1);
 }
 
 TEST_F(PropsTest, OnlyAnArmedBallKnocksDownWhomItTouches) {
@@ -117,6 +118,20 @@ TEST_F(PropsTest, OnlyAnArmedBallKnocksDownWhomItTouches) {
     EXPECT_TRUE(character(0).damaged);
     EXPECT_EQ(hazards[0]->ragdollHandler.get(), &character(0));
     EXPECT_FALSE(character(1).damaged);
+}
+
+TEST_F(PropsTest, AFallingBodyArmsAndReleasesOnlyABaseballLevelsBall) {
+    for (const bool baseball : {false, true}) {
+        SCOPED_TRACE(baseball ? "baseballLvl" : "plain");
+        play(at(-1.5f, 2.5f) + "," + at(1.5f, 3), std::string(R"("kit": {"balls": [{"position": [0, 0.3, 3], "killPlayer": true,
+            "baseballLvl": )") + (baseball ? "true" : "false") + "}]},");
+        rememberCharacters();
+        killPlayer& ball = prop<killPlayer>();
+        dropDeadPart(character(0), ball.transform().position());
+        runFor(0.5f);
+        EXPECT_EQ(ball.Hitted, baseball);
+        EXPECT_EQ(ball.rb->isKinematic(), !baseball);
+    }
 }
 
 TEST_F(PropsTest, FallingBodiesKnockOthersDownOnlyWithMultiHitOrOnADominoLevel) {
