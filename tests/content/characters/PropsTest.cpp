@@ -180,4 +180,21 @@ TEST_F(PropsTest, APunchedDoorSwingsOpen) {
     EXPECT_GT(std::abs(door.transform().eulerAngles().y - yaw), 60);
 }
 
+TEST_F(PropsTest, AFallingBodySwingsADoorAndKnocksABarrelsFirstPieceLoose) {
+    play(at(-2, 2.5f) + "," + at(2, 2.5f) + "," + at(0, 5),
+         R"("kit": {"doors": [{"position": [-1.2, 0, 3.5]}], "barrels": [{"position": [1.5, 0, 3.5]}]},)");
+    rememberCharacters();
+    Door& door = prop<Door>();
+    Barrel& barrel = prop<Barrel>();
+    pl::Log::clearRecent();
+    dropDeadPart(character(0), door.transform().position() + glm::vec3(0.6f, 1.2f, 0));
+    dropDeadPart(character(1), barrel.transform().position() + glm::vec3(0, 1, 0));
+    runFor(0.5f);
+    EXPECT_TRUE(door.anim->isPlaying());
+    EXPECT_FALSE(barrel.BrokenBarrelParts[0]->isKinematic());
+    EXPECT_TRUE(barrel.BrokenBarrelParts[1]->isKinematic());
+    EXPECT_GE(logCount("Here"), 1);
+    EXPECT_FALSE(barrel.explosionParticals->activeSelf());  // no blast
+}
+
 }  // namespace
