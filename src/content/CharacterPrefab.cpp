@@ -19,12 +19,12 @@ namespace {
 
 constexpr glm::vec4 kAppleRed{0.86f, 0.12f, 0.1f, 1};
 
-pl::HumanoidLook lookOf(const CharacterSpec& spec) {
+pl::HumanoidLook lookOf(const CharacterSpec& desc) {
     pl::HumanoidLook look;
-    look.skin = spec.skin;
-    look.shirt = spec.shirt;
-    look.pants = spec.pants;
-    look.shoes = spec.shoes;
+    look.skin = desc.skin;
+    look.shirt = desc.shirt;
+    look.pants = desc.pants;
+    look.shoes = desc.shoes;
     return look;
 }
 
@@ -84,21 +84,21 @@ void buildHeldProp(const CharacterRole& role, pl::Transform& hand, RagdollHandle
 
 }  // namespace
 
-RagdollHandler& buildCharacterPrefab(const CharacterSpec& spec, const CharacterRole& role, pl::Transform& parent) {
-    const pl::HumanoidLook look = lookOf(spec);
+RagdollHandler& buildCharacterPrefab(const CharacterSpec& desc, const CharacterRole& role, pl::Transform& parent) {
+    const pl::HumanoidLook look = lookOf(desc);
     pl::HumanoidRig rig = pl::buildHumanoid(&parent, look);
     pl::GameObject& root = *rig.skeleton.root;
     root.setName("Character");
-    root.transform().setLocalPosition(spec.pose.position);
-    root.transform().setLocalEulerAngles(spec.pose.rotation);
+    root.transform().setLocalPosition(desc.pose.position);
+    root.transform().setLocalEulerAngles(desc.pose.rotation);
 
     auto& handler = root.addComponent<RagdollHandler>();
     for (pl::Rigidbody* body : rig.ragdollBodies()) handler.allPartRb.emplace_back(body);
     for (pl::Rigidbody* body : rig.ragdollBodies()) markPart(body->gameObject(), handler, role);
     rig.bone(pl::HumanBone::Head).setTag("Head");
     handler.animator = &rig.animator();
-    handler.color = spec.deathTint;
-    handler.animaitonInt = EnableAnim::FromName(spec.clip);
+    handler.color = desc.deathTint;
+    handler.animaitonInt = EnableAnim::FromName(desc.clip);
     handler.posToLookAt = &rig.bone(pl::HumanBone::Head).transform();
 
     pl::Transform& headBone = rig.bone(pl::HumanBone::Head).transform();

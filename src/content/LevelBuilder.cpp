@@ -22,18 +22,18 @@ namespace {
 
 using Ids = std::map<std::string, pl::Ref<pl::GameObject>, std::less<>>;
 
-pl::GameObject& shapeWithId(const ShapeSpec& spec, const char* name, pl::Transform& parent, Ids& ids) {
-    pl::GameObject& go = buildShape(spec, name, parent);
-    if (!spec.id.empty()) ids[spec.id] = &go;
+pl::GameObject& shapeWithId(const ShapeSpec& desc, const char* name, pl::Transform& parent, Ids& ids) {
+    pl::GameObject& go = buildShape(desc, name, parent);
+    if (!desc.id.empty()) ids[desc.id] = &go;
     return go;
 }
 
 /// One extra head of a look under its group: kinematic until the level's first death frees it.
-void buildHead(const HeadSpec& spec, const glm::vec4& color, pl::Transform& group,
+void buildHead(const HeadSpec& desc, const glm::vec4& color, pl::Transform& group,
                std::vector<pl::Ref<pl::Rigidbody>>& bodies, std::vector<pl::Ref<pl::MeshRenderer>>& skins) {
     pl::GameObject& head = pl::createPrimitive(pl::PrimitiveType::Sphere, "Head", &group);
-    head.transform().setLocalPosition(spec.position);
-    head.transform().setLocalScale(glm::vec3(spec.diameter));
+    head.transform().setLocalPosition(desc.position);
+    head.transform().setLocalScale(glm::vec3(desc.diameter));
     auto* renderer = head.getComponent<pl::MeshRenderer>();
     renderer->material().color = color;
     head.addComponent<pl::SphereCollider>(0.5f);

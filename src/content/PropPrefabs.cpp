@@ -56,15 +56,15 @@ pl::GameObject& blastEffect(pl::Transform& parent) {
 
 }  // namespace
 
-pl::GameObject& buildBarrel(const BarrelSpec& spec, pl::Transform& parent) {
-    pl::GameObject& root = placed(pl::GameObject::createInactive(spec.bomb ? "Bomb" : "Barrel", &parent), spec.pose);
+pl::GameObject& buildBarrel(const BarrelSpec& desc, pl::Transform& parent) {
+    pl::GameObject& root = placed(pl::GameObject::createInactive(desc.bomb ? "Bomb" : "Barrel", &parent), desc.pose);
     root.setTag("Bomb");
     auto& barrel = root.addComponent<Barrel>();
-    barrel.Isbarrel = !spec.bomb;
-    barrel.ExplosiveForce = spec.force;
-    barrel.ExplosiveRadius = spec.radius;
+    barrel.Isbarrel = !desc.bomb;
+    barrel.ExplosiveForce = desc.force;
+    barrel.ExplosiveRadius = desc.radius;
     barrel.explosionParticals = &blastEffect(root.transform());
-    if (spec.bomb) {
+    if (desc.bomb) {
         barrel.collider = &root.addComponent<pl::SphereCollider>(0.35f, glm::vec3(0, 0.35f, 0));
         // The shell flies off without a collider of its own: the intact collider stays.
         pl::GameObject& shell = shape(pl::PrimitiveType::Sphere, "Shell", root.transform(), {0, 0.35f, 0}, glm::vec3(0.7f), kBombBlack);
@@ -86,13 +86,13 @@ pl::GameObject& buildBarrel(const BarrelSpec& spec, pl::Transform& parent) {
     return root;
 }
 
-pl::GameObject& buildCrateStack(const CrateStackSpec& spec, pl::Transform& parent) {
-    pl::GameObject& root = placed(pl::GameObject::createInactive("Crates", &parent), spec.pose);
+pl::GameObject& buildCrateStack(const CrateStackSpec& desc, pl::Transform& parent) {
+    pl::GameObject& root = placed(pl::GameObject::createInactive("Crates", &parent), desc.pose);
     auto& stack = root.addComponent<Boxes>();
-    stack.BreakForce = spec.breakForce;
-    for (int i = 0; i < spec.count; ++i) {
-        const glm::vec3 at{0, spec.size * (static_cast<float>(i) + 0.5f), 0};
-        pl::GameObject& crate = shape(pl::PrimitiveType::Box, "Crate", root.transform(), at, glm::vec3(spec.size),
+    stack.BreakForce = desc.breakForce;
+    for (int i = 0; i < desc.count; ++i) {
+        const glm::vec3 at{0, desc.size * (static_cast<float>(i) + 0.5f), 0};
+        pl::GameObject& crate = shape(pl::PrimitiveType::Box, "Crate", root.transform(), at, glm::vec3(desc.size),
                                       kCrateWood * (i % 2 ? 0.9f : 1.f));
         crate.setTag("Box");
         crate.addComponent<pl::BoxCollider>(glm::vec3(1));
@@ -103,17 +103,17 @@ pl::GameObject& buildCrateStack(const CrateStackSpec& spec, pl::Transform& paren
     return root;
 }
 
-pl::GameObject& buildDoor(const DoorSpec& spec, pl::Transform& parent) {
-    pl::GameObject& hinge = placed(pl::GameObject::createInactive("Door", &parent), spec.pose);
+pl::GameObject& buildDoor(const DoorSpec& desc, pl::Transform& parent) {
+    pl::GameObject& hinge = placed(pl::GameObject::createInactive("Door", &parent), desc.pose);
     hinge.setTag("Door");
     // The hinge object carries the collider too, so the punch and falling bodies both find the Door.
-    hinge.addComponent<pl::BoxCollider>(spec.size, glm::vec3(spec.size.x / 2, spec.size.y / 2, 0));
-    shape(pl::PrimitiveType::Box, "Leaf", hinge.transform(), {spec.size.x / 2, spec.size.y / 2, 0}, spec.size, spec.color);
-    shape(pl::PrimitiveType::Sphere, "Knob", hinge.transform(), {spec.size.x * 0.85f, spec.size.y * 0.45f, -spec.size.z},
+    hinge.addComponent<pl::BoxCollider>(desc.size, glm::vec3(desc.size.x / 2, desc.size.y / 2, 0));
+    shape(pl::PrimitiveType::Box, "Leaf", hinge.transform(), {desc.size.x / 2, desc.size.y / 2, 0}, desc.size, desc.color);
+    shape(pl::PrimitiveType::Sphere, "Knob", hinge.transform(), {desc.size.x * 0.85f, desc.size.y * 0.45f, -desc.size.z},
           glm::vec3(0.1f), {0.9f, 0.8f, 0.3f, 1});
     pl::SceneTweenSettings swing;
-    swing.rotateBy = {0, spec.swing, 0};
-    swing.duration = spec.seconds;
+    swing.rotateBy = {0, desc.swing, 0};
+    swing.duration = desc.seconds;
     swing.ease = pl::Ease::OutBack;
     swing.autoplay = false;
     hinge.addComponent<Door>().anim = &hinge.addComponent<pl::SceneTweenAnimation>(swing);
@@ -121,24 +121,24 @@ pl::GameObject& buildDoor(const DoorSpec& spec, pl::Transform& parent) {
     return hinge;
 }
 
-pl::GameObject& buildBall(const BallSpec& spec, pl::Transform& parent) {
-    pl::GameObject& ball = placed(pl::createPrimitive(pl::PrimitiveType::Sphere, "Ball", &parent), spec.pose);
-    ball.transform().setLocalScale(glm::vec3(spec.diameter));
-    ball.getComponent<pl::MeshRenderer>()->material().color = spec.color;
+pl::GameObject& buildBall(const BallSpec& desc, pl::Transform& parent) {
+    pl::GameObject& ball = placed(pl::createPrimitive(pl::PrimitiveType::Sphere, "Ball", &parent), desc.pose);
+    ball.transform().setLocalScale(glm::vec3(desc.diameter));
+    ball.getComponent<pl::MeshRenderer>()->material().color = desc.color;
     ball.setTag("Ball");
     ball.addComponent<pl::SphereCollider>(0.5f);
-    kinematicBody(ball, spec.mass);
-    if (spec.killPlayer) ball.addComponent<killPlayer>().baseballLvl = spec.baseballLvl;
+    kinematicBody(ball, desc.mass);
+    if (desc.killPlayer) ball.addComponent<killPlayer>().baseballLvl = desc.baseballLvl;
     return ball;
 }
 
-pl::GameObject& buildRingProp(const RingPropSpec& spec, pl::Transform& parent) {
-    pl::GameObject& stand = placed(pl::GameObject::createInactive("RingStand", &parent), spec.pose);
+pl::GameObject& buildRingProp(const RingPropSpec& desc, pl::Transform& parent) {
+    pl::GameObject& stand = placed(pl::GameObject::createInactive("RingStand", &parent), desc.pose);
     stand.setTag("Olympic");
     stand.addComponent<OlymipicRings>();
     stand.addComponent<pl::BoxCollider>(glm::vec3(0.2f, 2.4f, 0.2f), glm::vec3(0, 1.2f, 0));
     shape(pl::PrimitiveType::Cylinder, "Pole", stand.transform(), {0, 1.2f, 0}, {0.12f, 1.2f, 0.12f}, {0.8f, 0.8f, 0.85f, 1});
-    if (spec.killPlayer) {
+    if (desc.killPlayer) {
         kinematicBody(stand, 5);
         stand.addComponent<killPlayer>();
     }
@@ -146,10 +146,10 @@ pl::GameObject& buildRingProp(const RingPropSpec& spec, pl::Transform& parent) {
     return stand;
 }
 
-pl::GameObject& buildLookAtProp(const LookAtSpec& spec, pl::Transform& parent, pl::Transform& target) {
-    pl::GameObject& sign = placed(pl::GameObject::createInactive("Watcher", &parent), spec.pose);
-    shape(pl::PrimitiveType::Box, "Face", sign.transform(), glm::vec3(0), spec.scale, spec.color);
-    shape(pl::PrimitiveType::Sphere, "Lens", sign.transform(), {0, 0, spec.scale.z}, glm::vec3(spec.scale.y * 0.5f),
+pl::GameObject& buildLookAtProp(const LookAtSpec& desc, pl::Transform& parent, pl::Transform& target) {
+    pl::GameObject& sign = placed(pl::GameObject::createInactive("Watcher", &parent), desc.pose);
+    shape(pl::PrimitiveType::Box, "Face", sign.transform(), glm::vec3(0), desc.scale, desc.color);
+    shape(pl::PrimitiveType::Sphere, "Lens", sign.transform(), {0, 0, desc.scale.z}, glm::vec3(desc.scale.y * 0.5f),
           {0.1f, 0.1f, 0.1f, 1});
     sign.addComponent<LookAt>().target = &target;
     sign.setActive(true);

@@ -20,19 +20,19 @@ void addCollider(pl::GameObject& go, pl::PrimitiveType shape) {
 
 }  // namespace
 
-pl::GameObject& buildShape(const ShapeSpec& spec, const char* name, pl::Transform& parent) {
-    pl::GameObject& go = pl::createPrimitive(spec.shape, spec.id.empty() ? name : spec.id, &parent);
-    go.transform().setLocalPosition(spec.pose.position);
-    go.transform().setLocalEulerAngles(spec.pose.rotation);
-    go.transform().setLocalScale(spec.scale);
-    go.setTag(spec.tag);
-    go.setLayer(spec.layer);
-    go.getComponent<pl::MeshRenderer>()->material().color = spec.color;
-    if (spec.collider) addCollider(go, spec.shape);
-    if (spec.body) {
+pl::GameObject& buildShape(const ShapeSpec& desc, const char* name, pl::Transform& parent) {
+    pl::GameObject& go = pl::createPrimitive(desc.shape, desc.id.empty() ? name : desc.id, &parent);
+    go.transform().setLocalPosition(desc.pose.position);
+    go.transform().setLocalEulerAngles(desc.pose.rotation);
+    go.transform().setLocalScale(desc.scale);
+    go.setTag(desc.tag);
+    go.setLayer(desc.layer);
+    go.getComponent<pl::MeshRenderer>()->material().color = desc.color;
+    if (desc.collider) addCollider(go, desc.shape);
+    if (desc.body) {
         auto& body = go.addComponent<pl::Rigidbody>();
-        body.setMass(spec.mass);
-        body.setKinematic(spec.kinematic);
+        body.setMass(desc.mass);
+        body.setKinematic(desc.kinematic);
     }
     return go;
 }

@@ -9,6 +9,6 @@ class Transform;
 
 namespace content {
 
-pl::GameObject& buildShape(const ShapeSpec& spec, const char* name, pl::Transform& parent);
+pl::GameObject& buildShape(const ShapeSpec& desc, const char* name, pl::Transform& parent);
 
 }  // namespace content

@@ -54,21 +54,21 @@ float train(pl::Transform& root, const glm::vec4& color, int carriages) {
 
 }  // namespace
 
-pl::PathMover& buildVehicle(const VehicleKitSpec& spec, pl::Transform& parent) {
-    pl::GameObject& root = pl::GameObject::createInactive(spec.kind == "train" ? "Train" : "Car", &parent);
-    root.transform().setLocalPosition(spec.pose.position);
-    root.transform().setLocalEulerAngles(spec.pose.rotation);
-    if (spec.kind == "train") {
-        const float length = train(root.transform(), spec.color, spec.carriages);
+pl::PathMover& buildVehicle(const VehicleKitSpec& desc, pl::Transform& parent) {
+    pl::GameObject& root = pl::GameObject::createInactive(desc.kind == "train" ? "Train" : "Car", &parent);
+    root.transform().setLocalPosition(desc.pose.position);
+    root.transform().setLocalEulerAngles(desc.pose.rotation);
+    if (desc.kind == "train") {
+        const float length = train(root.transform(), desc.color, desc.carriages);
         root.addComponent<pl::BoxCollider>(glm::vec3(2.6f, 3, length), glm::vec3(0, 1.5f, 3.5f - length / 2));
     } else {
-        car(root.transform(), spec.color, 0);
+        car(root.transform(), desc.color, 0);
         root.addComponent<pl::BoxCollider>(glm::vec3(1.8f, 1.4f, 4), glm::vec3(0, 0.9f, 0));
     }
     root.addComponent<pl::Rigidbody>().setKinematic(true);  // pushes the bodies it meets
     pl::PathSettings path;
-    path.points = spec.path;
-    path.speed = spec.speed;
+    path.points = desc.path;
+    path.speed = desc.speed;
     auto& mover = root.addComponent<pl::PathMover>(path);
     mover.setEnabled(false);
     root.setActive(true);
