@@ -19,7 +19,7 @@ namespace {
 
 constexpr glm::vec4 kAppleRed{0.86f, 0.12f, 0.1f, 1};
 
-pl::HumanoidLook lookOf(const CharacterSpec& desc) {
+pl::HumanoidLook lookOf(const CharacterDesc& desc) {
     pl::HumanoidLook look;
     look.skin = desc.skin;
     look.shirt = desc.shirt;
@@ -84,7 +84,7 @@ void buildHeldProp(const CharacterRole& role, pl::Transform& hand, RagdollHandle
 
 }  // namespace
 
-RagdollHandler& buildCharacterPrefab(const CharacterSpec& desc, const CharacterRole& role, pl::Transform& parent) {
+RagdollHandler& buildCharacterPrefab(const CharacterDesc& desc, const CharacterRole& role, pl::Transform& parent) {
     const pl::HumanoidLook look = lookOf(desc);
     pl::HumanoidRig rig = pl::buildHumanoid(&parent, look);
     pl::GameObject& root = *rig.skeleton.root;

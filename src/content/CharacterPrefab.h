@@ -12,6 +12,6 @@ class RagdollHandler;
 
 namespace content {
 
-RagdollHandler& buildCharacterPrefab(const CharacterSpec& desc, const CharacterRole& role, pl::Transform& parent);
+RagdollHandler& buildCharacterPrefab(const CharacterDesc& desc, const CharacterRole& role, pl::Transform& parent);
 
 }  // namespace content

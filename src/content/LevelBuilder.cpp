@@ -22,14 +22,14 @@ namespace {
 
 using Ids = std::map<std::string, pl::Ref<pl::GameObject>, std::less<>>;
 
-pl::GameObject& shapeWithId(const ShapeSpec& desc, const char* name, pl::Transform& parent, Ids& ids) {
+pl::GameObject& shapeWithId(const ShapeDesc& desc, const char* name, pl::Transform& parent, Ids& ids) {
     pl::GameObject& go = buildShape(desc, name, parent);
     if (!desc.id.empty()) ids[desc.id] = &go;
     return go;
 }
 
 /// One extra head of a look under its group: kinematic until the level's first death frees it.
-void buildHead(const HeadSpec& desc, const glm::vec4& color, pl::Transform& group,
+void buildHead(const HeadDesc& desc, const glm::vec4& color, pl::Transform& group,
                std::vector<pl::Ref<pl::Rigidbody>>& bodies, std::vector<pl::Ref<pl::MeshRenderer>>& skins) {
     pl::GameObject& head = pl::createPrimitive(pl::PrimitiveType::Sphere, "Head", &group);
     head.transform().setLocalPosition(desc.position);
@@ -43,7 +43,7 @@ void buildHead(const HeadSpec& desc, const glm::vec4& color, pl::Transform& grou
     skins.emplace_back(renderer);
 }
 
-void bindAction(const ActionSpec& a, const Ids& ids, LevelData& level) {
+void bindAction(const ActionDesc& a, const Ids& ids, LevelData& level) {
     if (a.action == "log") {
         level.OnAllPlayerKill.addListener([text = a.text] { pl::Log::line(text); });
         return;
@@ -86,8 +86,8 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
     }
 
     Ids ids;
-    for (const ShapeSpec& s : t.props) shapeWithId(s, "Prop", at, ids);
-    for (const ShapeSpec& s : t.decorations) shapeWithId(s, "Decoration", at, ids);
+    for (const ShapeDesc& s : t.props) shapeWithId(s, "Prop", at, ids);
+    for (const ShapeDesc& s : t.decorations) shapeWithId(s, "Decoration", at, ids);
     for (size_t i = 0; i < t.queueSpots.size(); ++i) {
         pl::GameObject& spot = pl::GameObject::create("Spot " + std::to_string(i), &at);
         spot.transform().setLocalPosition(t.queueSpots[i]);
@@ -98,12 +98,12 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
         pl::GameObject& apple = pl::GameObject::create("Apple Heads", &at);
         pl::GameObject& standard = pl::GameObject::create("Heads", &at);
         level.otherTwoHeads = {&apple, &standard};
-        for (const HeadSpec& h : t.extraHeads) {
+        for (const HeadDesc& h : t.extraHeads) {
             buildHead(h, h.appleColor, apple.transform(), level.otherAppleHeadRb, level.otherAppleHeadSkins);
             buildHead(h, h.color, standard.transform(), level.OtherHeads, level.otherheadsSkinnded);
         }
     }
-    for (const VehicleSpec& v : t.vehicles) {
+    for (const VehicleDesc& v : t.vehicles) {
         pl::GameObject& car = shapeWithId(v.shape, "Vehicle", at, ids);
         pl::PathSettings path;
         path.points = v.path;
@@ -112,11 +112,11 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
         mover.setEnabled(false);
         level.Cars.emplace_back(&mover);
     }
-    for (const ShapeSpec& s : t.rings)
+    for (const ShapeDesc& s : t.rings)
         level.OlympicRings.emplace_back(shapeWithId(s, "Ring", at, ids).getComponent<pl::Rigidbody>());
     if (t.kit) buildLevelKit(*t.kit, level, at);
     if (!t.levelTutorial.empty()) level.LevelTutorial = ids[t.levelTutorial];
-    for (const ActionSpec& a : t.onAllPlayerKill) bindAction(a, ids, level);
+    for (const ActionDesc& a : t.onAllPlayerKill) bindAction(a, ids, level);
 
     root.setActive(true);
     return root;

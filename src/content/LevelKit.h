@@ -17,7 +17,7 @@ struct KitPose {
 };
 
 /// A two-piece barrel (tag "Bomb") or a one-piece bomb.
-struct BarrelSpec {
+struct BarrelDesc {
     KitPose pose;
     bool bomb = false;
     float force = 600;  ///< N over one step at the blast centre
@@ -25,14 +25,14 @@ struct BarrelSpec {
 };
 
 /// A stack of crates, bottom first; a stack of one is a single crate.
-struct CrateStackSpec {
+struct CrateStackDesc {
     KitPose pose;
     int count = 3;
     float size = 0.6f;         ///< edge length of a crate
     float breakForce = 400;    ///< m/s² along each crate's up when the stack bursts
 };
 
-struct DoorSpec {
+struct DoorDesc {
     KitPose pose;             ///< the hinge side at the position, the door extending along +X
     glm::vec3 size{1.1f, 2.2f, 0.12f};
     float swing = 100;         ///< degrees about the hinge
@@ -41,7 +41,7 @@ struct DoorSpec {
 };
 
 /// A loose ball (tag "Ball"), deadly once armed when it has killPlayer.
-struct BallSpec {
+struct BallDesc {
     KitPose pose;
     float diameter = 0.5f;
     float mass = 0.5f;
@@ -51,20 +51,20 @@ struct BallSpec {
 };
 
 /// The stand of the rings (tag "Olympic"); the rings themselves are the template's "rings".
-struct RingPropSpec {
+struct RingPropDesc {
     KitPose pose;
     bool killPlayer = false;
 };
 
 /// An object that keeps facing the level's camera.
-struct LookAtSpec {
+struct LookAtDesc {
     KitPose pose;
     glm::vec3 scale{0.6f, 0.6f, 0.2f};
     glm::vec4 color{0.9f, 0.2f, 0.2f, 1};
 };
 
 /// A vehicle that drives off once everyone is dead, as a car or a train of carriages.
-struct VehicleKitSpec {
+struct VehicleKitDesc {
     std::string kind = "car";  ///< "car" or "train"
     KitPose pose;
     std::vector<glm::vec3> path;  ///< level space
@@ -74,7 +74,7 @@ struct VehicleKitSpec {
 };
 
 /// One character's role, by its index in the template's characters.
-struct RoleSpec {
+struct RoleDesc {
     int index = 0;
     CharacterRole role;
 };
@@ -82,14 +82,14 @@ struct RoleSpec {
 struct LevelKit {
     /// Falling bodies knock the others down on this level.
     bool seekhLevel = false;
-    std::vector<RoleSpec> roles;
-    std::vector<BarrelSpec> barrels;
-    std::vector<CrateStackSpec> crates;
-    std::vector<DoorSpec> doors;
-    std::vector<BallSpec> balls;
-    std::vector<RingPropSpec> ringProps;
-    std::vector<LookAtSpec> lookAts;
-    std::vector<VehicleKitSpec> vehicles;
+    std::vector<RoleDesc> roles;
+    std::vector<BarrelDesc> barrels;
+    std::vector<CrateStackDesc> crates;
+    std::vector<DoorDesc> doors;
+    std::vector<BallDesc> balls;
+    std::vector<RingPropDesc> ringProps;
+    std::vector<LookAtDesc> lookAts;
+    std::vector<VehicleKitDesc> vehicles;
 
     /// The role of character i (the default role when none is listed).
     CharacterRole roleOf(size_t i) const;

@@ -12,17 +12,17 @@ namespace content {
 
 void buildLevelKit(const LevelKit& kit, LevelData& level, pl::Transform& root) {
     if (kit.seekhLevel) root.gameObject().addComponent<SeekhLevel>();
-    for (const BarrelSpec& s : kit.barrels) buildBarrel(s, root);
-    for (const CrateStackSpec& s : kit.crates) buildCrateStack(s, root);
-    for (const DoorSpec& s : kit.doors) buildDoor(s, root);
-    for (const BallSpec& s : kit.balls) buildBall(s, root);
-    for (const RingPropSpec& s : kit.ringProps) {
+    for (const BarrelDesc& s : kit.barrels) buildBarrel(s, root);
+    for (const CrateStackDesc& s : kit.crates) buildCrateStack(s, root);
+    for (const DoorDesc& s : kit.doors) buildDoor(s, root);
+    for (const BallDesc& s : kit.balls) buildBall(s, root);
+    for (const RingPropDesc& s : kit.ringProps) {
         pl::GameObject& stand = buildRingProp(s, root);
         // Armed, the stand falls with the rings and knocks down whoever it meets.
         if (auto* body = stand.getComponent<pl::Rigidbody>()) level.OlympicRings.emplace_back(body);
     }
-    for (const LookAtSpec& s : kit.lookAts) buildLookAtProp(s, root, level.virtualCamera->transform());
-    for (const VehicleKitSpec& s : kit.vehicles) level.Cars.emplace_back(&buildVehicle(s, root));
+    for (const LookAtDesc& s : kit.lookAts) buildLookAtProp(s, root, level.virtualCamera->transform());
+    for (const VehicleKitDesc& s : kit.vehicles) level.Cars.emplace_back(&buildVehicle(s, root));
 }
 
 }  // namespace content

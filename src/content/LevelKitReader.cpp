@@ -32,7 +32,7 @@ void eachOf(JsonFieldReader& r, std::string_view key, Item item) {
     }
 }
 
-void readRole(JsonFieldReader& r, size_t characterCount, RoleSpec& s) {
+void readRole(JsonFieldReader& r, size_t characterCount, RoleDesc& s) {
     r.integer("index", s.index, 0, static_cast<int>(characterCount) - 1);
     r.boolean("stopik", s.role.stopik);
     r.boolean("seekhLevel", s.role.seekhLevel);
@@ -44,7 +44,7 @@ void readRole(JsonFieldReader& r, size_t characterCount, RoleSpec& s) {
     r.number("holdSpin", s.role.holdSpin, -3600, 3600);
 }
 
-void readVehicle(JsonFieldReader& r, VehicleKitSpec& s) {
+void readVehicle(JsonFieldReader& r, VehicleKitDesc& s) {
     int kind = 0;
     r.choice("kind", kind, {"car", "train"});
     s.kind = kind == 0 ? "car" : "train";
@@ -69,7 +69,7 @@ void readVehicle(JsonFieldReader& r, VehicleKitSpec& s) {
 
 CharacterRole LevelKit::roleOf(size_t i) const {
     CharacterRole role;
-    for (const RoleSpec& r : roles)
+    for (const RoleDesc& r : roles)
         if (static_cast<size_t>(r.index) == i) role = r.role;
     if (seekhLevel) role.seekhLevel = true;
     return role;
@@ -82,21 +82,21 @@ std::string readLevelKit(const Value& kit, const std::string& path, size_t chara
     r.boolean("seekhLevel", k.seekhLevel);
     eachOf(r, "roles", [&](JsonFieldReader& e) { readRole(e, characterCount, k.roles.emplace_back()); });
     eachOf(r, "barrels", [&](JsonFieldReader& e) {
-        BarrelSpec& s = k.barrels.emplace_back();
+        BarrelDesc& s = k.barrels.emplace_back();
         readPose(e, s.pose);
         e.boolean("bomb", s.bomb);
         e.number("force", s.force, 0, 1e6f);
         e.number("radius", s.radius, 0.01f, kFar);
     });
     eachOf(r, "crates", [&](JsonFieldReader& e) {
-        CrateStackSpec& s = k.crates.emplace_back();
+        CrateStackDesc& s = k.crates.emplace_back();
         readPose(e, s.pose);
         e.integer("count", s.count, 1, 20);
         e.number("size", s.size, 0.05f, 10);
         e.number("breakForce", s.breakForce, 0, 1e5f);
     });
     eachOf(r, "doors", [&](JsonFieldReader& e) {
-        DoorSpec& s = k.doors.emplace_back();
+        DoorDesc& s = k.doors.emplace_back();
         readPose(e, s.pose);
         e.vec3("size", s.size);
         e.number("swing", s.swing, -360, 360);
@@ -106,7 +106,7 @@ std::string readLevelKit(const Value& kit, const std::string& path, size_t chara
             e.error() = e.path() + ".size: expected sizes above 0";
     });
     eachOf(r, "balls", [&](JsonFieldReader& e) {
-        BallSpec& s = k.balls.emplace_back();
+        BallDesc& s = k.balls.emplace_back();
         readPose(e, s.pose);
         e.number("diameter", s.diameter, 0.01f, 10);
         e.number("mass", s.mass, 0.001f, 1e4f);
@@ -117,12 +117,12 @@ std::string readLevelKit(const Value& kit, const std::string& path, size_t chara
             e.error() = e.path() + ".baseballLvl: expected only on a ball with killPlayer";
     });
     eachOf(r, "ringProps", [&](JsonFieldReader& e) {
-        RingPropSpec& s = k.ringProps.emplace_back();
+        RingPropDesc& s = k.ringProps.emplace_back();
         readPose(e, s.pose);
         e.boolean("killPlayer", s.killPlayer);
     });
     eachOf(r, "lookAts", [&](JsonFieldReader& e) {
-        LookAtSpec& s = k.lookAts.emplace_back();
+        LookAtDesc& s = k.lookAts.emplace_back();
         readPose(e, s.pose);
         e.vec3("scale", s.scale);
         e.color("color", s.color);

@@ -14,14 +14,14 @@ namespace content {
 
 struct LevelKit;
 
-struct PoseSpec {
+struct PoseDesc {
     glm::vec3 position{0};
     glm::vec3 rotation{0};
 };
 
-struct CharacterSpec {
+struct CharacterDesc {
     std::string rig = "humanoid";
-    PoseSpec pose;
+    PoseDesc pose;
     std::string clip = "Idle";  ///< the idle animation's trigger name
     glm::vec4 skin{0.98f, 0.78f, 0.62f, 1};
     glm::vec4 shirt{0.22f, 0.48f, 0.86f, 1};
@@ -31,10 +31,10 @@ struct CharacterSpec {
 };
 
 /// A primitive with an optional body: props, decorations, vehicles and rings.
-struct ShapeSpec {
+struct ShapeDesc {
     std::string id;  ///< named by onAllPlayerKill actions and levelTutorial; may be empty
     pl::PrimitiveType shape = pl::PrimitiveType::Box;
-    PoseSpec pose;
+    PoseDesc pose;
     glm::vec3 scale{1};
     glm::vec4 color{1};
     std::string tag = "Untagged";
@@ -45,13 +45,13 @@ struct ShapeSpec {
     float mass = 1;          ///< kg, with body
 };
 
-struct VehicleSpec {
-    ShapeSpec shape;
+struct VehicleDesc {
+    ShapeDesc shape;
     std::vector<glm::vec3> path;  ///< points it drives through once everyone is dead, level space
     float speed = 8;              ///< units per second
 };
 
-struct HeadSpec {
+struct HeadDesc {
     glm::vec3 position{0};
     float diameter = 0.45f;
     glm::vec4 color{0.98f, 0.78f, 0.62f, 1};       ///< standard look
@@ -59,7 +59,7 @@ struct HeadSpec {
 };
 
 /// One named action run when the last character dies.
-struct ActionSpec {
+struct ActionDesc {
     std::string action;  ///< "activate", "deactivate" or "log"
     std::string target;  ///< id of a shape, for activate and deactivate
     std::string text;    ///< for log
@@ -81,17 +81,17 @@ struct LevelTemplate {
     bool isGuitar = false;
     bool AnimPlayersDel = false;
 
-    PoseSpec camera;
+    PoseDesc camera;
     float fieldOfView = 60;
-    std::vector<CharacterSpec> characters;
-    std::vector<ShapeSpec> props;
-    std::vector<ShapeSpec> decorations;
+    std::vector<CharacterDesc> characters;
+    std::vector<ShapeDesc> props;
+    std::vector<ShapeDesc> decorations;
     std::vector<glm::vec3> queueSpots;
-    std::vector<HeadSpec> extraHeads;
-    std::vector<VehicleSpec> vehicles;
-    std::vector<ShapeSpec> rings;
+    std::vector<HeadDesc> extraHeads;
+    std::vector<VehicleDesc> vehicles;
+    std::vector<ShapeDesc> rings;
     std::string levelTutorial;  ///< id of a shape shown as the level's hint; may be empty
-    std::vector<ActionSpec> onAllPlayerKill;
+    std::vector<ActionDesc> onAllPlayerKill;
     /// The props and character roles of "kit"; null when the template lists none.
     std::shared_ptr<const LevelKit> kit;
 };

@@ -14,13 +14,13 @@ using Value = pl::Json::Value;
 
 constexpr float kFar = 1e4f;  // world units: any position or size beyond this is a typo
 
-void readPose(JsonFieldReader& r, PoseSpec& pose) {
+void readPose(JsonFieldReader& r, PoseDesc& pose) {
     r.vec3("position", pose.position);
     r.vec3("rotation", pose.rotation);
 }
 
 /// {"pose": {"position": [x, y, z], "rotation": [x, y, z]}} of characters and shapes.
-void readPoseObject(JsonFieldReader& r, std::string& error, PoseSpec& pose) {
+void readPoseObject(JsonFieldReader& r, std::string& error, PoseDesc& pose) {
     std::string path;
     if (const Value* v = r.child("pose", path); v && error.empty()) {
         JsonFieldReader p(*v, path, error);
@@ -42,7 +42,7 @@ void readArray(JsonFieldReader& r, std::string_view key, Item item) {
     for (size_t i = 0; i < v->size() && r.error().empty(); ++i) item((*v)[i], path + "[" + std::to_string(i) + "]");
 }
 
-void readShape(const Value& v, const std::string& path, std::string& error, ShapeSpec& s) {
+void readShape(const Value& v, const std::string& path, std::string& error, ShapeDesc& s) {
     JsonFieldReader r(v, path, error);
     r.string("id", s.id);
     int shape = static_cast<int>(s.shape);
@@ -62,7 +62,7 @@ void readShape(const Value& v, const std::string& path, std::string& error, Shap
         error = path + ".scale: expected sizes above 0 and at most 10000";
 }
 
-void readCharacter(const Value& v, const std::string& path, std::string& error, CharacterSpec& c) {
+void readCharacter(const Value& v, const std::string& path, std::string& error, CharacterDesc& c) {
     JsonFieldReader r(v, path, error);
     int rig = 0;
     r.choice("rig", rig, {"humanoid"});
@@ -87,7 +87,7 @@ void readCharacter(const Value& v, const std::string& path, std::string& error, 
     r.finish();
 }
 
-void readDecoration(const Value& v, const std::string& path, std::string& error, ShapeSpec& s) {
+void readDecoration(const Value& v, const std::string& path, std::string& error, ShapeDesc& s) {
     // The kind gives the defaults: ground and walls raise dust (layer 7), buildings stand behind.
     int kind = -1;
     if (v.is_object() && v.contains("kind")) {
@@ -107,7 +107,7 @@ void readDecoration(const Value& v, const std::string& path, std::string& error,
     readShape(rest, path, error, s);
 }
 
-void readVehicle(const Value& v, const std::string& path, std::string& error, VehicleSpec& car) {
+void readVehicle(const Value& v, const std::string& path, std::string& error, VehicleDesc& car) {
     Value shape = v;
     JsonFieldReader r(v, path, error);
     readArray(r, "path", [&](const Value& p, const std::string& at) {
@@ -130,7 +130,7 @@ void readVehicle(const Value& v, const std::string& path, std::string& error, Ve
     car.shape.body = true;  // a moving body pushes what it meets
 }
 
-void readHead(const Value& v, const std::string& path, std::string& error, HeadSpec& h) {
+void readHead(const Value& v, const std::string& path, std::string& error, HeadDesc& h) {
     JsonFieldReader r(v, path, error);
     r.vec3("position", h.position);
     r.number("diameter", h.diameter, 0.01f, 10);
@@ -139,7 +139,7 @@ void readHead(const Value& v, const std::string& path, std::string& error, HeadS
     r.finish();
 }
 
-void readAction(const Value& v, const std::string& path, std::string& error, ActionSpec& a) {
+void readAction(const Value& v, const std::string& path, std::string& error, ActionDesc& a) {
     JsonFieldReader r(v, path, error);
     int action = -1;
     r.choice("action", action, {"activate", "deactivate", "log"});
@@ -157,11 +157,11 @@ void readAction(const Value& v, const std::string& path, std::string& error, Act
 }
 
 bool hasId(const LevelTemplate& t, const std::string& id) {
-    auto in = [&](const std::vector<ShapeSpec>& shapes) {
-        return std::any_of(shapes.begin(), shapes.end(), [&](const ShapeSpec& s) { return s.id == id; });
+    auto in = [&](const std::vector<ShapeDesc>& shapes) {
+        return std::any_of(shapes.begin(), shapes.end(), [&](const ShapeDesc& s) { return s.id == id; });
     };
     return in(t.props) || in(t.decorations) || in(t.rings) ||
-           std::any_of(t.vehicles.begin(), t.vehicles.end(), [&](const VehicleSpec& v) { return v.shape.id == id; });
+           std::any_of(t.vehicles.begin(), t.vehicles.end(), [&](const VehicleDesc& v) { return v.shape.id == id; });
 }
 
 // What the level content relies on at run time, checked once here.
@@ -240,7 +240,7 @@ std::string readLevelTemplate(const std::filesystem::path& file, LevelTemplate& 
         readVehicle(v, at, error, t.vehicles.emplace_back());
     });
     readArray(r, "rings", [&](const Value& v, const std::string& at) {
-        ShapeSpec& ring = t.rings.emplace_back();
+        ShapeDesc& ring = t.rings.emplace_back();
         ring.shape = pl::PrimitiveType::Cylinder;
         ring.tag = "Olympic";
         ring.kinematic = true;

@@ -56,7 +56,7 @@ pl::GameObject& blastEffect(pl::Transform& parent) {
 
 }  // namespace
 
-pl::GameObject& buildBarrel(const BarrelSpec& desc, pl::Transform& parent) {
+pl::GameObject& buildBarrel(const BarrelDesc& desc, pl::Transform& parent) {
     pl::GameObject& root = placed(pl::GameObject::createInactive(desc.bomb ? "Bomb" : "Barrel", &parent), desc.pose);
     root.setTag("Bomb");
     auto& barrel = root.addComponent<Barrel>();
@@ -86,7 +86,7 @@ pl::GameObject& buildBarrel(const BarrelSpec& desc, pl::Transform& parent) {
     return root;
 }
 
-pl::GameObject& buildCrateStack(const CrateStackSpec& desc, pl::Transform& parent) {
+pl::GameObject& buildCrateStack(const CrateStackDesc& desc, pl::Transform& parent) {
     pl::GameObject& root = placed(pl::GameObject::createInactive("Crates", &parent), desc.pose);
     auto& stack = root.addComponent<Boxes>();
     stack.BreakForce = desc.breakForce;
@@ -103,7 +103,7 @@ pl::GameObject& buildCrateStack(const CrateStackSpec& desc, pl::Transform& paren
     return root;
 }
 
-pl::GameObject& buildDoor(const DoorSpec& desc, pl::Transform& parent) {
+pl::GameObject& buildDoor(const DoorDesc& desc, pl::Transform& parent) {
     pl::GameObject& hinge = placed(pl::GameObject::createInactive("Door", &parent), desc.pose);
     hinge.setTag("Door");
     // The hinge object carries the collider too, so the punch and falling bodies both find the Door.
@@ -121,7 +121,7 @@ pl::GameObject& buildDoor(const DoorSpec& desc, pl::Transform& parent) {
     return hinge;
 }
 
-pl::GameObject& buildBall(const BallSpec& desc, pl::Transform& parent) {
+pl::GameObject& buildBall(const BallDesc& desc, pl::Transform& parent) {
     pl::GameObject& ball = placed(pl::createPrimitive(pl::PrimitiveType::Sphere, "Ball", &parent), desc.pose);
     ball.transform().setLocalScale(glm::vec3(desc.diameter));
     ball.getComponent<pl::MeshRenderer>()->material().color = desc.color;
@@ -132,7 +132,7 @@ pl::GameObject& buildBall(const BallSpec& desc, pl::Transform& parent) {
     return ball;
 }
 
-pl::GameObject& buildRingProp(const RingPropSpec& desc, pl::Transform& parent) {
+pl::GameObject& buildRingProp(const RingPropDesc& desc, pl::Transform& parent) {
     pl::GameObject& stand = placed(pl::GameObject::createInactive("RingStand", &parent), desc.pose);
     stand.setTag("Olympic");
     stand.addComponent<OlymipicRings>();
@@ -146,7 +146,7 @@ pl::GameObject& buildRingProp(const RingPropSpec& desc, pl::Transform& parent) {
     return stand;
 }
 
-pl::GameObject& buildLookAtProp(const LookAtSpec& desc, pl::Transform& parent, pl::Transform& target) {
+pl::GameObject& buildLookAtProp(const LookAtDesc& desc, pl::Transform& parent, pl::Transform& target) {
     pl::GameObject& sign = placed(pl::GameObject::createInactive("Watcher", &parent), desc.pose);
     shape(pl::PrimitiveType::Box, "Face", sign.transform(), glm::vec3(0), desc.scale, desc.color);
     shape(pl::PrimitiveType::Sphere, "Lens", sign.transform(), {0, 0, desc.scale.z}, glm::vec3(desc.scale.y * 0.5f),

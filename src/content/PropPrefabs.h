@@ -13,12 +13,12 @@ namespace content {
 /// Layer of the surfaces that raise dust when punched.
 constexpr int kDustLayer = 7;
 
-pl::GameObject& buildBarrel(const BarrelSpec& desc, pl::Transform& parent);
-pl::GameObject& buildCrateStack(const CrateStackSpec& desc, pl::Transform& parent);
-pl::GameObject& buildDoor(const DoorSpec& desc, pl::Transform& parent);
-pl::GameObject& buildBall(const BallSpec& desc, pl::Transform& parent);
-pl::GameObject& buildRingProp(const RingPropSpec& desc, pl::Transform& parent);
+pl::GameObject& buildBarrel(const BarrelDesc& desc, pl::Transform& parent);
+pl::GameObject& buildCrateStack(const CrateStackDesc& desc, pl::Transform& parent);
+pl::GameObject& buildDoor(const DoorDesc& desc, pl::Transform& parent);
+pl::GameObject& buildBall(const BallDesc& desc, pl::Transform& parent);
+pl::GameObject& buildRingProp(const RingPropDesc& desc, pl::Transform& parent);
 /// Faces `target` every frame.
-pl::GameObject& buildLookAtProp(const LookAtSpec& desc, pl::Transform& parent, pl::Transform& target);
+pl::GameObject& buildLookAtProp(const LookAtDesc& desc, pl::Transform& parent, pl::Transform& target);
 
 }  // namespace content

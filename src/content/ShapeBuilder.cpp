@@ -20,7 +20,7 @@ void addCollider(pl::GameObject& go, pl::PrimitiveType shape) {
 
 }  // namespace
 
-pl::GameObject& buildShape(const ShapeSpec& desc, const char* name, pl::Transform& parent) {
+pl::GameObject& buildShape(const ShapeDesc& desc, const char* name, pl::Transform& parent) {
     pl::GameObject& go = pl::createPrimitive(desc.shape, desc.id.empty() ? name : desc.id, &parent);
     go.transform().setLocalPosition(desc.pose.position);
     go.transform().setLocalEulerAngles(desc.pose.rotation);

@@ -1,5 +1,5 @@
 #pragma once
-// A primitive from a ShapeSpec: renderer, optional collider and rigid body, tag and layer.
+// A primitive from a ShapeDesc: renderer, optional collider and rigid body, tag and layer.
 #include "content/LevelTemplate.h"
 
 namespace pl {
@@ -9,6 +9,6 @@ class Transform;
 
 namespace content {
 
-pl::GameObject& buildShape(const ShapeSpec& desc, const char* name, pl::Transform& parent);
+pl::GameObject& buildShape(const ShapeDesc& desc, const char* name, pl::Transform& parent);
 
 }  // namespace content

@@ -54,7 +54,7 @@ float train(pl::Transform& root, const glm::vec4& color, int carriages) {
 
 }  // namespace
 
-pl::PathMover& buildVehicle(const VehicleKitSpec& desc, pl::Transform& parent) {
+pl::PathMover& buildVehicle(const VehicleKitDesc& desc, pl::Transform& parent) {
     pl::GameObject& root = pl::GameObject::createInactive(desc.kind == "train" ? "Train" : "Car", &parent);
     root.transform().setLocalPosition(desc.pose.position);
     root.transform().setLocalEulerAngles(desc.pose.rotation);

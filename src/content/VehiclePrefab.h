@@ -11,6 +11,6 @@ class Transform;
 namespace content {
 
 /// Built with its mover disabled.
-pl::PathMover& buildVehicle(const VehicleKitSpec& desc, pl::Transform& parent);
+pl::PathMover& buildVehicle(const VehicleKitDesc& desc, pl::Transform& parent);
 
 }  // namespace content

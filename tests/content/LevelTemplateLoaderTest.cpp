@@ -31,7 +31,7 @@ TEST_F(LevelTemplateLoaderTest, TheShippedTemplatesAllLoadInFileOrder) {
     EXPECT_GE(r.levels[3].queueSpots.size(), r.levels[3].characters.size());
     for (const auto& t : r.levels)  // the aim always meets the ground, which raises dust
         EXPECT_TRUE(std::any_of(t.decorations.begin(), t.decorations.end(),
-                                [](const content::ShapeSpec& d) { return d.layer == 7; }))
+                                [](const content::ShapeDesc& d) { return d.layer == 7; }))
             << t.file;
 }
 
