@@ -52,19 +52,14 @@ void readCurve(JsonFieldReader& r, std::string_view key, pl::Curve& out) {
 
 template <class Item, class ReadOne>
 void readArray(JsonFieldReader& r, std::string_view key, std::vector<Item>& out, ReadOne readOne) {
-    std::string path;
-    const Value* v = r.child(key, path);
-    if (!v || !r.error().empty()) return;
-    if (!v->is_array()) {
-        r.error() = pl::Json::mismatch(path, "array", *v).message;
-        return;
-    }
+    std::string at;
+    if (!r.child(key, at)) return;  // an absent table keeps its defaults
     out.clear();
-    for (size_t i = 0; i < v->size() && r.error().empty(); ++i) {
+    r.array(key, [&](const Value& v, const std::string& at) {
         Item item;
-        readOne((*v)[i], path + "[" + std::to_string(i) + "]", item);
+        readOne(v, at, item);
         out.push_back(std::move(item));
-    }
+    });
 }
 
 void readRecipe(const Value& v, const std::string& path, SynthRecipe& out, std::string& error) {

@@ -27,6 +27,18 @@ public:
     void color(std::string_view key, glm::vec4& out);
     /// The value itself and its path, for nested objects and arrays; null when absent.
     const pl::Json::Value* child(std::string_view key, std::string& childPath);
+    /// Calls item(element, elementPath) for each element of the array at key, stopping at the first error.
+    template <class Item>
+    void array(std::string_view key, Item item) {
+        std::string at;
+        const pl::Json::Value* v = child(key, at);
+        if (!v || !error_.empty()) return;
+        if (!v->is_array()) {
+            error_ = pl::Json::mismatch(at, "array", *v).message;
+            return;
+        }
+        for (size_t i = 0; i < v->size() && error_.empty(); ++i) item((*v)[i], at + "[" + std::to_string(i) + "]");
+    }
     /// Fails on keys not read so far. Call after all reads.
     void finish();
 

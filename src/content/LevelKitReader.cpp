@@ -17,19 +17,12 @@ void readPose(JsonFieldReader& r, KitPose& pose) {
 /// Each element of the array at key, read by `item` with its own reader, which it must finish.
 template <class Item>
 void eachOf(JsonFieldReader& r, std::string_view key, Item item) {
-    std::string path;
-    const Value* v = r.child(key, path);
-    if (!v || !r.error().empty()) return;
-    if (!v->is_array()) {
-        r.error() = pl::Json::mismatch(path, "array", *v).message;
-        return;
-    }
-    for (size_t i = 0; i < v->size() && r.error().empty(); ++i) {
-        JsonFieldReader e((*v)[i], path + "[" + std::to_string(i) + "]", r.error());
+    r.array(key, [&](const Value& v, const std::string& at) {
+        JsonFieldReader e(v, at, r.error());
         if (!r.error().empty()) return;
         item(e);
         e.finish();
-    }
+    });
 }
 
 void readRole(JsonFieldReader& r, size_t characterCount, RoleDesc& s) {

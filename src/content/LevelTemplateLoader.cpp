@@ -29,19 +29,6 @@ void readPoseObject(JsonFieldReader& r, std::string& error, PoseDesc& pose) {
     }
 }
 
-/// Each element of the array at key, read by `item` with its own reader.
-template <class Item>
-void readArray(JsonFieldReader& r, std::string_view key, Item item) {
-    std::string path;
-    const Value* v = r.child(key, path);
-    if (!v || !r.error().empty()) return;
-    if (!v->is_array()) {
-        r.error() = pl::Json::mismatch(path, "array", *v).message;
-        return;
-    }
-    for (size_t i = 0; i < v->size() && r.error().empty(); ++i) item((*v)[i], path + "[" + std::to_string(i) + "]");
-}
-
 void readShape(const Value& v, const std::string& path, std::string& error, ShapeDesc& s) {
     JsonFieldReader r(v, path, error);
     r.string("id", s.id);
@@ -110,7 +97,7 @@ void readDecoration(const Value& v, const std::string& path, std::string& error,
 void readVehicle(const Value& v, const std::string& path, std::string& error, VehicleDesc& car) {
     Value shape = v;
     JsonFieldReader r(v, path, error);
-    readArray(r, "path", [&](const Value& p, const std::string& at) {
+    r.array("path", [&](const Value& p, const std::string& at) {
         glm::vec3 point;
         if (JsonFieldReader::readVec3(p, point))
             car.path.push_back(point);
@@ -219,7 +206,7 @@ std::string readLevelTemplate(const std::filesystem::path& file, LevelTemplate& 
     } else if (error.empty() && !camera) {
         error = "$.camera: expected the level camera's {\"position\", \"rotation\"}, got nothing";
     }
-    readArray(r, "characters", [&](const Value& v, const std::string& at) {
+    r.array("characters", [&](const Value& v, const std::string& at) {
         readCharacter(v, at, error, t.characters.emplace_back());
     });
     if (const Value* kit = r.child("kit", path); kit && error.empty()) {
@@ -227,19 +214,19 @@ std::string readLevelTemplate(const std::filesystem::path& file, LevelTemplate& 
         error = readLevelKit(*kit, path, t.characters.size(), *read);
         t.kit = std::move(read);
     }
-    readArray(r, "props", [&](const Value& v, const std::string& at) { readShape(v, at, error, t.props.emplace_back()); });
-    readArray(r, "decorations", [&](const Value& v, const std::string& at) {
+    r.array("props", [&](const Value& v, const std::string& at) { readShape(v, at, error, t.props.emplace_back()); });
+    r.array("decorations", [&](const Value& v, const std::string& at) {
         readDecoration(v, at, error, t.decorations.emplace_back());
     });
-    readArray(r, "queueSpots", [&](const Value& v, const std::string& at) {
+    r.array("queueSpots", [&](const Value& v, const std::string& at) {
         if (!JsonFieldReader::readVec3(v, t.queueSpots.emplace_back()))
             error = pl::Json::mismatch(at, "[x, y, z] numbers", v).message;
     });
-    readArray(r, "extraHeads", [&](const Value& v, const std::string& at) { readHead(v, at, error, t.extraHeads.emplace_back()); });
-    readArray(r, "vehicles", [&](const Value& v, const std::string& at) {
+    r.array("extraHeads", [&](const Value& v, const std::string& at) { readHead(v, at, error, t.extraHeads.emplace_back()); });
+    r.array("vehicles", [&](const Value& v, const std::string& at) {
         readVehicle(v, at, error, t.vehicles.emplace_back());
     });
-    readArray(r, "rings", [&](const Value& v, const std::string& at) {
+    r.array("rings", [&](const Value& v, const std::string& at) {
         ShapeDesc& ring = t.rings.emplace_back();
         ring.shape = pl::PrimitiveType::Cylinder;
         ring.tag = "Olympic";
@@ -248,7 +235,7 @@ std::string readLevelTemplate(const std::filesystem::path& file, LevelTemplate& 
         ring.body = true;  // the level content frees the rings' bodies
     });
     r.string("levelTutorial", t.levelTutorial);
-    readArray(r, "onAllPlayerKill", [&](const Value& v, const std::string& at) {
+    r.array("onAllPlayerKill", [&](const Value& v, const std::string& at) {
         readAction(v, at, error, t.onAllPlayerKill.emplace_back());
     });
     r.finish();
