@@ -52,8 +52,8 @@ void readCurve(JsonFieldReader& r, std::string_view key, pl::Curve& out) {
 
 template <class Item, class ReadOne>
 void readArray(JsonFieldReader& r, std::string_view key, std::vector<Item>& out, ReadOne readOne) {
-    std::string at;
-    if (!r.child(key, at)) return;  // an absent table keeps its defaults
+    std::string tablePath;
+    if (!r.child(key, tablePath)) return;  // an absent table keeps its defaults
     out.clear();
     r.array(key, [&](const Value& v, const std::string& at) {
         Item item;
