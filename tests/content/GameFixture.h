@@ -43,13 +43,7 @@ protected:
     void relaunch() {
         removeModules();
         engine_.reset();
-        pl::Application::setDataDirectory(dataDir_);
-        pl::Application::setHeadless(true);
-        pl::EngineConfig config;
-        config.fixedFrameDt = 0.02f;
-        config.targetFrameRate = 0;
-        engine_ = std::make_unique<pl::Engine>(config);
-        pl::Random::seed(1);
+        startEngine();
         addModules();
     }
 

@@ -21,6 +21,10 @@ std::filesystem::path makeTempDir(const char* prefix) {
 
 void EngineFixture::SetUp() {
     dataDir_ = makeTempDir();
+    startEngine();
+}
+
+void EngineFixture::startEngine() {
     pl::Application::setDataDirectory(dataDir_);
     pl::Application::setHeadless(true);
     pl::EngineConfig config;

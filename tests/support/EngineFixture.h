@@ -19,6 +19,8 @@ protected:
     void runFrames(int n) { engine_->runFrames(n); }
     void runFor(float seconds) { engine_->runFor(seconds); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    /// A new engine on the same data directory, as a fresh launch of the process would make.
+    void startEngine();
 
     std::unique_ptr<pl::Engine> engine_;
     std::filesystem::path dataDir_;
