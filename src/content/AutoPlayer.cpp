@@ -16,10 +16,10 @@
 
 namespace content {
 
-AutoPlayer& startAutoplay(int levels) {
+AutoPlayer& startAutoplay(int levels, std::FILE* report) {
     pl::GameObject& go = pl::GameObject::create("AutoPlayer");
     go.dontDestroyOnLoad();
-    return go.addComponent<AutoPlayer>(levels);
+    return go.addComponent<AutoPlayer>(levels, report);
 }
 
 void AutoPlayer::Update() {
@@ -29,9 +29,11 @@ void AutoPlayer::Update() {
     if (level != tracked_.get()) {
         // A new level after a win carries a higher LevelNo; a restart builds the same number again.
         if (started_ && GameData::LevelNo() > levelNo_) {
-            std::printf("won level %d template %d punches %d seconds %.2f\n", levelNo_ + 1, template_, punches_,
-                        pl::Time::time() - startTime_);
-            std::fflush(stdout);
+            if (report_) {
+                std::fprintf(report_, "won level %d template %d punches %d seconds %.2f\n", levelNo_ + 1, template_,
+                             punches_, pl::Time::time() - startTime_);
+                std::fflush(report_);
+            }
             if (++won_ >= levels_) return finish(true);
         }
         beginLevel(*level);
@@ -77,10 +79,13 @@ void AutoPlayer::finish(bool success) {
     finished_ = true;
     if (holding_) pl::Input::simulatePointer(false, point_);
     holding_ = false;
-    if (!success)
-        std::printf("autoplay: level %d not won after %.0f seconds\n", levelNo_ + 1, static_cast<double>(kGiveUpSeconds));
-    std::printf("autoplay: %d levels won\n", won_);
-    std::fflush(stdout);
+    if (report_) {
+        if (!success)
+            std::fprintf(report_, "autoplay: level %d not won after %.0f seconds\n", levelNo_ + 1,
+                         static_cast<double>(kGiveUpSeconds));
+        std::fprintf(report_, "autoplay: %d levels won\n", won_);
+        std::fflush(report_);
+    }
     pl::Engine::current().requestQuit();
 }
 

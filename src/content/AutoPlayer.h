@@ -4,6 +4,7 @@
 //   won level <LevelNo+1> template <index> punches <n> seconds <game seconds on that level>
 // then "autoplay: <N> levels won" and asks the engine to quit. A level not won within kGiveUpSeconds
 // ends the run with "autoplay: level <LevelNo+1> not won after <s> seconds".
+#include <cstdio>
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -18,9 +19,12 @@ public:
     static constexpr float kRecoverSeconds = 0.6f;  ///< the arm is back at rest after a punch
     static constexpr float kGiveUpSeconds = 90;
 
-    explicit AutoPlayer(int levels) : levels_(levels) {}
+    /// report: where the win lines go (null: nowhere).
+    AutoPlayer(int levels, std::FILE* report) : levels_(levels), report_(report) {}
 
     int won() const { return won_; }
+    /// Punches thrown on the level being played, or on the last one won when finished.
+    int punches() const { return punches_; }
     /// All levels won, or given up.
     bool finished() const { return finished_; }
 
@@ -33,6 +37,7 @@ private:
     bool aim(LevelData& level, glm::vec2& screen) const;
 
     int levels_;
+    std::FILE* report_;
     int won_ = 0;
     bool finished_ = false;
     bool started_ = false;
@@ -48,6 +53,6 @@ private:
 };
 
 /// A bot on an object that survives scene loads, to win `levels` levels of the game scene.
-AutoPlayer& startAutoplay(int levels);
+AutoPlayer& startAutoplay(int levels, std::FILE* report = stdout);
 
 }  // namespace content

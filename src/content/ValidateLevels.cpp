@@ -3,29 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "content/AutoAim.h"
+#include "content/AutoPlayer.h"
 #include "content/FeedbackConfig.h"
 #include "content/FeedbackManagers.h"
 #include "content/GameContent.h"
 #include "content/GameScene.h"
 #include "content/LevelTemplateLoader.h"
-#include "game/flow/GameData.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/LevelData.h"
-#include "game/flow/LevelManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/store/Json.h"
 #include "platform/store/Prefs.h"
 
 namespace content {
 namespace {
-
-constexpr int kHoldFrames = 4;
-constexpr float kRecoverSeconds = 0.6f;  // the arm is back at rest
 
 struct Outcome {
     bool won = false;
@@ -33,38 +25,15 @@ struct Outcome {
     std::string reason;
 };
 
-/// One level of the game scene, played by pressing on what chooseAutoAim picks.
+/// One level of the game scene, played by the autoplay bot.
 Outcome play(pl::Engine& engine) {
-    Outcome o;
-    float recoverUntil = 0;
-    GameManager* gm = nullptr;
-    for (int frame = 0; frame < 10 && !gm; ++frame) {
-        engine.runFrame();
-        gm = GameManager::instance.get();
-    }
-    if (!gm) return {false, 0, "the game scene did not start"};
-    const float start = pl::Time::time();
-    while (pl::Time::time() - start < kValidateSeconds) {
-        if (GameData::LevelNo() > 0) {
-            o.won = true;
-            return o;
-        }
-        glm::vec2 at;
-        LevelData& level = *gm->levelManager->currentSpawnLevel;
-        if (gm->isGameStarted && gm->canComplate && pl::Time::time() >= recoverUntil &&
-            chooseAutoAim(level, *gm->mainCamera, at)) {
-            ++o.punches;
-            for (int i = 0; i < kHoldFrames; ++i) {
-                pl::Input::simulatePointer(true, at);
-                engine.runFrame();
-            }
-            pl::Input::simulatePointer(false, at);
-            recoverUntil = pl::Time::time() + kRecoverSeconds;
-        }
-        engine.runFrame();
-    }
-    o.reason = "not won after " + std::to_string(static_cast<int>(kValidateSeconds)) + " seconds, " +
-               std::to_string(o.punches) + " punches";
+    AutoPlayer& bot = startAutoplay(1, nullptr);
+    // A little past the bot's own limit, in case the level never even starts.
+    while (!bot.finished() && pl::Time::time() < AutoPlayer::kGiveUpSeconds + 5) engine.runFrame();
+    Outcome o{bot.won() == 1, bot.punches(), {}};
+    if (!o.won)
+        o.reason = "not won after " + std::to_string(static_cast<int>(AutoPlayer::kGiveUpSeconds)) + " seconds, " +
+                   std::to_string(o.punches) + " punches";
     return o;
 }
 

@@ -18,9 +18,6 @@ namespace content {
 /// Adds the game's engine modules to a fresh engine; what it returns lives as long as that engine.
 using GameBoot = std::function<std::shared_ptr<void>(pl::Engine&)>;
 
-/// Game seconds a template may take before it fails.
-constexpr float kValidateSeconds = 90;
-
 /// Stored preferences are put back as they were afterwards. Returns 0 when every template is won, 1 otherwise, 2 when the
 /// templates or the scene data cannot be read (the reason printed as one FAIL line).
 int validateLevels(const std::filesystem::path& assetDir, const pl::EngineConfig& config, const GameBoot& boot,

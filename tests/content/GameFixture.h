@@ -22,7 +22,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiModule.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "support/EngineFixture.h"
 
