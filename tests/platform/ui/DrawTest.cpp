@@ -1,7 +1,6 @@
 // Draws through GL (SDL's offscreen driver) and reads pixels back; skipped where no GL context opens.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <array>
@@ -29,18 +28,10 @@ public:
     }
 };
 
-// The GL driver keeps its allocations in its own globals; unloading it with the last window would make
-// the leak checker report them. An extra hold keeps it loaded until the process ends.
-void holdGlDriver() {
-    static const bool held = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
-    (void)held;
-}
-
 class DrawTest : public pltest::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        holdGlDriver();
         const pl::RenderResult opened = window_.open();
         if (!opened) GTEST_SKIP() << opened.message;
         renderer_ = std::make_unique<pl::UiRenderer>();
