@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/PunchArm.h"
 #include "game/characters/Bone.h"
 #include "game/characters/EnableAnim.h"
 #include "game/feedback/ParticleManager.h"
@@ -63,22 +64,6 @@ PunchHandler& buildArm(pl::Transform& camera) {
     handler.PunchAnim = &animator;
     root.setActive(true);
     return handler;
-}
-
-FixedTouchField& buildTouchField(pl::Transform& canvas) {
-    pl::Image& area = pl::Ui::createImage("TouchField", canvas, {0, 0}, glm::vec4(0));
-    area.rectTransform()->stretch();
-    return area.gameObject().addComponent<FixedTouchField>();
-}
-
-// Anchored on the pivot of a full-screen holder, hidden, and blind to presses.
-pl::RectTransform& buildCrossAir(pl::Transform& canvas) {
-    pl::GameObject& holder = pl::Ui::createElement("CrossAirArea", canvas, {0, 0});
-    holder.getComponent<pl::RectTransform>()->stretch();
-    pl::Image& mark = pl::Ui::createImage("CrossAir", holder.transform(), {100, 100}, glm::vec4(1));
-    mark.setRaycastTarget(false);
-    mark.gameObject().setActive(false);
-    return *mark.rectTransform();
 }
 
 pl::GameObject& buildLevel(pl::Transform* parent) {
