@@ -1,7 +1,9 @@
-// 30 characters in one frame: clip evaluation plus the IK pass (look-at and both hands on goals)
+// 30 characters in one frame: the animation step (clips, then the IK pass: look-at and both hands on goals)
 // against clip evaluation alone, on the same rigs.
+#include <cstdio>
 #include <vector>
 
+#include "platform/anim/AnimationModule.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Clip.h"
 #include "platform/anim/HumanoidSkeleton.h"
@@ -46,8 +48,13 @@ int main() {
         rig.animator->setTrigger(clips[i].name);
         animators.push_back(rig.animator.get());
     }
+    if (pl::AnimationModule::trackedCount() != animators.size()) {
+        std::fprintf(stderr, "anim_ik: %zu of %zu animators are stepped\n", pl::AnimationModule::trackedCount(),
+                     animators.size());
+        return 1;
+    }
     const bool ok = bench::compare(
-        "anim_ik", [&] { for (auto* a : animators) a->animate(kDt); },
+        "anim_ik", [] { pl::AnimationModule::step(kDt); },
         [&] { for (auto* a : animators) a->evaluate(kDt); }, 1.5);
     return ok ? 0 : 1;
 }

@@ -14,9 +14,36 @@ namespace {
 // over the list stays valid; the holes are closed after the walk.
 std::vector<Animator*> gTracked;
 bool gWalking = false;
-const bool kReset = Reset::add([] { gTracked.clear(); gWalking = false; });
+// Animators whose IK waits for a shared solve, a batch at a time. A later animator's callback may
+// destroy or disable an earlier one: the Ref tells, once anything was destroyed.
+struct Waiting {
+    Animator* animator;
+    Ref<Animator> ref;
+};
+std::vector<Waiting> gSolving;
+std::vector<IKJob> gJobs;
+const bool kReset = Reset::add([] {
+    gTracked.clear();
+    gWalking = false;
+    gSolving.clear();
+    gJobs.clear();
+});
 
 }  // namespace
+
+// Solves the waiting animators that are still there and ready after the callbacks since they joined.
+void AnimationModule::solveWaiting(uint64_t destroyedBefore) {
+    const bool intact = Object::destroyedCount() == destroyedBefore;
+    for (const Waiting& w : gSolving) {
+        Animator* a = intact ? w.animator : w.ref.get();
+        if (!a) continue;
+        if (a->readyToSolve()) gJobs.push_back(a->ikJob());
+        a->clearIK();
+    }
+    gSolving.clear();
+    solveHumanoidIK(gJobs);
+    gJobs.clear();
+}
 
 void AnimationModule::track(Animator& animator) {
     if (std::find(gTracked.begin(), gTracked.end(), &animator) == gTracked.end()) gTracked.push_back(&animator);
@@ -35,12 +62,24 @@ size_t AnimationModule::trackedCount() {
     return static_cast<size_t>(std::count_if(gTracked.begin(), gTracked.end(), [](Animator* a) { return a; }));
 }
 
-void AnimationModule::onAnimate() {
+void AnimationModule::onAnimate() { step(Time::deltaTime()); }
+
+void AnimationModule::step(float dt) {
     (void)kReset;
-    const float dt = Time::deltaTime();
     gWalking = true;
-    for (size_t i = 0; i < gTracked.size(); ++i)
-        if (Animator* a = gTracked[i]) a->animate(dt);
+    uint64_t destroyedBefore = 0;
+    for (size_t i = 0; i < gTracked.size(); ++i) {
+        Animator* a = gTracked[i];
+        if (!a) continue;
+        a->evaluate(dt);
+        a->runIKCallbacks();
+        if (!a->hasIKGoals()) continue;
+        if (gSolving.empty()) destroyedBefore = Object::destroyedCount();
+        gSolving.push_back({a, a});
+        // A full batch is solved at once, while its bones are still in the cache.
+        if (gSolving.size() == kIKBatch) solveWaiting(destroyedBefore);
+    }
+    solveWaiting(destroyedBefore);
     gWalking = false;
     std::erase(gTracked, nullptr);
 }

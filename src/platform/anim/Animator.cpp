@@ -17,6 +17,8 @@ Animator::Animator(RigKind rig) : rig_(rig), clip_(&defaultClip(rig)) {}
 
 void Animator::bind(std::span<Transform* const> bones) {
     bound_ = false;
+    ikReady_ = false;
+    resolvedAt_ = UINT64_MAX;
     if (bones.size() != boneCount(rig_)) {
         Log::line("Animator: a " + std::string(rig_ == RigKind::Humanoid ? "humanoid" : "arm") + " rig needs " +
                   std::to_string(boneCount(rig_)) + " bones, got " + std::to_string(bones.size()));
@@ -51,25 +53,11 @@ void Animator::setTrigger(std::string_view name) {
     time_ = 0;
 }
 
-void Animator::setLookAtWeight(float weight) { goals_.lookWeight = std::clamp(weight, 0.f, 1.f); }
-void Animator::setLookAtPosition(const glm::vec3& world) { goals_.lookPosition = world; }
-void Animator::setIKPositionWeight(IKGoal goal, float weight) {
-    goals_.hands[static_cast<size_t>(goal)].positionWeight = std::clamp(weight, 0.f, 1.f);
-}
-void Animator::setIKRotationWeight(IKGoal goal, float weight) {
-    goals_.hands[static_cast<size_t>(goal)].rotationWeight = std::clamp(weight, 0.f, 1.f);
-}
-void Animator::setIKPosition(IKGoal goal, const glm::vec3& world) {
-    goals_.hands[static_cast<size_t>(goal)].position = world;
-}
-void Animator::setIKRotation(IKGoal goal, const glm::quat& world) {
-    goals_.hands[static_cast<size_t>(goal)].rotation = glm::normalize(world);
-}
-
 bool Animator::resolveBones(size_t n) {
     if (!bound_) return false;
     for (size_t i = 0; i < n; ++i)
         if (!(live_[i] = bones_[i].get())) return false;
+    if (n >= kIKBones) resolvedAt_ = Object::destroyedCount();
     return true;
 }
 
@@ -96,19 +84,26 @@ void Animator::apply(const Pose& pose) {
 
 void Animator::animate(float dt) {
     evaluate(dt);
-    runIK();
+    runIKCallbacks();
+    if (readyToSolve()) solveHumanoidIK(ikJob().bones, goals_);
+    clearIK();
 }
 
-void Animator::runIK() {
+void Animator::runIKCallbacks() {
     const auto& comps = gameObject().components();
     for (size_t i = 0; i < comps.size() && isActiveAndEnabled(); ++i) {
         Component* c = comps[i].get();
         if ((c->hooks() & kHookAnimatorIK) && c->isActiveAndEnabled()) c->OnAnimatorIK(0);
     }
-    if (ikReady_ && isActiveAndEnabled() && goals_.any() && resolveBones(kIKBones))
-        solveHumanoidIK(std::span<Transform* const>(live_.data(), kIKBones), goals_);
-    goals_ = IKGoals();
 }
+
+// The bones the step's evaluation resolved are still good unless something was destroyed since.
+bool Animator::readyToSolve() {
+    return ikReady_ && bound_ && isActiveAndEnabled() && goals_.any() &&
+           (Object::destroyedCount() == resolvedAt_ || resolveBones(kIKBones));
+}
+
+IKJob Animator::ikJob() const { return {std::span<Transform* const>(live_.data(), kIKBones), goals_}; }
 
 void Animator::OnEnable() { AnimationModule::track(*this); }
 void Animator::OnDisable() { AnimationModule::untrack(*this); }

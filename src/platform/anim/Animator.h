@@ -3,7 +3,9 @@
 // with a short blend. Each animation step (phase 6 of the frame, through the AnimationModule):
 // evaluate the clip, call OnAnimatorIK(0) on the components of this object, then solve the goals they
 // set. A disabled animator touches nothing, so a ragdoll owns the bones.
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -32,14 +34,15 @@ public:
     static constexpr float kBlendSeconds = 0.25f;
 
     // Goals for the IK pass, set from OnAnimatorIK; cleared after each solve. Humanoid rigs only.
-    void setLookAtWeight(float weight);
-    void setLookAtPosition(const glm::vec3& world);
-    void setIKPositionWeight(IKGoal goal, float weight);
-    void setIKRotationWeight(IKGoal goal, float weight);
-    void setIKPosition(IKGoal goal, const glm::vec3& world);
-    void setIKRotation(IKGoal goal, const glm::quat& world);
+    void setLookAtWeight(float weight) { goals_.lookWeight = std::clamp(weight, 0.f, 1.f); }
+    void setLookAtPosition(const glm::vec3& world) { goals_.lookPosition = world; }
+    void setIKPositionWeight(IKGoal goal, float weight) { hand(goal).positionWeight = std::clamp(weight, 0.f, 1.f); }
+    void setIKRotationWeight(IKGoal goal, float weight) { hand(goal).rotationWeight = std::clamp(weight, 0.f, 1.f); }
+    void setIKPosition(IKGoal goal, const glm::vec3& world) { hand(goal).position = world; }
+    void setIKRotation(IKGoal goal, const glm::quat& world) { hand(goal).rotation = glm::normalize(world); }
 
     /// One step of dt seconds: clip, then the IK pass. Called by the AnimationModule for enabled animators.
+    /// The AnimationModule's step does the same for all animators at once, solving their IK side by side.
     void animate(float dt);
     /// The clip part of a step alone.
     void evaluate(float dt);
@@ -49,7 +52,14 @@ public:
 
 private:
     friend class AnimationModule;
-    void runIK();
+    // The IK pass's callbacks, which set the goals; the goals stay set until clearIK.
+    void runIKCallbacks();
+    IKGoals::Hand& hand(IKGoal goal) { return goals_.hands[static_cast<size_t>(goal)]; }
+    bool hasIKGoals() const { return goals_.any(); }
+    // Still enabled and bound, with goals and every bone the solve moves.
+    bool readyToSolve();
+    IKJob ikJob() const;
+    void clearIK() { goals_ = IKGoals(); }
     void apply(const Pose& pose);
     bool resolveBones(size_t count);
 
@@ -62,6 +72,7 @@ private:
     Pose blendFrom_, clipPose_, pose_;
     std::array<Ref<Transform>, kMaxBones> bones_;
     std::array<Transform*, kMaxBones> live_{};  // bones_ resolved for the current step
+    uint64_t resolvedAt_ = UINT64_MAX;  // Object::destroyedCount() when live_ last held every bone the IK moves
     std::array<glm::quat, kMaxBones> restRotation_;
     glm::vec3 restRootPosition_{0};
     IKGoals goals_;

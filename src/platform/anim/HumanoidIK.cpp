@@ -2,12 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "platform/anim/Lanes.h"
 #include "platform/anim/Pose.h"
 #include "platform/core/Transform.h"
 
+// On x86 the solve is also built for AVX2 with FMA and picked at load time where the processor has them:
+// then each eight-lane step is one instruction. Flattening inlines every helper into each build.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define PL_WIDE_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define PL_WIDE_CLONES
+#endif
+
 namespace pl {
 namespace {
+
+using namespace lanes;
 
 constexpr float kChestShare = 0.12f;  // of the look turn still to go when the chest's turn comes
 constexpr float kNeckShare = 0.4f;
@@ -16,179 +28,290 @@ const float kCosMaxLook = std::cos(kMaxLook);
 const float kSinMaxLook = std::sin(kMaxLook);
 constexpr float kMinLookDistance = 0.05f;  // nearer targets (inside the head) give no direction
 const glm::vec3 kElbowHint = glm::normalize(glm::vec3(0, -0.5f, -1));  // in chest space: elbows fall back and down
+constexpr size_t kSolvedBones = index(HumanBone::HandR) + 1;
+static_assert(kLanes == kIKBatch);
+constexpr float kTiny = 1e-12f;
 
-// World pose of a bone, composed as Transform composes rotations and lossy scale (no shear). The solve
-// carries these along itself, so it never asks a transform for a world value it has just dirtied.
+// A bone's pose, local or world, composed as Transform composes rotations and lossy scale (no shear).
+// The solve carries world poses along itself, so it never asks a transform for a value it has just dirtied.
 struct Frame {
-    glm::vec3 p{0};
-    glm::quat r{1, 0, 0, 0};
-    glm::vec3 s{1};
+    Vec p;
+    Quat r;
+    Vec s;
 };
 
-// The helpers are inline: the solve is a chain of small steps, and calls between them cost more than the steps.
-inline Frame childOf(const Frame& parent, const Transform& t) {
-    return {parent.p + parent.r * (parent.s * t.localPosition()), parent.r * t.localRotation(),
-            parent.s * t.localScale()};
+PL_LANE Frame childOf(const Frame& parent, const Frame& local) {
+    return {parent.p + rotate(parent.r, parent.s * local.p), parent.r * local.r, parent.s * local.s};
 }
 
-// r * (0, 0, 1), the way a bone faces, without multiplying by the zeros.
-inline glm::vec3 faceOf(const glm::quat& r) {
-    return {2 * (r.x * r.z + r.w * r.y), 2 * (r.y * r.z - r.w * r.x), 1 - 2 * (r.x * r.x + r.y * r.y)};
-}
-
-inline glm::vec3 normalizeOr(const glm::vec3& v, const glm::vec3& fallback) {
-    const float len2 = glm::dot(v, v);
-    return len2 > 1e-12f ? v * (1 / std::sqrt(len2)) : fallback;
+PL_LANE Vec normalizeOr(const Vec& v, const glm::vec3& fallback) {
+    const F len2 = dot(v, v);
+    return select(len2 > splat(kTiny), v * (1.f / sqrt(max(len2, splat(kTiny)))), splat(fallback));
 }
 
 // Shortest turn taking the direction of a onto that of b, given lengths = |a||b|: the half-angle quaternion,
 // not yet normalised (callers normalise once, after any blend).
-inline glm::quat halfTurn(const glm::vec3& a, const glm::vec3& b, float lengths) {
-    const float d = glm::dot(a, b);
-    if (d < -0.9999f * lengths) {
-        glm::vec3 axis = glm::cross(glm::vec3(1, 0, 0), a);
-        if (glm::dot(axis, axis) < 1e-6f * glm::dot(a, a)) axis = glm::cross(glm::vec3(0, 1, 0), a);
-        return glm::quat(0, glm::normalize(axis));
-    }
-    const glm::vec3 c = glm::cross(a, b);
-    return glm::quat(lengths + d, c.x, c.y, c.z);
+PL_LANE Quat halfTurn(const Vec& a, const Vec& b, F lengths) {
+    const F d = dot(a, b);
+    const Vec c = cross(a, b);
+    const Quat q{c.x, c.y, c.z, lengths + d};
+    const Mask opposite = d < -0.9999f * lengths;
+    if (!any(opposite)) return q;
+    const F zero = splat(0);
+    Vec axis{zero, -a.z, a.y};  // x cross a
+    axis = select(dot(axis, axis) < 1e-6f * dot(a, a), Vec{a.z, zero, -a.x}, axis);  // else y cross a
+    axis = axis * (1.f / sqrt(max(dot(axis, axis), splat(kTiny))));
+    return select(opposite, Quat{axis.x, axis.y, axis.z, zero}, q);
 }
 
 // Part of a turn q of any length: exact at share 1, a normalised blend from no turn below (cheap, and smooth
 // for a share of a turn).
-inline glm::quat partOf(const glm::quat& q, float share) {
-    if (share >= 1) return glm::normalize(q);
-    const float len = glm::length(q);
-    return glm::normalize(glm::quat((1 - share) * len + share * q.w, share * q.x, share * q.y, share * q.z));
+PL_LANE Quat partOf(const Quat& q, float share) {
+    if (share >= 1) return normalize(q);
+    const F len = sqrt(dot(q, q));
+    return normalize(Quat{q.x * share, q.y * share, q.z * share, (1 - share) * len + share * q.w});
 }
 
-// Gives a bone of world rotation r, under a parent of world rotation parent, the world turn q; returns the
-// bone's new world rotation.
-inline glm::quat turn(Transform& bone, const glm::quat& parent, const glm::quat& r, const glm::quat& q) {
-    const glm::quat now = q * r;
-    bone.setLocalRotation(glm::conjugate(parent) * now);
-    return now;
+// The goals and the bones' local poses of up to eight rigs, one per lane. Unused lanes repeat the first
+// rig with no weights, so every lane computes on real numbers.
+struct Input {
+    int count = 0;
+    std::array<Transform* const*, kLanes> bones;
+    Frame root;
+    std::array<Frame, kSolvedBones> local;
+    F lookWeight;
+    Vec lookAt;
+    F positionWeight[2], rotationWeight[2];
+    Vec handAt[2];
+    Quat handTurn[2];
+};
+
+// Nothing is placed under a hand, and its clip rotation is read only for a partial turn goal: of the
+// hands only the position is gathered.
+constexpr bool isHand(size_t b) { return b == index(HumanBone::HandL) || b == index(HumanBone::HandR); }
+
+PL_LANE Input gather(std::span<const IKJob> jobs) {
+    Input in;
+    in.count = static_cast<int>(jobs.size());
+    // Each rig's values first as rows (xyzw, as transforms keep them), lane by lane; then the rows are
+    // transposed into lanes.
+    constexpr size_t kRoot = kSolvedBones, kGoal = kSolvedBones + 1, kTurn = kSolvedBones + 2;
+    F4 rows[kSolvedBones + 3][3][kLanes];
+    float weights[5][kLanes];
+    for (int l = 0; l < kLanes; ++l) {
+        const bool live = l < in.count;
+        const IKJob& job = jobs[live ? l : 0];
+        in.bones[l] = job.bones.data();
+        for (size_t b = 0; b < kSolvedBones; ++b) {
+            const Transform& t = *job.bones[b];
+            rows[b][0][l] = pack(t.localPosition());
+            if (isHand(b)) continue;
+            rows[b][1][l] = pack(t.localRotation());
+            rows[b][2][l] = pack(t.localScale());
+        }
+        const Transform* root = job.bones[index(HumanBone::Pelvis)]->parent();
+        rows[kRoot][0][l] = pack(root ? root->position() : glm::vec3(0));
+        rows[kRoot][1][l] = pack(root ? root->rotation() : glm::quat(1, 0, 0, 0));
+        rows[kRoot][2][l] = pack(root ? root->lossyScale() : glm::vec3(1));
+        const IKGoals& g = job.goals;
+        rows[kGoal][0][l] = pack(g.lookPosition);
+        rows[kGoal][1][l] = pack(g.hands[0].position);
+        rows[kGoal][2][l] = pack(g.hands[1].position);
+        rows[kTurn][0][l] = pack(g.hands[0].rotation);
+        rows[kTurn][1][l] = pack(g.hands[1].rotation);
+        const float on = live ? 1.f : 0.f;
+        weights[0][l] = on * g.lookWeight;
+        for (int side = 0; side < 2; ++side) {
+            weights[1 + side][l] = on * g.hands[side].positionWeight;
+            weights[3 + side][l] = on * g.hands[side].rotationWeight;
+        }
+    }
+    const auto frame = [&rows](size_t b) __attribute__((always_inline)) {
+        return Frame{toVec(transpose(rows[b][0])), toQuat(transpose(rows[b][1])), toVec(transpose(rows[b][2]))};
+    };
+    for (size_t b = 0; b < kSolvedBones; ++b)
+        if (isHand(b))
+            in.local[b].p = toVec(transpose(rows[b][0]));
+        else
+            in.local[b] = frame(b);
+    in.root = frame(kRoot);
+    in.lookAt = toVec(transpose(rows[kGoal][0]));
+    const auto lanesOf = [](const float* w) __attribute__((always_inline)) {
+        F v;
+        std::memcpy(&v, w, sizeof v);
+        return v;
+    };
+    in.lookWeight = lanesOf(weights[0]);
+    for (int side = 0; side < 2; ++side) {
+        in.handAt[side] = toVec(transpose(rows[kGoal][1 + side]));
+        in.handTurn[side] = toQuat(transpose(rows[kTurn][side]));
+        in.positionWeight[side] = lanesOf(weights[1 + side]);
+        in.rotationWeight[side] = lanesOf(weights[3 + side]);
+    }
+    return in;
 }
 
 // Where the face should point: at the target, or short of it by the weight and by the neck's limit.
-glm::vec3 lookDirection(const glm::vec3& face, const glm::vec3& want, float weight) {
-    const float cosAngle = glm::dot(face, want);
-    if (weight >= 1 && cosAngle >= kCosMaxLook) return want;
-    float c = kCosMaxLook, s = kSinMaxLook;
-    if (weight < 1) {
-        const float angle = std::acos(std::clamp(cosAngle, -1.f, 1.f));
-        if (angle <= 1e-5f) return want;
-        const float limited = std::min(angle, kMaxLook) * weight;
-        c = std::cos(limited);
-        s = std::sin(limited);
+PL_LANE Vec lookDirection(const Vec& face, const Vec& want, F weight, Mask on) {
+    const F cosAngle = dot(face, want);
+    const Mask full = weight >= splat(1);
+    Mask exact = full & (cosAngle >= splat(kCosMaxLook));
+    if (!any(on & ~exact)) return want;
+    F c = splat(kCosMaxLook), s = splat(kSinMaxLook);
+    for (int l = 0; l < kLanes; ++l) {  // a partial weight scales the angle: trigonometry, lane by lane
+        if (!lane(on, l) || lane(full, l)) continue;
+        const float angle = std::acos(std::clamp(cosAngle[l], -1.f, 1.f));
+        if (angle <= 1e-5f) {
+            exact[l] = -1;
+            continue;
+        }
+        const float limited = std::min(angle, kMaxLook) * weight[l];
+        c[l] = std::cos(limited);
+        s[l] = std::sin(limited);
     }
-    const glm::vec3 axis = normalizeOr(glm::cross(face, want), {0, 1, 0});
-    return face * c + glm::cross(axis, face) * s + axis * (glm::dot(axis, face) * (1 - c));
+    const Vec axis = normalizeOr(cross(face, want), {0, 1, 0});
+    return select(exact, want, face * c + cross(axis, face) * s + axis * (dot(axis, face) * (1.f - c)));
 }
 
-// Chest, neck and head each take their share of the turn still to go toward the aim. Updates chest.
-void lookAt(std::span<Transform* const> bones, const Frame& spine, Frame& chest, float weight,
-            const glm::vec3& target) {
-    Transform* const turned[] = {bones[index(HumanBone::Chest)], bones[index(HumanBone::Neck)],
-                                 bones[index(HumanBone::Head)]};
-    Frame chain[3] = {chest};
-    chain[1] = childOf(chain[0], *turned[1]);
-    chain[2] = childOf(chain[1], *turned[2]);
-    Frame& head = chain[2];
-    const glm::vec3 face0 = faceOf(head.r);
-    const glm::vec3 toTarget = target - head.p;
-    const float dist2 = glm::dot(toTarget, toTarget);
-    if (dist2 < kMinLookDistance * kMinLookDistance) return;
-    const float dist = std::sqrt(dist2);
-    const glm::vec3 dir = lookDirection(face0, toTarget * (1 / dist), weight);
-    const glm::vec3 aim = head.p + dir * dist;
+// Chest, neck and head each take their share of the turn still to go toward the aim. Returns the lanes
+// it turned; in those the chest is the turned one and turned[] holds the three bones' new local rotations.
+PL_LANE Mask lookAt(const Input& in, const Frame& spine, Frame& chest, Quat turned[3]) {
+    Frame neck = childOf(chest, in.local[index(HumanBone::Neck)]);
+    Frame head = childOf(neck, in.local[index(HumanBone::Head)]);
+    const Vec face0 = forwardOf(head.r);
+    const Vec toTarget = in.lookAt - head.p;
+    const F dist2 = dot(toTarget, toTarget);
+    const F minDist2 = splat(kMinLookDistance * kMinLookDistance);
+    const Mask on = (in.lookWeight > splat(0)) & (dist2 >= minDist2);
+    if (!any(on)) return on;
+    const F dist = sqrt(max(dist2, minDist2));
+    const Vec dir = lookDirection(face0, toTarget * (1.f / dist), in.lookWeight, on);
+    const Vec aim = head.p + dir * dist;
 
-    const float shares[] = {kChestShare, kNeckShare, 1};
-    for (int i = 0; i < 3; ++i) {
-        const glm::vec3 face = i == 0 ? face0 : faceOf(head.r);
-        const glm::vec3 to = i == 0 ? dir : aim - head.p;
-        const glm::quat q = partOf(halfTurn(face, to, i == 0 ? 1 : glm::length(to)), shares[i]);
-        chain[i].r = turn(*turned[i], i == 0 ? spine.r : chain[i - 1].r, chain[i].r, q);
-        // What hangs below turns with it about its pivot.
-        for (int j = i + 1; j < 3; ++j) {
-            chain[j].p = chain[i].p + q * (chain[j].p - chain[i].p);
-            chain[j].r = q * chain[j].r;
-        }
-    }
-    chest = chain[0];
+    // What hangs below a turned bone turns with it about its pivot.
+    Quat q = partOf(halfTurn(face0, dir, splat(1)), kChestShare);
+    const Quat chestR = q * chest.r;
+    turned[0] = conjugate(spine.r) * chestR;
+    neck.p = chest.p + rotate(q, neck.p - chest.p);
+    neck.r = q * neck.r;
+    head.p = chest.p + rotate(q, head.p - chest.p);
+    head.r = q * head.r;
+
+    Vec to = aim - head.p;
+    q = partOf(halfTurn(forwardOf(head.r), to, length(to)), kNeckShare);
+    neck.r = q * neck.r;
+    turned[1] = conjugate(chestR) * neck.r;
+    head.p = neck.p + rotate(q, head.p - neck.p);
+    head.r = q * head.r;
+
+    to = aim - head.p;
+    q = normalize(halfTurn(forwardOf(head.r), to, length(to)));
+    turned[2] = conjugate(neck.r) * (q * head.r);
+    chest.r = select(on, chestR, chest.r);
+    return on;
 }
 
-// One arm's two-bone solve toward its hand goal, in stages. The solve runs each stage for both arms before
-// the next, so the processor works through the two arms' chains of square roots side by side.
-class ArmSolve {
-public:
-    // Reads the arm's pose under the fresh chest and places the target.
-    ArmSolve(std::span<Transform* const> bones, const Frame& chest, HumanBone upper, const IKGoals::Hand& goal)
-        : tu_(*bones[index(upper)]), tl_(*bones[index(upper) + 1]), th_(*bones[index(upper) + 2]), chest_(chest),
-          goal_(goal) {
-        if (goal.positionWeight <= 0 && goal.rotationWeight <= 0) return;
-        ru_ = chest.r * tu_.localRotation();
-        rl_ = ru_ * tl_.localRotation();
-        if (goal.positionWeight <= 0) return;
-        const glm::vec3 su = chest.s * tu_.localScale();
-        a_ = chest.p + chest.r * (chest.s * tu_.localPosition());
-        ab_ = ru_ * (su * tl_.localPosition());
-        bc_ = rl_ * (su * tl_.localScale() * th_.localPosition());
-        target_ = glm::mix(a_ + ab_ + bc_, goal.position, goal.positionWeight);
-        l1_ = glm::length(ab_);
-        l2_ = glm::length(bc_);
-        toTarget_ = target_ - a_;
-        d2_ = glm::dot(toTarget_, toTarget_);
-        d_ = std::sqrt(d2_);
-        bends_ = d_ > 1e-5f && l1_ > 1e-5f && l2_ > 1e-5f;
-    }
-
-    // Turns the upper arm so the elbow lies where both bones just meet the target.
-    void bendUpper() {
-        if (!bends_) return;
-        const glm::vec3 dir = toTarget_ * (1 / d_);
-        // Out of reach the arm is straight: exactly, not by a law of cosines rounding near 1.
-        const float dc = std::max(d_, std::abs(l1_ - l2_) + 1e-4f);
-        const float cosA =
-            d_ >= l1_ + l2_ ? 1 : std::clamp((l1_ * l1_ + dc * dc - l2_ * l2_) / (2 * l1_ * dc), -1.f, 1.f);
-        // Keep the bend plane the clip gave the elbow; a straight arm takes the hint.
-        glm::vec3 pole = ab_ - toTarget_ * (glm::dot(ab_, toTarget_) / d2_);  // from toTarget: no wait for 1 / d
-        if (glm::dot(pole, pole) < 1e-6f * l1_ * l1_) {
-            const glm::vec3 hint = chest_.r * kElbowHint;
-            pole = hint - dir * glm::dot(hint, dir);
-        }
-        pole = normalizeOr(pole, glm::vec3(0, -1, 0));
-        toElbow_ = dir * cosA + pole * std::sqrt(1 - cosA * cosA);  // unit: dir and pole are square
-        q1_ = glm::normalize(halfTurn(ab_, toElbow_, l1_));
-        ru_ = turn(tu_, chest_.r, ru_, q1_);
-        rl_ = q1_ * rl_;
-    }
-
-    // Turns the forearm from the new elbow onto the target.
-    void aimLower() {
-        if (!bends_) return;
-        const glm::vec3 toHand = target_ - (a_ + toElbow_ * l1_);
-        rl_ = turn(tl_, ru_, rl_, glm::normalize(halfTurn(q1_ * bc_, toHand, l2_ * glm::length(toHand))));
-    }
-
-    // Blends the hand's rotation toward the goal's; at full weight the goal is the answer, no slerp.
-    void turnHand() {
-        const float w = goal_.rotationWeight;
-        if (w <= 0) return;
-        const glm::quat want = w >= 1 ? goal_.rotation : glm::slerp(rl_ * th_.localRotation(), goal_.rotation, w);
-        th_.setLocalRotation(glm::conjugate(rl_) * want);
-    }
-
-private:
-    Transform &tu_, &tl_, &th_;
-    const Frame& chest_;
-    const IKGoals::Hand& goal_;
-    glm::quat ru_, rl_;  // world rotations of the upper arm and the forearm
-    glm::vec3 a_{0}, ab_{0}, bc_{0}, target_{0}, toTarget_{0}, toElbow_{0};
-    glm::quat q1_{1, 0, 0, 0};
-    float l1_ = 0, l2_ = 0, d2_ = 0, d_ = 0;
-    bool bends_ = false;  // a position goal and an arm and distance to solve with
+// One arm's two-bone solve toward its hand goal, then the hand's rotation; new local rotations of the
+// lanes in bends (upper and lower arm) and turnsHand (hand).
+struct ArmResult {
+    Mask bends{}, turnsHand{};
+    Quat upper, lower, hand;
 };
+
+PL_LANE ArmResult solveArm(const Input& in, const Frame& chest, HumanBone upperBone, int side) {
+    const Frame& lu = in.local[index(upperBone)];
+    const Frame& ll = in.local[index(upperBone) + 1];
+    const Frame& lh = in.local[index(upperBone) + 2];
+    const F weight = in.positionWeight[side];
+    ArmResult out;
+    Quat ru = chest.r * lu.r;  // world rotations of the upper arm and the forearm
+    Quat rl = ru * ll.r;
+    const Mask hasGoal = weight > splat(0);
+    if (any(hasGoal)) {
+        const Vec su = chest.s * lu.s;
+        const Vec a = chest.p + rotate(chest.r, chest.s * lu.p);
+        const Vec ab = rotate(ru, su * ll.p);
+        const Vec bc = rotate(rl, su * ll.s * lh.p);
+        const Vec reach = a + ab + bc;
+        const Vec target = reach + (in.handAt[side] - reach) * weight;
+        const F l1 = length(ab), l2 = length(bc);
+        const Vec toTarget = target - a;
+        const F d2 = dot(toTarget, toTarget);
+        const F d = sqrt(d2);
+        const F eps = splat(1e-5f);
+        out.bends = hasGoal & (d > eps) & (l1 > eps) & (l2 > eps);
+        if (any(out.bends)) {
+            const Vec dir = toTarget * (1.f / max(d, eps));
+            // Out of reach the arm is straight: exactly, not by a law of cosines rounding near 1.
+            const F dc = max(d, abs(l1 - l2) + 1e-4f);
+            const F cosA =
+                select(d >= l1 + l2, splat(1), clamp((l1 * l1 + dc * dc - l2 * l2) / (2.f * max(l1, eps) * dc), -1, 1));
+            // Keep the bend plane the clip gave the elbow; a straight arm takes the hint.
+            Vec pole = ab - toTarget * (dot(ab, toTarget) / max(d2, splat(kTiny)));  // from toTarget: no 1 / d
+            const Mask straight = dot(pole, pole) < 1e-6f * l1 * l1;
+            if (any(straight)) {
+                const Vec hint = rotate(chest.r, splat(kElbowHint));
+                pole = select(straight, hint - dir * dot(hint, dir), pole);
+            }
+            pole = normalizeOr(pole, {0, -1, 0});
+            const Vec toElbow = dir * cosA + pole * sqrt(max(1.f - cosA * cosA, splat(0)));  // dir, pole square
+            const Quat q1 = normalize(halfTurn(ab, toElbow, l1));
+            const Quat bentUpper = q1 * ru;
+            out.upper = conjugate(chest.r) * bentUpper;
+            // Then the forearm from the new elbow onto the target.
+            const Vec toHand = target - (a + toElbow * l1);
+            const Quat q2 = normalize(halfTurn(rotate(q1, bc), toHand, l2 * length(toHand)));
+            const Quat bentLower = q2 * (q1 * rl);
+            out.lower = conjugate(bentUpper) * bentLower;
+            rl = select(out.bends, bentLower, rl);
+        }
+    }
+    // The hand's rotation blends toward the goal's; at full weight the goal is the answer, no slerp.
+    const F turnWeight = in.rotationWeight[side];
+    out.turnsHand = turnWeight > splat(0);
+    if (any(out.turnsHand)) {
+        Quat want = in.handTurn[side];
+        const Mask partial = out.turnsHand & (turnWeight < splat(1));
+        if (any(partial)) {
+            Quat handLocal = rl;  // any unit values for the lanes not blended
+            for (int l = 0; l < in.count; ++l)
+                if (lane(partial, l)) setLane(handLocal, l, in.bones[l][index(upperBone) + 2]->localRotation());
+            const Quat clipHand = rl * handLocal;
+            for (int l = 0; l < kLanes; ++l)
+                if (lane(partial, l))
+                    setLane(want, l, glm::slerp(lane(clipHand, l), lane(in.handTurn[side], l), turnWeight[l]));
+        }
+        out.hand = conjugate(rl) * want;
+    }
+    return out;
+}
+
+// Sets bone b of the lanes in `which` to their rotations: products of unit rotations, so of unit length.
+PL_LANE void write(const Input& in, HumanBone b, const Quat& unit, Mask which) {
+    if (!any(which)) return;
+    for (int l = 0; l < in.count; ++l)
+        if (lane(which, l)) in.bones[l][index(b)]->setUnitLocalRotation(lane(unit, l));
+}
+
+// Up to eight rigs, one per lane.
+PL_WIDE_CLONES __attribute__((flatten)) void solveLanes(std::span<const IKJob> jobs) {
+    const Input in = gather(jobs);
+    const Frame pelvis = childOf(in.root, in.local[index(HumanBone::Pelvis)]);
+    const Frame spine = childOf(pelvis, in.local[index(HumanBone::Spine)]);
+    Frame chest = childOf(spine, in.local[index(HumanBone::Chest)]);
+    Quat looked[3];
+    const Mask looks = lookAt(in, spine, chest, looked);
+    write(in, HumanBone::Chest, looked[0], looks);
+    write(in, HumanBone::Neck, looked[1], looks);
+    write(in, HumanBone::Head, looked[2], looks);
+    for (int side = 0; side < 2; ++side) {
+        const HumanBone upper = side == 0 ? HumanBone::UpperArmL : HumanBone::UpperArmR;
+        const ArmResult arm = solveArm(in, chest, upper, side);
+        write(in, upper, arm.upper, arm.bends);
+        write(in, static_cast<HumanBone>(index(upper) + 1), arm.lower, arm.bends);
+        write(in, static_cast<HumanBone>(index(upper) + 2), arm.hand, arm.turnsHand);
+    }
+}
 
 }  // namespace
 
@@ -197,19 +320,14 @@ bool IKGoals::any() const {
            hands[1].rotationWeight > 0;
 }
 
+void solveHumanoidIK(std::span<const IKJob> jobs) {
+    for (size_t first = 0; first < jobs.size(); first += kLanes)
+        solveLanes(jobs.subspan(first, std::min<size_t>(kLanes, jobs.size() - first)));
+}
+
 void solveHumanoidIK(std::span<Transform* const> bones, const IKGoals& goals) {
-    const Transform* root = bones[index(HumanBone::Pelvis)]->parent();
-    Frame base;
-    if (root) base = {root->position(), root->rotation(), root->lossyScale()};
-    const Frame pelvis = childOf(base, *bones[index(HumanBone::Pelvis)]);
-    const Frame spine = childOf(pelvis, *bones[index(HumanBone::Spine)]);
-    Frame chest = childOf(spine, *bones[index(HumanBone::Chest)]);
-    if (goals.lookWeight > 0) lookAt(bones, spine, chest, goals.lookWeight, goals.lookPosition);
-    ArmSolve arms[] = {{bones, chest, HumanBone::UpperArmL, goals.hands[0]},
-                       {bones, chest, HumanBone::UpperArmR, goals.hands[1]}};
-    for (ArmSolve& arm : arms) arm.bendUpper();
-    for (ArmSolve& arm : arms) arm.aimLower();
-    for (ArmSolve& arm : arms) arm.turnHand();
+    const IKJob job{bones, goals};
+    solveHumanoidIK(std::span<const IKJob>(&job, 1));
 }
 
 }  // namespace pl

@@ -30,7 +30,18 @@ struct IKGoals {
 /// Farthest the look-at turns the head from where the clip points it, in degrees.
 constexpr float kMaxLookDegrees = 100;
 
-/// Solves on the humanoid bones in HumanBone order from the pelvis through HandR (the parent chain intact).
+/// One rig to solve: its humanoid bones in HumanBone order from the pelvis through HandR (the parent chain
+/// intact), and its goals.
+struct IKJob {
+    std::span<Transform* const> bones;
+    IKGoals goals;
+};
+
+/// Rigs the solve takes side by side, one per vector lane.
+constexpr size_t kIKBatch = 8;
+
+/// Solves every job. Rigs are independent: solving many in one call lets their steps overlap.
+void solveHumanoidIK(std::span<const IKJob> jobs);
 void solveHumanoidIK(std::span<Transform* const> bones, const IKGoals& goals);
 
 }  // namespace pl

@@ -17,6 +17,7 @@ std::vector<uint32_t>& freeSlots() {
     static std::vector<uint32_t> f;
     return f;
 }
+uint64_t gDestroyed = 0;
 }  // namespace
 
 Object::Object() {
@@ -38,6 +39,7 @@ Object::~Object() {
     s.object = nullptr;
     ++s.generation;
     freeSlots().push_back(slot_);
+    ++gDestroyed;
 }
 
 Object* Object::lookup(uint32_t slot, uint32_t generation) {
@@ -46,5 +48,7 @@ Object* Object::lookup(uint32_t slot, uint32_t generation) {
     const Slot& s = table[slot];
     return s.generation == generation ? s.object : nullptr;
 }
+
+uint64_t Object::destroyedCount() { return gDestroyed; }
 
 }  // namespace pl

@@ -18,6 +18,8 @@ public:
 
     /// The live object in a slot, or null when the generation no longer matches.
     static Object* lookup(uint32_t slot, uint32_t generation);
+    /// Objects destroyed so far. While it stays the same, pointers resolved from Refs stay good.
+    static uint64_t destroyedCount();
 
 private:
     uint32_t slot_;

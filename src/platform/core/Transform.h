@@ -36,6 +36,11 @@ public:
         localRotation_ = glm::normalize(r);
         markDirty();
     }
+    /// For a rotation of unit length already, such as a solver's normalised output: no second normalisation.
+    void setUnitLocalRotation(const glm::quat& unit) {
+        localRotation_ = unit;
+        markDirty();
+    }
     void setLocalScale(const glm::vec3& s) {
         localScale_ = s;
         markDirty();

@@ -158,4 +158,48 @@ TEST_F(HumanoidIKTest, GoalsLastOnePass) {
     EXPECT_LT(angleBetween(rig.bone(HumanBone::Head).rotation(), plain.bone(HumanBone::Head).rotation()), 1e-3f);
 }
 
+// The solve takes rigs four at a time, one per vector lane: each must come out as if solved alone.
+TEST_F(HumanoidIKTest, RigsSolvedTogetherMatchEachSolvedAlone) {
+    IKGoals none;
+    IKGoals cases[6];
+    cases[0].lookWeight = 1, cases[0].lookPosition = {1, 2, 3};
+    cases[1].lookWeight = 0.5f, cases[1].lookPosition = {-2, 1, 2};
+    cases[1].hands[0] = {1, 0, {-0.4f, 1.1f, 0.3f}, {}};
+    cases[2].hands[1] = {0.7f, 0.5f, {0.3f, 1.5f, 0.3f}, eulerDegrees({10, 80, 0})};
+    cases[3] = none;
+    cases[4].lookWeight = 1, cases[4].lookPosition = {0, 1.8f, -4};  // behind: the limit
+    cases[4].hands[0] = {1, 0, {-3, 1, 0}, {}};                       // out of reach
+    cases[4].hands[1] = {1, 1, {0.2f, 1.2f, 0.3f}, eulerDegrees({0, 0, 90})};
+    cases[5].lookWeight = 1, cases[5].lookPosition = {0.5f, 1.5f, 2};
+    cases[5].hands[0] = {0, 1, {}, eulerDegrees({45, 0, 0})};
+
+    const char* clips[] = {"Idle", "Boxing", "Dance", "Talking", "Run", "Cheer"};
+    std::vector<HumanoidSkeleton> together, alone;
+    std::vector<std::array<Transform*, kHumanBoneCount>> bonesTogether(6), bonesAlone(6);
+    std::vector<IKJob> jobs;
+    for (int i = 0; i < 6; ++i) {
+        for (auto* set : {&together, &alone}) {
+            set->push_back(buildHumanoidSkeleton(nullptr));
+            set->back().root->transform().setPosition({static_cast<float>(i), 0, 0});
+            set->back().animator->setTrigger(clips[i]);
+            set->back().animator->evaluate(0.4f);
+        }
+        for (size_t b = 0; b < kHumanBoneCount; ++b) {
+            bonesTogether[i][b] = &together[i].bone(static_cast<HumanBone>(b));
+            bonesAlone[i][b] = &alone[i].bone(static_cast<HumanBone>(b));
+        }
+        jobs.push_back({std::span<Transform* const>(bonesTogether[i].data(), index(HumanBone::HandR) + 1), cases[i]});
+    }
+    const glm::quat clipHead = bonesTogether[0][index(HumanBone::Head)]->localRotation();
+    solveHumanoidIK(jobs);
+    EXPECT_GT(angleBetween(bonesTogether[0][index(HumanBone::Head)]->localRotation(), clipHead), 1.f);
+    for (int i = 0; i < 6; ++i) {
+        solveHumanoidIK(std::span<Transform* const>(bonesAlone[i].data(), index(HumanBone::HandR) + 1), cases[i]);
+        for (size_t b = 0; b < kHumanBoneCount; ++b) {
+            const glm::quat a = bonesTogether[i][b]->localRotation(), c = bonesAlone[i][b]->localRotation();
+            EXPECT_LT(std::min(glm::length(a - c), glm::length(a + c)), 1e-5f) << "rig " << i << " bone " << b;
+        }
+    }
+}
+
 }  // namespace
