@@ -82,13 +82,6 @@ void Animator::apply(const Pose& pose) {
     live_[0]->setLocalPosition(restRootPosition_ + pose.rootOffset);
 }
 
-void Animator::animate(float dt) {
-    evaluate(dt);
-    runIKCallbacks();
-    if (readyToSolve()) solveHumanoidIK(ikJob().bones, goals_);
-    clearIK();
-}
-
 void Animator::runIKCallbacks() {
     const auto& comps = gameObject().components();
     for (size_t i = 0; i < comps.size() && isActiveAndEnabled(); ++i) {

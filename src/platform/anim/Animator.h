@@ -2,7 +2,8 @@
 // Plays procedural clips on a rig's bones and runs the IK pass after them. setTrigger switches clips
 // with a short blend. Each animation step (phase 6 of the frame, through the AnimationModule):
 // evaluate the clip, call OnAnimatorIK(0) on the components of this object, then solve the goals they
-// set. A disabled animator touches nothing, so a ragdoll owns the bones.
+// set, together with the other rigs of its batch. A disabled animator touches nothing, so a ragdoll owns
+// the bones.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -41,10 +42,7 @@ public:
     void setIKPosition(IKGoal goal, const glm::vec3& world) { hand(goal).position = world; }
     void setIKRotation(IKGoal goal, const glm::quat& world) { hand(goal).rotation = glm::normalize(world); }
 
-    /// One step of dt seconds: clip, then the IK pass. Called by the AnimationModule for enabled animators.
-    /// The AnimationModule's step does the same for all animators at once, solving their IK side by side.
-    void animate(float dt);
-    /// The clip part of a step alone.
+    /// The clip part of a step: the AnimationModule's step runs it, then the IK pass.
     void evaluate(float dt);
 
     void OnEnable() override;

@@ -125,6 +125,50 @@ TEST_F(AnimatorTest, DisablingDuringThePassSkipsTheSolve) {
     EXPECT_LT(angleBetween(other.bone(HumanBone::Head).localRotation(), glm::quat(1, 0, 0, 0)), 30.f);
 }
 
+// From inside its own IK pass, acts on another rig whose solve waits for the same batch.
+struct Meddler final : Component {
+    enum class Act { DestroyRig, DisableAnimator, DestroyHand } act = Act::DestroyRig;
+    HumanoidSkeleton* victim = nullptr;
+    void OnAnimatorIK(int) override {
+        auto* a = getComponent<Animator>();
+        a->setLookAtWeight(1);
+        a->setLookAtPosition({0, 3, 5});
+        if (!victim) return;
+        if (act == Act::DestroyRig) destroyImmediate(victim->root.get());
+        if (act == Act::DisableAnimator) victim->animator->setEnabled(false);
+        if (act == Act::DestroyHand) destroyImmediate(victim->bones[index(HumanBone::HandR)].get());
+        victim = nullptr;
+    }
+};
+
+TEST_F(AnimatorTest, ACallbackThatRemovesAWaitingRigLeavesTheSharedSolveSound) {
+    for (auto act : {Meddler::Act::DestroyRig, Meddler::Act::DisableAnimator, Meddler::Act::DestroyHand}) {
+        SCOPED_TRACE(static_cast<int>(act));
+        HumanoidSkeleton victim = buildHumanoidSkeleton(nullptr);
+        HumanoidSkeleton meddler = buildHumanoidSkeleton(nullptr);
+        victim.root->addComponent<Meddler>();  // the victim has goals too: it waits in the batch
+        auto& m = meddler.root->addComponent<Meddler>();
+        m.act = act;
+        m.victim = &victim;
+        runFrames(1);
+        if (act == Meddler::Act::DestroyRig) {
+            EXPECT_FALSE(victim.root);
+        }
+        if (act == Meddler::Act::DisableAnimator) {
+            Pose idle;
+            defaultClip(RigKind::Humanoid).evaluate(0.02f / defaultClip(RigKind::Humanoid).period, idle);
+            EXPECT_LT(angleBetween(victim.bone(HumanBone::Head).localRotation(), idle.rotation[index(HumanBone::Head)]),
+                      0.01f)
+                << "disabled before its solve: the clip's pose stays";
+        }
+        EXPECT_GT(angleBetween(meddler.bone(HumanBone::Head).localRotation(), glm::quat(1, 0, 0, 0)), 1.f)
+            << "the meddler itself is solved";
+        runFrames(2);
+        if (victim.root) destroyImmediate(victim.root.get());
+        destroyImmediate(meddler.root.get());
+    }
+}
+
 TEST_F(AnimatorTest, BindRejectsAWrongBoneList) {
     GameObject& go = GameObject::create("Arm");
     GameObject& upper = GameObject::create("Upper", &go.transform());
