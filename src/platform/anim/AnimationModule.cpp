@@ -31,18 +31,23 @@ const bool kReset = Reset::add([] {
 
 }  // namespace
 
-// Solves the waiting animators that are still there and ready after the callbacks since they joined.
+// Solves the waiting animators that are still there and ready after the callbacks since they joined, then
+// hands every waiting pose to its bones.
 void AnimationModule::solveWaiting(uint64_t destroyedBefore) {
     const bool intact = Object::destroyedCount() == destroyedBefore;
-    for (const Waiting& w : gSolving) {
-        Animator* a = intact ? w.animator : w.ref.get();
-        if (!a) continue;
-        if (a->readyToSolve()) gJobs.push_back(a->ikJob());
-        a->clearIK();
+    for (Waiting& w : gSolving) {
+        if (!intact) w.animator = w.ref.get();
+        if (w.animator && w.animator->readyToSolve()) gJobs.push_back(w.animator->ikJob());
     }
-    gSolving.clear();
     solveHumanoidIK(gJobs);
     gJobs.clear();
+    // Even one disabled since its callbacks takes the pose it was computed to have; only its IK is skipped.
+    for (const Waiting& w : gSolving)
+        if (w.animator) {
+            w.animator->applyPose();
+            w.animator->clearIK();
+        }
+    gSolving.clear();
 }
 
 void AnimationModule::track(Animator& animator) {
@@ -71,9 +76,12 @@ void AnimationModule::step(float dt) {
     for (size_t i = 0; i < gTracked.size(); ++i) {
         Animator* a = gTracked[i];
         if (!a) continue;
-        a->evaluate(dt);
+        if (!a->computePose(dt)) continue;
         a->runIKCallbacks();
-        if (!a->hasIKGoals()) continue;
+        if (!a->hasIKGoals()) {
+            a->applyPose();
+            continue;
+        }
         if (gSolving.empty()) destroyedBefore = Object::destroyedCount();
         gSolving.push_back({a, a});
         // A full batch is solved at once, while its bones are still in the cache.

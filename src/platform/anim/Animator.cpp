@@ -53,16 +53,23 @@ void Animator::setTrigger(std::string_view name) {
     time_ = 0;
 }
 
-bool Animator::resolveBones(size_t n) {
+bool Animator::resolveBones() {
     if (!bound_) return false;
-    for (size_t i = 0; i < n; ++i)
+    for (size_t i = 0; i < boneCount(rig_); ++i)
         if (!(live_[i] = bones_[i].get())) return false;
-    if (n >= kIKBones) resolvedAt_ = Object::destroyedCount();
+    resolvedAt_ = Object::destroyedCount();
     return true;
 }
 
+// The bones resolved last are still good unless something was destroyed since.
+bool Animator::bonesStillLive() { return Object::destroyedCount() == resolvedAt_ || resolveBones(); }
+
 void Animator::evaluate(float dt) {
-    if (!resolveBones(boneCount(rig_))) return;
+    if (computePose(dt)) applyPose();
+}
+
+bool Animator::computePose(float dt) {
+    if (!resolveBones()) return false;
     time_ += dt;
     const float cycles = time_ / clip_->period;
     clipPose_ = Pose();  // clips write only the bones they move
@@ -73,13 +80,15 @@ void Animator::evaluate(float dt) {
     } else {
         pose_ = clipPose_;
     }
-    apply(pose_);
+    for (size_t i = 0; i < boneCount(rig_); ++i) locals_[i] = glm::normalize(restRotation_[i] * pose_.rotation[i]);
+    rootLocal_ = restRootPosition_ + pose_.rootOffset;
+    return true;
 }
 
-void Animator::apply(const Pose& pose) {
-    const size_t n = boneCount(rig_);
-    for (size_t i = 0; i < n; ++i) live_[i]->setLocalRotation(restRotation_[i] * pose.rotation[i]);
-    live_[0]->setLocalPosition(restRootPosition_ + pose.rootOffset);
+void Animator::applyPose() {
+    if (!bonesStillLive()) return;
+    for (size_t i = 0; i < boneCount(rig_); ++i) live_[i]->setUnitLocalRotation(locals_[i]);
+    live_[0]->setLocalPosition(rootLocal_);
 }
 
 void Animator::runIKCallbacks() {
@@ -90,13 +99,11 @@ void Animator::runIKCallbacks() {
     }
 }
 
-// The bones the step's evaluation resolved are still good unless something was destroyed since.
-bool Animator::readyToSolve() {
-    return ikReady_ && bound_ && isActiveAndEnabled() && goals_.any() &&
-           (Object::destroyedCount() == resolvedAt_ || resolveBones(kIKBones));
-}
+bool Animator::readyToSolve() { return ikReady_ && isActiveAndEnabled() && goals_.any() && bonesStillLive(); }
 
-IKJob Animator::ikJob() const { return {std::span<Transform* const>(live_.data(), kIKBones), goals_}; }
+IKJob Animator::ikJob() {
+    return {std::span<Transform* const>(live_.data(), kIKBones), locals_.data(), rootLocal_, goals_};
+}
 
 void Animator::OnEnable() { AnimationModule::track(*this); }
 void Animator::OnDisable() { AnimationModule::untrack(*this); }

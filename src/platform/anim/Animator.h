@@ -42,7 +42,7 @@ public:
     void setIKPosition(IKGoal goal, const glm::vec3& world) { hand(goal).position = world; }
     void setIKRotation(IKGoal goal, const glm::quat& world) { hand(goal).rotation = glm::normalize(world); }
 
-    /// The clip part of a step: the AnimationModule's step runs it, then the IK pass.
+    /// The clip part of a step alone: poses the bones as the clip and the cross-fade have them.
     void evaluate(float dt);
 
     void OnEnable() override;
@@ -50,16 +50,20 @@ public:
 
 private:
     friend class AnimationModule;
+    // A step in the module's order: the pose is computed, the IK callbacks run and the solve corrects the
+    // pose, and only then does it reach the transforms.
+    bool computePose(float dt);
+    void applyPose();
     // The IK pass's callbacks, which set the goals; the goals stay set until clearIK.
     void runIKCallbacks();
     IKGoals::Hand& hand(IKGoal goal) { return goals_.hands[static_cast<size_t>(goal)]; }
     bool hasIKGoals() const { return goals_.any(); }
-    // Still enabled and bound, with goals and every bone the solve moves.
+    // Still enabled, with goals and every bone.
     bool readyToSolve();
-    IKJob ikJob() const;
+    IKJob ikJob();
     void clearIK() { goals_ = IKGoals(); }
-    void apply(const Pose& pose);
-    bool resolveBones(size_t count);
+    bool resolveBones();
+    bool bonesStillLive();
 
     RigKind rig_;
     bool bound_ = false;
@@ -70,7 +74,9 @@ private:
     Pose blendFrom_, clipPose_, pose_;
     std::array<Ref<Transform>, kMaxBones> bones_;
     std::array<Transform*, kMaxBones> live_{};  // bones_ resolved for the current step
-    uint64_t resolvedAt_ = UINT64_MAX;  // Object::destroyedCount() when live_ last held every bone the IK moves
+    uint64_t resolvedAt_ = UINT64_MAX;  // Object::destroyedCount() when live_ last held every bone
+    std::array<glm::quat, kMaxBones> locals_;  // the step's local rotations, unit length, on their way to the bones
+    glm::vec3 rootLocal_{0};
     std::array<glm::quat, kMaxBones> restRotation_;
     glm::vec3 restRootPosition_{0};
     IKGoals goals_;

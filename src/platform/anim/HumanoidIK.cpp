@@ -77,6 +77,7 @@ PL_LANE Quat partOf(const Quat& q, float share) {
 struct Input {
     int count = 0;
     std::array<Transform* const*, kLanes> bones;
+    std::array<glm::quat*, kLanes> rotations;
     Frame root;
     std::array<Frame, kSolvedBones> local;
     F lookWeight;
@@ -102,11 +103,12 @@ PL_LANE Input gather(std::span<const IKJob> jobs) {
         const bool live = l < in.count;
         const IKJob& job = jobs[live ? l : 0];
         in.bones[l] = job.bones.data();
+        in.rotations[l] = job.rotations;
         for (size_t b = 0; b < kSolvedBones; ++b) {
             const Transform& t = *job.bones[b];
-            rows[b][0][l] = pack(t.localPosition());
+            rows[b][0][l] = pack(b == index(HumanBone::Pelvis) ? job.pelvisPosition : t.localPosition());
             if (isHand(b)) continue;
-            rows[b][1][l] = pack(t.localRotation());
+            rows[b][1][l] = pack(job.rotations[b]);
             rows[b][2][l] = pack(t.localScale());
         }
         const Transform* root = job.bones[index(HumanBone::Pelvis)]->parent();
@@ -275,7 +277,7 @@ PL_LANE ArmResult solveArm(const Input& in, const Frame& chest, HumanBone upperB
         if (any(partial)) {
             Quat handLocal = rl;  // any unit values for the lanes not blended
             for (int l = 0; l < in.count; ++l)
-                if (lane(partial, l)) setLane(handLocal, l, in.bones[l][index(upperBone) + 2]->localRotation());
+                if (lane(partial, l)) setLane(handLocal, l, in.rotations[l][index(upperBone) + 2]);
             const Quat clipHand = rl * handLocal;
             for (int l = 0; l < kLanes; ++l)
                 if (lane(partial, l))
@@ -290,7 +292,7 @@ PL_LANE ArmResult solveArm(const Input& in, const Frame& chest, HumanBone upperB
 PL_LANE void write(const Input& in, HumanBone b, const Quat& unit, Mask which) {
     if (!any(which)) return;
     for (int l = 0; l < in.count; ++l)
-        if (lane(which, l)) in.bones[l][index(b)]->setUnitLocalRotation(lane(unit, l));
+        if (lane(which, l)) in.rotations[l][index(b)] = lane(unit, l);
 }
 
 // Up to eight rigs, one per lane.
@@ -323,11 +325,6 @@ bool IKGoals::any() const {
 void solveHumanoidIK(std::span<const IKJob> jobs) {
     for (size_t first = 0; first < jobs.size(); first += kLanes)
         solveLanes(jobs.subspan(first, std::min<size_t>(kLanes, jobs.size() - first)));
-}
-
-void solveHumanoidIK(std::span<Transform* const> bones, const IKGoals& goals) {
-    const IKJob job{bones, goals};
-    solveHumanoidIK(std::span<const IKJob>(&job, 1));
 }
 
 }  // namespace pl

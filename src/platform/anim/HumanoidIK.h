@@ -30,10 +30,14 @@ struct IKGoals {
 /// Farthest the look-at turns the head from where the clip points it, in degrees.
 constexpr float kMaxLookDegrees = 100;
 
-/// One rig to solve: its humanoid bones in HumanBone order from the pelvis through HandR (the parent chain
-/// intact), and its goals.
+/// One rig to solve. The bones are the humanoid's in HumanBone order from the pelvis through HandR (the
+/// parent chain intact); the solve reads their local positions and scales, except the pelvis position
+/// given here, and reads and writes the local rotations given here (unit length, the same order) instead
+/// of the transforms': the caller applies them after.
 struct IKJob {
     std::span<Transform* const> bones;
+    glm::quat* rotations;
+    glm::vec3 pelvisPosition;
     IKGoals goals;
 };
 
@@ -42,6 +46,5 @@ constexpr size_t kIKBatch = 8;
 
 /// Solves every job. Rigs are independent: solving many in one call lets their steps overlap.
 void solveHumanoidIK(std::span<const IKJob> jobs);
-void solveHumanoidIK(std::span<Transform* const> bones, const IKGoals& goals);
 
 }  // namespace pl

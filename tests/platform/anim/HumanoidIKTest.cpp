@@ -174,29 +174,30 @@ TEST_F(HumanoidIKTest, RigsSolvedTogetherMatchEachSolvedAlone) {
     cases[5].hands[0] = {0, 1, {}, eulerDegrees({45, 0, 0})};
 
     const char* clips[] = {"Idle", "Boxing", "Dance", "Talking", "Run", "Cheer"};
-    std::vector<HumanoidSkeleton> together, alone;
-    std::vector<std::array<Transform*, kHumanBoneCount>> bonesTogether(6), bonesAlone(6);
+    std::vector<HumanoidSkeleton> rigs;
+    std::vector<std::array<Transform*, kHumanBoneCount>> bones(6);
+    std::vector<std::array<glm::quat, kHumanBoneCount>> together(6), alone(6);
     std::vector<IKJob> jobs;
     for (int i = 0; i < 6; ++i) {
-        for (auto* set : {&together, &alone}) {
-            set->push_back(buildHumanoidSkeleton(nullptr));
-            set->back().root->transform().setPosition({static_cast<float>(i), 0, 0});
-            set->back().animator->setTrigger(clips[i]);
-            set->back().animator->evaluate(0.4f);
-        }
+        rigs.push_back(buildHumanoidSkeleton(nullptr));
+        rigs[i].root->transform().setPosition({static_cast<float>(i), 0, 0});
+        rigs[i].animator->setTrigger(clips[i]);
+        rigs[i].animator->evaluate(0.4f);
         for (size_t b = 0; b < kHumanBoneCount; ++b) {
-            bonesTogether[i][b] = &together[i].bone(static_cast<HumanBone>(b));
-            bonesAlone[i][b] = &alone[i].bone(static_cast<HumanBone>(b));
+            bones[i][b] = &rigs[i].bone(static_cast<HumanBone>(b));
+            together[i][b] = alone[i][b] = bones[i][b]->localRotation();
         }
-        jobs.push_back({std::span<Transform* const>(bonesTogether[i].data(), index(HumanBone::HandR) + 1), cases[i]});
+        jobs.push_back({std::span<Transform* const>(bones[i].data(), index(HumanBone::HandR) + 1), together[i].data(),
+                        bones[i][0]->localPosition(), cases[i]});
     }
-    const glm::quat clipHead = bonesTogether[0][index(HumanBone::Head)]->localRotation();
     solveHumanoidIK(jobs);
-    EXPECT_GT(angleBetween(bonesTogether[0][index(HumanBone::Head)]->localRotation(), clipHead), 1.f);
+    EXPECT_GT(angleBetween(together[0][index(HumanBone::Head)], alone[0][index(HumanBone::Head)]), 1.f);
     for (int i = 0; i < 6; ++i) {
-        solveHumanoidIK(std::span<Transform* const>(bonesAlone[i].data(), index(HumanBone::HandR) + 1), cases[i]);
+        IKJob single = jobs[i];
+        single.rotations = alone[i].data();
+        solveHumanoidIK(std::span<const IKJob>(&single, 1));
         for (size_t b = 0; b < kHumanBoneCount; ++b) {
-            const glm::quat a = bonesTogether[i][b]->localRotation(), c = bonesAlone[i][b]->localRotation();
+            const glm::quat a = together[i][b], c = alone[i][b];
             EXPECT_LT(std::min(glm::length(a - c), glm::length(a + c)), 1e-5f) << "rig " << i << " bone " << b;
         }
     }
