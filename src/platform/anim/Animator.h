@@ -2,8 +2,8 @@
 // Plays procedural clips on a rig's bones and runs the IK pass after them. setTrigger switches clips
 // with a short blend. Each animation step (phase 6 of the frame, through the AnimationModule):
 // evaluate the clip, call OnAnimatorIK(0) on the components of this object, then solve the goals they
-// set, together with the other rigs of its batch. A disabled animator touches nothing, so a ragdoll owns
-// the bones.
+// set, together with the other rigs of its batch; the bones take the pose once it is solved (during the
+// callbacks they still hold the last one). A disabled animator touches nothing, so a ragdoll owns the bones.
 #include <algorithm>
 #include <array>
 #include <cstdint>
