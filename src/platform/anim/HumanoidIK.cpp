@@ -10,7 +10,7 @@
 
 // On x86 the solve is also built for AVX2 with FMA and picked at load time where the processor has them:
 // then each eight-lane step is one instruction. Flattening inlines every helper into each build.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define PL_WIDE_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define PL_WIDE_CLONES
