@@ -9,10 +9,6 @@
 #include "platform/core/Transform.h"
 
 namespace pl {
-namespace {
-constexpr size_t kIKBones = index(HumanBone::HandR) + 1;  // the solve reaches no further down the list
-}  // namespace
-
 Animator::Animator(RigKind rig) : rig_(rig), clip_(&defaultClip(rig)) {}
 
 void Animator::bind(std::span<Transform* const> bones) {
@@ -102,7 +98,7 @@ void Animator::runIKCallbacks() {
 bool Animator::readyToSolve() { return ikReady_ && isActiveAndEnabled() && goals_.any() && bonesStillLive(); }
 
 IKJob Animator::ikJob() {
-    return {std::span<Transform* const>(live_.data(), kIKBones), locals_.data(), rootLocal_, goals_};
+    return {std::span<Transform* const>(live_.data(), kIKBoneCount), locals_.data(), rootLocal_, goals_};
 }
 
 void Animator::OnEnable() { AnimationModule::track(*this); }

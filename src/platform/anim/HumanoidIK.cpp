@@ -28,7 +28,6 @@ const float kCosMaxLook = std::cos(kMaxLook);
 const float kSinMaxLook = std::sin(kMaxLook);
 constexpr float kMinLookDistance = 0.05f;  // nearer targets (inside the head) give no direction
 const glm::vec3 kElbowHint = glm::normalize(glm::vec3(0, -0.5f, -1));  // in chest space: elbows fall back and down
-constexpr size_t kSolvedBones = index(HumanBone::HandR) + 1;
 static_assert(kLanes == kIKBatch);
 constexpr float kTiny = 1e-12f;
 
@@ -76,10 +75,9 @@ PL_LANE Quat partOf(const Quat& q, float share) {
 // rig with no weights, so every lane computes on real numbers.
 struct Input {
     int count = 0;
-    std::array<Transform* const*, kLanes> bones;
     std::array<glm::quat*, kLanes> rotations;
     Frame root;
-    std::array<Frame, kSolvedBones> local;
+    std::array<Frame, kIKBoneCount> local;
     F lookWeight;
     Vec lookAt;
     F positionWeight[2], rotationWeight[2];
@@ -96,15 +94,14 @@ PL_LANE Input gather(std::span<const IKJob> jobs) {
     in.count = static_cast<int>(jobs.size());
     // Each rig's values first as rows (xyzw, as transforms keep them), lane by lane; then the rows are
     // transposed into lanes.
-    constexpr size_t kRoot = kSolvedBones, kGoal = kSolvedBones + 1, kTurn = kSolvedBones + 2;
-    F4 rows[kSolvedBones + 3][3][kLanes];
+    constexpr size_t kRoot = kIKBoneCount, kGoal = kIKBoneCount + 1, kTurn = kIKBoneCount + 2;
+    F4 rows[kIKBoneCount + 3][3][kLanes];
     float weights[5][kLanes];
     for (int l = 0; l < kLanes; ++l) {
         const bool live = l < in.count;
         const IKJob& job = jobs[live ? l : 0];
-        in.bones[l] = job.bones.data();
         in.rotations[l] = job.rotations;
-        for (size_t b = 0; b < kSolvedBones; ++b) {
+        for (size_t b = 0; b < kIKBoneCount; ++b) {
             const Transform& t = *job.bones[b];
             rows[b][0][l] = pack(b == index(HumanBone::Pelvis) ? job.pelvisPosition : t.localPosition());
             if (isHand(b)) continue;
@@ -131,7 +128,7 @@ PL_LANE Input gather(std::span<const IKJob> jobs) {
     const auto frame = [&rows](size_t b) __attribute__((always_inline)) {
         return Frame{toVec(transpose(rows[b][0])), toQuat(transpose(rows[b][1])), toVec(transpose(rows[b][2]))};
     };
-    for (size_t b = 0; b < kSolvedBones; ++b)
+    for (size_t b = 0; b < kIKBoneCount; ++b)
         if (isHand(b))
             in.local[b].p = toVec(transpose(rows[b][0]));
         else

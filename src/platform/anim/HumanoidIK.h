@@ -7,6 +7,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/anim/Pose.h"
+
 namespace pl {
 
 class Transform;
@@ -40,6 +42,9 @@ struct IKJob {
     glm::vec3 pelvisPosition;
     IKGoals goals;
 };
+
+/// Bones a job lists: the humanoid's from the pelvis through HandR.
+constexpr size_t kIKBoneCount = index(HumanBone::HandR) + 1;
 
 /// Rigs the solve takes side by side, one per vector lane.
 constexpr size_t kIKBatch = 8;

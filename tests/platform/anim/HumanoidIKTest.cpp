@@ -187,7 +187,7 @@ TEST_F(HumanoidIKTest, RigsSolvedTogetherMatchEachSolvedAlone) {
             bones[i][b] = &rigs[i].bone(static_cast<HumanBone>(b));
             together[i][b] = alone[i][b] = bones[i][b]->localRotation();
         }
-        jobs.push_back({std::span<Transform* const>(bones[i].data(), index(HumanBone::HandR) + 1), together[i].data(),
+        jobs.push_back({std::span<Transform* const>(bones[i].data(), kIKBoneCount), together[i].data(),
                         bones[i][0]->localPosition(), cases[i]});
     }
     solveHumanoidIK(jobs);
