@@ -9,6 +9,7 @@
 #include "platform/core/Reset.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ServiceClock.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
 
@@ -39,6 +40,7 @@ Engine::Engine(EngineConfig config)
     Time::timeScale_ = 1;
     Time::frameCount_ = 0;
     lastTicks_ = nowNanos();
+    ServiceClock::restart(config_.fixedFrameDt > 0);
 }
 
 void Engine::unloadAll() {
@@ -240,6 +242,8 @@ void Engine::endOfFrame() {
 void Engine::runFrame() {
     advanceClocks();
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onInput();
+    // Service answers due by now are handed over before the frame uses them.
+    ServiceClock::reach(Time::realtime_, Time::frameCount_, config_.fixedFrameDt > 0);
     fixedSteps();
     startPending();
     callList<&Component::Update>(kUpdate);

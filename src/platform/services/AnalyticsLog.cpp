@@ -1,15 +1,19 @@
 #include "platform/services/AnalyticsLog.h"
 
+#include <cmath>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 #include "platform/core/Application.h"
 #include "platform/core/Reset.h"
+#include "platform/core/ServiceClock.h"
 
 namespace pl {
 namespace {
 std::mutex gMutex;
-std::vector<Json::Value> gRecords;
+std::deque<Json::Value> gRecords;  // the newest kMemoryLimit
+constexpr size_t kMemoryLimit = 4096;
 const bool kRegistered = Reset::add([] {
     std::lock_guard lock(gMutex);
     gRecords.clear();
@@ -23,11 +27,21 @@ Json::Value AnalyticsLog::record(std::string_view service, std::string_view kind
     return r;
 }
 
-void AnalyticsLog::append(const Json::Value& record) {
+Json::Value AnalyticsLog::record(std::string_view service, std::string_view kind, std::string_view name) {
+    Json::Value r = record(service, kind);
+    r["name"] = name;
+    return r;
+}
+
+void AnalyticsLog::append(const Json::Value& fields) {
+    Json::Value record = fields;
+    record["t"] = std::round(ServiceClock::now() * 1000) / 1000;
+    record["frame"] = ServiceClock::frame();
     std::string line = record.dump(-1, ' ', false, Json::Value::error_handler_t::replace);
     line += '\n';
     std::lock_guard lock(gMutex);
-    gRecords.push_back(record);
+    gRecords.push_back(std::move(record));
+    if (gRecords.size() > kMemoryLimit) gRecords.pop_front();
     const auto& dir = Application::dataDirectory();
     if (dir.empty()) return;
     std::error_code ec;
@@ -40,7 +54,7 @@ void AnalyticsLog::append(const Json::Value& record) {
 
 std::vector<Json::Value> AnalyticsLog::records() {
     std::lock_guard lock(gMutex);
-    return gRecords;
+    return {gRecords.begin(), gRecords.end()};
 }
 
 }  // namespace pl

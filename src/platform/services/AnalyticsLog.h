@@ -1,8 +1,10 @@
 #pragma once
 // Where the desktop analytics back ends put what they would send: each record is appended as one JSON
-// line to <data dir>/analytics.jsonl and kept in memory for tests and the developer overlay.
-// Every record starts with "service" (appmetrica, firebase, adjust) and "kind" (event, revenue, error,
-// consent, sharing). Safe from any thread.
+// line to <data dir>/analytics.jsonl and the newest are kept in memory for tests and the developer overlay.
+// Every record starts with "service" (appmetrica, firebase, adjust, remote-config, max, admob, ump, review,
+// wifi) and "kind" (event, revenue, error, consent, sharing; call for a call into a simulated SDK) and
+// ends with "t" (service-clock seconds, 3 decimals) and "frame", so the file is the timeline of a run.
+// Safe from any thread.
 #include <string_view>
 #include <vector>
 
@@ -14,8 +16,11 @@ class AnalyticsLog {
 public:
     /// A record with its service and kind set, ready for the service's own fields.
     static Json::Value record(std::string_view service, std::string_view kind);
+    /// The same with its "name" set: `kind` "call" for a call into a service, "event" for a callback.
+    static Json::Value record(std::string_view service, std::string_view kind, std::string_view name);
+    /// Appends the record with "t" and "frame" added.
     static void append(const Json::Value& record);
-    /// Everything appended since start, oldest first.
+    /// What was appended since start (the newest few thousand), oldest first.
     static std::vector<Json::Value> records();
 
     static constexpr const char* kFile = "analytics.jsonl";

@@ -47,11 +47,13 @@ struct ProfileFile {
     FirebaseFile firebase;
     AdvertisingIdFile advertisingId;
     std::string systemLanguage;
+    ServiceScripts services;
     template <class V> void fields(V& v) {
         v("connectivity", connectivity);
         v("firebase", firebase);
         v("advertisingId", advertisingId);
         v("systemLanguage", systemLanguage);
+        services.fields(v);  // its sections sit at the top level
     }
 };
 
@@ -109,6 +111,7 @@ JsonResult DeviceProfile::load(const std::filesystem::path& file, DeviceProfile&
             if (at < 0 || (i > 0 && at < in.connectivity.schedule[i - 1].at))
                 check(Json::mismatch(path, "seconds >= 0, not below the previous entry", Json::Value(at)));
         }
+        check(in.services.check());
         if (!result) result.message = file.string() + ": " + result.message;
     }
     if (!result) return result;
@@ -119,6 +122,7 @@ JsonResult DeviceProfile::load(const std::filesystem::path& file, DeviceProfile&
     p.firebaseLatencySeconds = in.firebase.latency;
     p.advertisingIdPresent = in.advertisingId.present;
     p.systemLanguage = in.systemLanguage;
+    p.services = std::move(in.services);
     out = std::move(p);
     return {};
 }

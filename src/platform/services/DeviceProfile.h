@@ -1,12 +1,14 @@
 #pragma once
 // The scripted phone the desktop back ends pretend to be (assets/profiles/*.json, chosen with --profile):
-// connectivity over time, Firebase outcomes and remote source, advertising id, system language.
+// connectivity over time, Firebase outcomes and remote source, advertising id, system language, and the
+// ad, consent, review and Wi-Fi picker SDKs' scripts.
 // Unknown keys are ignored, so other sections can be added without touching this loader.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/services/ServiceScripts.h"
 #include "platform/store/Json.h"
 
 namespace pl {
@@ -40,6 +42,8 @@ struct DeviceProfile {
     bool advertisingIdPresent = true;
     /// Empty: the operating system's language.
     std::string systemLanguage;
+    /// The simulated SDKs' answers, the device's memory and screen width in dp.
+    ServiceScripts services;
 
     /// Online at `realtime` seconds since start, following the schedule.
     bool onlineAt(double realtime) const;

@@ -1,9 +1,14 @@
 #include "platform/services/ServiceWorker.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <vector>
+
+#include "platform/core/ServiceClock.h"
+#include "platform/core/Time.h"
 
 namespace pl {
 namespace {
@@ -15,6 +20,15 @@ std::vector<ServiceWorker*>& registry() {
     static std::vector<ServiceWorker*> r;
     return r;
 }
+std::atomic<uint64_t> gPostOrder{0};
+
+std::vector<ServiceWorker*> liveWorkers() {
+    std::lock_guard lock(registryMutex());
+    return registry();
+}
+
+const bool kRunnerSet = ServiceClock::setDueJobsRunner(&ServiceWorker::runDueJobs);
+const bool kListening = ServiceClock::setModeListener(&ServiceWorker::wakeAll);
 }  // namespace
 
 ServiceWorker::ServiceWorker(std::string name) : name_(std::move(name)) {
@@ -31,13 +45,23 @@ ServiceWorker::~ServiceWorker() {
 }
 
 void ServiceWorker::post(Job job, double delaySeconds) {
+    const double due = ServiceClock::now() + std::max(0.0, delaySeconds);
     std::lock_guard lock(mutex_);
     if (stopped_) return;
-    const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                        std::chrono::duration<double>(std::max(0.0, delaySeconds)));
-    jobs_.emplace(due, std::move(job));  // equal keys go after existing ones: FIFO
-    if (!thread_.joinable()) thread_ = std::thread(&ServiceWorker::run, this);
+    jobs_.emplace(Key{due, gPostOrder++}, std::move(job));
+    if (!thread_.joinable()) {
+        thread_ = std::thread(&ServiceWorker::run, this);
+    }
     wake_.notify_one();
+}
+
+void ServiceWorker::wakeAll() {
+    for (auto* w : liveWorkers()) w->wakeUp();
+}
+
+void ServiceWorker::wakeUp() {
+    std::lock_guard lock(mutex_);
+    wake_.notify_all();
 }
 
 void ServiceWorker::stop() {
@@ -55,26 +79,54 @@ void ServiceWorker::stop() {
 }
 
 bool ServiceWorker::waitIdle(double timeoutSeconds) {
+    if (ServiceClock::engineDriven()) {
+        runDueJobs();
+        return true;
+    }
     std::unique_lock lock(mutex_);
     return idle_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
                           [&] { return stopped_ || (jobs_.empty() && !running_); });
 }
 
+bool ServiceWorker::frontDue(double now, Key& key) {
+    std::lock_guard lock(mutex_);
+    if (stopped_ || jobs_.empty() || jobs_.begin()->first.first > now + kClockSlack) return false;
+    key = jobs_.begin()->first;
+    return true;
+}
+
+void ServiceWorker::runFront() {
+    std::unique_lock lock(mutex_);
+    granted_ = true;
+    wake_.notify_all();
+    idle_.wait(lock, [&] { return stopped_ || (!granted_ && !running_); });
+}
+
 void ServiceWorker::run() {
+    threadId_ = std::this_thread::get_id();
     std::unique_lock lock(mutex_);
     while (!stopped_) {
         if (jobs_.empty()) {
+            granted_ = false;
             idle_.notify_all();
             wake_.wait(lock);
             continue;
         }
-        const auto due = jobs_.begin()->first;
-        if (Clock::now() < due) {
-            wake_.wait_until(lock, due);
-            continue;
+        if (ServiceClock::engineDriven()) {
+            if (!granted_) {
+                wake_.wait(lock);
+                continue;
+            }
+        } else {
+            const double wait = jobs_.begin()->first.first - ServiceClock::now();
+            if (wait > 0) {
+                wake_.wait_for(lock, std::chrono::duration<double>(wait));
+                continue;
+            }
         }
         Job job = std::move(jobs_.begin()->second);
         jobs_.erase(jobs_.begin());
+        granted_ = false;
         running_ = true;
         lock.unlock();
         try {
@@ -87,27 +139,35 @@ void ServiceWorker::run() {
         job = nullptr;  // release captures before reporting idle
         lock.lock();
         running_ = false;
+        idle_.notify_all();
     }
     idle_.notify_all();
 }
 
-void ServiceWorker::stopAll() {
-    std::vector<ServiceWorker*> workers;
-    {
-        std::lock_guard lock(registryMutex());
-        workers = registry();
+void ServiceWorker::runDueJobs() {
+    const double now = ServiceClock::now();
+    for (;;) {
+        ServiceWorker* next = nullptr;
+        Key best{};
+        for (auto* w : liveWorkers()) {
+            Key key;
+            if (w->frontDue(now, key) && (!next || key < best)) {
+                next = w;
+                best = key;
+            }
+        }
+        if (!next) return;
+        next->runFront();
     }
-    for (auto* w : workers) w->stop();
+}
+
+void ServiceWorker::stopAll() {
+    for (auto* w : liveWorkers()) w->stop();
 }
 
 bool ServiceWorker::waitAllIdle(double timeoutSeconds) {
-    std::vector<ServiceWorker*> workers;
-    {
-        std::lock_guard lock(registryMutex());
-        workers = registry();
-    }
     bool all = true;
-    for (auto* w : workers) all = w->waitIdle(timeoutSeconds) && all;
+    for (auto* w : liveWorkers()) all = w->waitIdle(timeoutSeconds) && all;
     return all;
 }
 

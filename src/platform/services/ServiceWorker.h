@@ -1,13 +1,17 @@
 #pragma once
-// One background thread per simulated service: posted jobs run in order of their due time (FIFO when
-// equal), so a service's answers arrive off the main thread after the latency its profile asks for.
-#include <chrono>
+// One background thread per simulated service: posted jobs run in order of their due time on the
+// service clock (FIFO when equal), so a service's answers arrive off the main thread after the latency its
+// profile asks for. While a fixed-step engine drives the clock, due jobs of all workers run one at a time,
+// in (due time, post order), while the engine's frame waits: the same run gives the same timeline.
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace pl {
 
@@ -22,30 +26,42 @@ public:
     ServiceWorker(const ServiceWorker&) = delete;
     ServiceWorker& operator=(const ServiceWorker&) = delete;
 
-    /// Runs `job` on the worker after `delaySeconds` of real time (0: as soon as it is free).
+    /// Runs `job` on the worker after `delaySeconds` of service-clock time (0: as soon as it is free).
     /// Ignored once stopped. A job that throws is reported on stderr and the worker goes on.
     void post(Job job, double delaySeconds = 0);
     /// Drops pending jobs, waits for a running one and joins the thread; later posts are ignored.
     void stop();
     /// Waits until no job is pending or running, or `timeoutSeconds` passed. True when idle.
+    /// While the engine drives the clock, jobs not yet due wait for frames: idle means nothing is due.
     bool waitIdle(double timeoutSeconds = 5);
+    /// True on this worker's own thread.
+    bool onThread() const { return std::this_thread::get_id() == threadId_; }
 
     /// Stops every live worker (class-wide state resets call it first, so no service thread
     /// hands work over while that state is being cleared).
     static void stopAll();
     /// waitIdle on every live worker; true when all became idle in time.
     static bool waitAllIdle(double timeoutSeconds = 5);
+    /// Runs every job of every worker due at the service clock's time, one at a time (engine-driven clock).
+    static void runDueJobs();
+    /// Every worker looks at the clock again (it changed between wall and engine-driven).
+    static void wakeAll();
 
 private:
-    using Clock = std::chrono::steady_clock;
+    using Key = std::pair<double, uint64_t>;  // due time, post order
     void run();
+    void wakeUp();
+    bool frontDue(double now, Key& key);
+    void runFront();
 
     std::string name_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::multimap<Clock::time_point, Job> jobs_;
+    std::map<Key, Job> jobs_;
     std::thread thread_;
+    std::atomic<std::thread::id> threadId_{};
+    bool granted_ = false;  // the engine-driven clock let the front job run
     bool running_ = false;  // a job is executing
     bool stopped_ = false;
 };

@@ -30,7 +30,7 @@ TEST_F(AnalyticsManagerTest, CustomEventsAreAppMetricaEventsWithTheParameterText
     AnalyticsManager::ReportCustomEvent(AnalyticsType::Extras, {"Level_Order", "Default"});
     AnalyticsManager::ReportPlacementEvent(AdNetwork::Admob, AdFormat::Interstitial);
     AnalyticsManager::ReportAdsRemoteConfig(R"({"HeelIndex1":1})");
-    EXPECT_EQ(fileLines("analytics.jsonl"),
+    EXPECT_EQ(analyticsLines(),
               (std::vector<std::string>{
                   R"({"service":"appmetrica","kind":"event","name":"GameData","params":"{\"LVL_12\":\"Start\"}"})",
                   R"({"service":"appmetrica","kind":"event","name":"Extras","params":"{\"Level_Order\":\"Default\"}"})",
@@ -44,7 +44,7 @@ TEST_F(AnalyticsManagerTest, AdmobRevenueGoesToFirebaseAdjustAndAppMetricaInSing
     FirebaseManager::hasInitialized = true;
     const pl::AdValue euros{15000, "EUR"};
     AnalyticsManager::ReportRevenue_Admob(&euros, AdFormat::Rewarded, "unit-7");
-    EXPECT_EQ(fileLines("analytics.jsonl"),
+    EXPECT_EQ(analyticsLines(),
               (std::vector<std::string>{
                   R"({"service":"firebase","kind":"event","name":"ad_impression","params":{"ad_platform":"Admob",)"
                   R"("ad_source":"Admob_Native","ad_unit_name":"Rewarded_unit-7","ad_format":"Admob_Rewarded",)"
@@ -87,7 +87,7 @@ TEST_F(AnalyticsManagerTest, AppLovinRevenueCarriesTheNetworkAndUnit) {
     AnalyticsManager::ReportRevenue_Applovin(&info, AdFormat::AppOpen);
     AnalyticsManager::ReportRevenue_Applovin(nullptr, AdFormat::AppOpen);
     AnalyticsManager::ReportRevenue_Admob(nullptr, AdFormat::Banner, "u");
-    EXPECT_EQ(fileLines("analytics.jsonl"),
+    EXPECT_EQ(analyticsLines(),
               (std::vector<std::string>{
                   R"({"service":"firebase","kind":"event","name":"ad_impression","params":{"ad_platform":"AppLovin",)"
                   R"("ad_source":"Mintegral","ad_unit_name":"AppOpen_max-open","ad_format":"Applovin_AppOpen",)"

@@ -68,6 +68,17 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
+    /// analytics.jsonl without each line's timeline stamp ("t", "frame"), as the services wrote them.
+    std::vector<std::string> analyticsLines() const {
+        std::vector<std::string> lines;
+        for (const auto& line : fileLines(pl::AnalyticsLog::kFile)) {
+            auto record = pl::Json::Value::parse(line);
+            record.erase("t");
+            record.erase("frame");
+            lines.push_back(record.dump());
+        }
+        return lines;
+    }
     static bool logged(const std::string& line) {
         for (const auto& l : pl::Log::recent())
             if (l == line) return true;

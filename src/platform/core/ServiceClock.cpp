@@ -1,0 +1,86 @@
+#include "platform/core/ServiceClock.h"
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+
+#include "platform/core/Reset.h"
+
+namespace pl {
+namespace {
+using Steady = std::chrono::steady_clock;
+
+std::atomic<double> gRealtime{0};
+std::atomic<int> gFrame{0};
+std::atomic<bool> gDriven{false};
+std::atomic<Steady::rep> gStart{Steady::now().time_since_epoch().count()};
+
+std::mutex& hookMutex() {
+    static std::mutex m;
+    return m;
+}
+std::function<void()>& dueJobsRunner() {
+    static std::function<void()> f;
+    return f;
+}
+std::function<void()>& modeListener() {
+    static std::function<void()> f;
+    return f;
+}
+
+void setDriven(bool driven) {
+    if (gDriven.exchange(driven) == driven) return;
+    std::function<void()> listener;
+    {
+        std::lock_guard lock(hookMutex());
+        listener = modeListener();
+    }
+    if (listener) listener();
+}
+
+// Without an engine the services fall back to the wall clock.
+const bool kRegistered = Reset::add([] { ServiceClock::restart(false); });
+}  // namespace
+
+double ServiceClock::now() {
+    if (gDriven) return gRealtime;
+    const auto elapsed = Steady::now().time_since_epoch() - Steady::duration(gStart.load());
+    return std::chrono::duration<double>(elapsed).count();
+}
+
+int ServiceClock::frame() { return gFrame; }
+bool ServiceClock::engineDriven() { return gDriven; }
+
+void ServiceClock::reach(double realtime, int frame, bool fixedStep) {
+    gRealtime = realtime;
+    gFrame = frame;
+    setDriven(fixedStep);
+    if (!fixedStep) return;
+    std::function<void()> run;
+    {
+        std::lock_guard lock(hookMutex());
+        run = dueJobsRunner();
+    }
+    if (run) run();
+}
+
+void ServiceClock::restart(bool fixedStep) {
+    gRealtime = 0;
+    gFrame = 0;
+    gStart = Steady::now().time_since_epoch().count();
+    setDriven(fixedStep);
+}
+
+bool ServiceClock::setDueJobsRunner(std::function<void()> run) {
+    std::lock_guard lock(hookMutex());
+    dueJobsRunner() = std::move(run);
+    return true;
+}
+
+bool ServiceClock::setModeListener(std::function<void()> changed) {
+    std::lock_guard lock(hookMutex());
+    modeListener() = std::move(changed);
+    return true;
+}
+
+}  // namespace pl
