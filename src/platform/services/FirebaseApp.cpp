@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/core/Reset.h"
+#include "platform/services/AnalyticsLog.h"
 #include "platform/services/ServiceWorker.h"
 
 namespace pl {
@@ -27,13 +28,26 @@ const bool kRegistered = Reset::add([] {
 });
 }  // namespace
 
-void FirebaseApp::setLogLevel(FirebaseLogLevel level) { gLevel = level; }
+void FirebaseApp::setLogLevel(FirebaseLogLevel level) {
+    auto r = AnalyticsLog::record("firebase", "call", "setLogLevel");
+    r["level"] = static_cast<int>(level);
+    AnalyticsLog::append(r);
+    gLevel = level;
+}
 FirebaseLogLevel FirebaseApp::logLevel() { return gLevel; }
 
 void FirebaseApp::checkAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     const auto profile = DeviceProfile::current();
     const DependencyStatus status = profile->dependencyStatus;
-    worker().post([done = std::move(done), status] { done(status); }, profile->firebaseLatencySeconds);
+    AnalyticsLog::append(AnalyticsLog::record("firebase", "call", "checkAndFixDependenciesAsync"));
+    worker().post(
+        [done = std::move(done), status] {
+            auto r = AnalyticsLog::record("firebase", "event", "dependencyStatus");
+            r["status"] = nameOf(status);
+            AnalyticsLog::append(r);
+            done(status);
+        },
+        profile->firebaseLatencySeconds);
 }
 
 }  // namespace pl

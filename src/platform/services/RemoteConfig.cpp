@@ -9,6 +9,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Reset.h"
+#include "platform/services/AnalyticsLog.h"
 #include "platform/services/HttpGet.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/store/Json.h"
@@ -38,6 +39,10 @@ const bool kRegistered = Reset::add([] {
     gWorker.reset();
     gState = {};
 });
+
+constexpr const char* kService = "remote-config";
+
+void logCall(std::string_view name) { AnalyticsLog::append(AnalyticsLog::record(kService, "call", name)); }
 
 bool isUrl(std::string_view source) { return source.starts_with("http://") || source.starts_with("https://"); }
 
@@ -69,6 +74,10 @@ void fetch(double cacheExpirationSeconds, const std::function<void(bool)>& done)
         std::lock_guard lock(gMutex);
         const auto age = std::chrono::duration<double>(now - gState.info.fetchTime).count();
         if (gState.info.lastFetchStatus == FetchStatus::Success && age < cacheExpirationSeconds) {
+            auto r = AnalyticsLog::record(kService, "event", "fetchCompleted");
+            r["status"] = nameOf(FetchStatus::Success);
+            r["cached"] = true;
+            AnalyticsLog::append(r);
             done(true);
             return;
         }
@@ -83,6 +92,7 @@ void fetch(double cacheExpirationSeconds, const std::function<void(bool)>& done)
             if (Application::isDev()) std::fprintf(stderr, "remote config fetch failed: %s\n", r.message.c_str());
         }
     }
+    const FetchStatus status = result.lastFetchStatus;
     {
         std::lock_guard lock(gMutex);
         if (result.lastFetchStatus == FetchStatus::Success) {
@@ -94,6 +104,9 @@ void fetch(double cacheExpirationSeconds, const std::function<void(bool)>& done)
         }
         gState.info = std::move(result);
     }
+    auto r = AnalyticsLog::record(kService, "event", "fetchCompleted");
+    r["status"] = nameOf(status);
+    AnalyticsLog::append(r);
     done(true);
 }
 
@@ -116,12 +129,14 @@ bool RemoteConfigValue::booleanValue() const {
 
 void RemoteConfig::setDefaultsAsync(Values defaults, std::function<void()> done) {
     const double latency = DeviceProfile::current()->firebaseLatencySeconds;
+    logCall("setDefaultsAsync");
     worker().post(
         [defaults = std::move(defaults), done = std::move(done)]() mutable {
             {
                 std::lock_guard lock(gMutex);
                 gState.defaults = std::move(defaults);
             }
+            AnalyticsLog::append(AnalyticsLog::record(kService, "event", "defaultsSet"));
             done();
         },
         latency);
@@ -129,6 +144,9 @@ void RemoteConfig::setDefaultsAsync(Values defaults, std::function<void()> done)
 
 void RemoteConfig::fetchAsync(double cacheExpirationSeconds, std::function<void(bool)> done) {
     const double latency = DeviceProfile::current()->firebaseLatencySeconds;
+    auto r = AnalyticsLog::record(kService, "call", "fetchAsync");
+    r["cacheExpiration"] = cacheExpirationSeconds;
+    AnalyticsLog::append(r);
     worker().post([cacheExpirationSeconds, done = std::move(done)] { fetch(cacheExpirationSeconds, done); },
                   latency);
 }
@@ -140,6 +158,7 @@ RemoteFetchInfo RemoteConfig::info() {
 
 void RemoteConfig::activateAsync(std::function<void(bool)> done) {
     const double latency = DeviceProfile::current()->firebaseLatencySeconds;
+    logCall("activateAsync");
     worker().post(
         [done = std::move(done)] {
             bool changed = false;
@@ -151,6 +170,9 @@ void RemoteConfig::activateAsync(std::function<void(bool)> done) {
                     gState.fetchedSinceActivation = false;
                 }
             }
+            auto r = AnalyticsLog::record(kService, "event", "activated");
+            r["changed"] = changed;
+            AnalyticsLog::append(r);
             done(changed);
         },
         latency);

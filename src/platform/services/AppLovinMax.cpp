@@ -1,0 +1,320 @@
+#include "platform/services/AppLovinMax.h"
+
+#include <map>
+#include <mutex>
+
+#include "platform/core/Reset.h"
+#include "platform/services/AnalyticsLog.h"
+#include "platform/services/AppCover.h"
+#include "platform/services/SimulatedAdNetwork.h"
+
+namespace pl {
+namespace {
+
+struct Banner {
+    MaxBannerState state;
+    uint64_t generation = 0;  // a destroyed and re-created banner ignores its old loads
+    bool loading = false;
+};
+
+struct FullScreen {
+    bool ready = false;
+    bool loading = false;
+};
+
+struct State {
+    bool verbose = false, ageRestricted = false, consent = false, initialized = false;
+    std::string sdkKey;
+    std::vector<std::string> testDevices, adUnits;
+    std::map<std::string, Banner> banners;
+    std::map<std::pair<AdKind, std::string>, FullScreen> ads;
+    uint64_t generations = 0;
+};
+
+std::mutex gMutex;
+State gState;
+SimulatedAdNetwork gNetwork("max", &AdsScript::max, "AppLovin");
+ServiceEvent<> gInitialized;
+MaxAdEvents gEvents[5];
+
+MaxAdEvents& events(AdKind kind) { return gEvents[static_cast<int>(kind)]; }
+
+MaxAdInfo adInfo(const std::string& unit, const AdFormatScript& s) { return {s.revenue, s.network, unit}; }
+
+void logSetting(const char* name, const Json::Value& value) {
+    auto r = gNetwork.record("call", name);
+    r["value"] = value;
+    AnalyticsLog::append(r);
+}
+
+void logEvent(const char* name, AdKind kind, const std::string& unit, const MaxAdInfo* info = nullptr,
+              const MaxErrorInfo* error = nullptr) {
+    auto r = gNetwork.record("event", name);
+    r["format"] = nameOf(kind);
+    r["unit"] = unit;
+    if (info) {
+        r["network"] = info->networkName;
+        if (std::string_view(name) == "revenuePaid") r["revenue"] = info->revenue;
+    }
+    if (error) {
+        r["code"] = error->code;
+        r["message"] = error->message;
+    }
+    AnalyticsLog::append(r);
+}
+
+MaxErrorInfo errorOf(AdLoadOutcome outcome) {
+    if (outcome == AdLoadOutcome::NoFill) return {204, "No Fill"};
+    return {-1009, "No network connection"};
+}
+
+void answerLoad(AdKind kind, const std::string& unit, AdLoadOutcome outcome, const AdFormatScript& s,
+                const std::function<bool(bool filled)>& apply) {
+    if (!apply(outcome == AdLoadOutcome::Fill)) return;
+    if (outcome == AdLoadOutcome::Fill) {
+        const MaxAdInfo info = adInfo(unit, s);
+        logEvent("loaded", kind, unit, &info);
+        events(kind).loaded.emit(unit, info);
+    } else {
+        const MaxErrorInfo error = errorOf(outcome);
+        logEvent("loadFailed", kind, unit, nullptr, &error);
+        events(kind).loadFailed.emit(unit, error);
+    }
+}
+
+void loadBanner(const std::string& unit, uint64_t generation);
+
+// With auto refresh on, the banner loads again one refresh interval after each answer.
+void refreshLater(const std::string& unit, uint64_t generation) {
+    gNetwork.post([unit, generation] { loadBanner(unit, generation); }, gNetwork.bannerRefreshInterval());
+}
+
+void loadBanner(const std::string& unit, uint64_t generation) {
+    {
+        std::lock_guard lock(gMutex);
+        auto it = gState.banners.find(unit);
+        if (it == gState.banners.end() || it->second.generation != generation || !it->second.state.autoRefresh ||
+            it->second.loading)
+            return;
+        it->second.loading = true;
+    }
+    gNetwork.log("call", "loadBanner", AdKind::Banner, unit);
+    gNetwork.load(AdKind::Banner, [unit, generation](AdLoadOutcome outcome, const AdFormatScript& s) {
+        answerLoad(AdKind::Banner, unit, outcome, s, [&](bool filled) {
+            std::lock_guard lock(gMutex);
+            auto it = gState.banners.find(unit);
+            if (it == gState.banners.end() || it->second.generation != generation) return false;
+            it->second.loading = false;
+            it->second.state.loaded = filled || it->second.state.loaded;  // a failed refresh keeps the old ad
+            return true;
+        });
+        refreshLater(unit, generation);
+    });
+}
+
+template <class Edit>
+void editBanner(const char* call, const std::string& unit, Edit edit) {
+    gNetwork.log("call", call, AdKind::Banner, unit);
+    std::lock_guard lock(gMutex);
+    if (auto it = gState.banners.find(unit); it != gState.banners.end()) edit(it->second);
+}
+
+void loadFullScreen(AdKind kind, const char* call, const std::string& unit) {
+    gNetwork.log("call", call, kind, unit);
+    {
+        std::lock_guard lock(gMutex);
+        FullScreen& ad = gState.ads[{kind, unit}];
+        if (!gState.initialized || ad.loading || ad.ready) return;
+        ad.loading = true;
+    }
+    gNetwork.load(kind, [kind, unit](AdLoadOutcome outcome, const AdFormatScript& s) {
+        answerLoad(kind, unit, outcome, s, [&](bool filled) {
+            std::lock_guard lock(gMutex);
+            FullScreen& ad = gState.ads[{kind, unit}];
+            ad.loading = false;
+            ad.ready = filled;
+            return true;
+        });
+    });
+}
+
+bool isReady(AdKind kind, const std::string& unit) {
+    std::lock_guard lock(gMutex);
+    auto it = gState.ads.find({kind, unit});
+    return it != gState.ads.end() && it->second.ready;
+}
+
+// Displayed (with its revenue) at once, then the ad covers the app for the user's time on it.
+void showFullScreen(AdKind kind, const char* call, const std::string& unit) {
+    gNetwork.log("call", call, kind, unit);
+    {
+        std::lock_guard lock(gMutex);
+        auto it = gState.ads.find({kind, unit});
+        if (it == gState.ads.end() || !it->second.ready) return;
+        it->second.ready = false;
+    }
+    const AdFormatScript s = gNetwork.script(kind);
+    const MaxAdInfo info = adInfo(unit, s);
+    gNetwork.post([kind, unit, info, s] {
+        logEvent("displayed", kind, unit, &info);
+        events(kind).displayed.emit(unit, info);
+        logEvent("revenuePaid", kind, unit, &info);
+        events(kind).revenuePaid.emit(unit, info);
+        coverApp(gNetwork.worker(), s.timeOnAd, [kind, unit, info, watched = s.watchedToEnd] {
+            if (kind == AdKind::Rewarded && watched) {
+                logEvent("rewardReceived", kind, unit, &info);
+                events(kind).rewardReceived.emit(unit, info);
+            }
+            logEvent("hidden", kind, unit, &info);
+            events(kind).hidden.emit(unit, info);
+        });
+    });
+}
+
+const bool kRegistered = Reset::add([] {
+    ServiceWorker::stopAll();
+    gNetwork.reset();
+    gInitialized.clear();
+    for (auto& e : gEvents) e.clear();
+    std::lock_guard lock(gMutex);
+    gState = {};
+});
+
+}  // namespace
+
+void AppLovinMax::setVerboseLogging(bool enabled) {
+    logSetting("setVerboseLogging", enabled);
+    std::lock_guard lock(gMutex);
+    gState.verbose = enabled;
+}
+
+void AppLovinMax::setIsAgeRestrictedUser(bool restricted) {
+    logSetting("setIsAgeRestrictedUser", restricted);
+    std::lock_guard lock(gMutex);
+    gState.ageRestricted = restricted;
+}
+
+void AppLovinMax::setTestDeviceAdvertisingIds(std::vector<std::string> ids) {
+    logSetting("setTestDeviceAdvertisingIds", ids);
+    std::lock_guard lock(gMutex);
+    gState.testDevices = std::move(ids);
+}
+
+void AppLovinMax::setHasUserConsent(bool consent) {
+    logSetting("setHasUserConsent", consent);
+    std::lock_guard lock(gMutex);
+    gState.consent = consent;
+}
+
+bool AppLovinMax::hasUserConsent() {
+    std::lock_guard lock(gMutex);
+    return gState.consent;
+}
+
+void AppLovinMax::setSdkKey(std::string key) {
+    // The key is a credential: the log says only that one was set.
+    logSetting("setSdkKey", !key.empty());
+    std::lock_guard lock(gMutex);
+    gState.sdkKey = std::move(key);
+}
+
+void AppLovinMax::initialize(std::vector<std::string> adUnitIds) {
+    logSetting("initialize", adUnitIds);
+    {
+        std::lock_guard lock(gMutex);
+        gState.adUnits = std::move(adUnitIds);
+    }
+    gNetwork.post(
+        [] {
+            {
+                std::lock_guard lock(gMutex);
+                gState.initialized = true;
+            }
+            AnalyticsLog::append(gNetwork.record("event", "sdkInitialized"));
+            gInitialized.emit();
+        },
+        gNetwork.initLatency());
+}
+
+bool AppLovinMax::isInitialized() {
+    std::lock_guard lock(gMutex);
+    return gState.initialized;
+}
+
+ServiceEvent<>& AppLovinMax::sdkInitialized() { return gInitialized; }
+
+void AppLovinMax::createBanner(const std::string& unit, int position) {
+    auto r = gNetwork.record("call", "createBanner");
+    r["unit"] = unit;
+    r["position"] = position;
+    AnalyticsLog::append(r);
+    std::lock_guard lock(gMutex);
+    Banner& b = gState.banners[unit];
+    b = {};
+    b.state.position = position;
+    b.generation = ++gState.generations;
+}
+
+void AppLovinMax::startBannerAutoRefresh(const std::string& unit) {
+    uint64_t generation = 0;
+    editBanner("startBannerAutoRefresh", unit, [&](Banner& b) {
+        if (b.state.autoRefresh) return;
+        b.state.autoRefresh = true;
+        generation = b.generation;
+    });
+    if (generation) loadBanner(unit, generation);
+}
+
+void AppLovinMax::stopBannerAutoRefresh(const std::string& unit) {
+    editBanner("stopBannerAutoRefresh", unit, [](Banner& b) { b.state.autoRefresh = false; });
+}
+
+void AppLovinMax::setBannerExtraParameter(const std::string& unit, const std::string& key, const std::string& value) {
+    editBanner("setBannerExtraParameter", unit, [&](Banner& b) { b.state.extraParameters.emplace_back(key, value); });
+}
+
+void AppLovinMax::setBannerBackgroundColor(const std::string& unit, const std::string& color) {
+    editBanner("setBannerBackgroundColor", unit, [&](Banner& b) { b.state.backgroundColor = color; });
+}
+
+void AppLovinMax::setBannerWidth(const std::string& unit, float widthDp) {
+    editBanner("setBannerWidth", unit, [&](Banner& b) { b.state.width = widthDp; });
+}
+
+void AppLovinMax::showBanner(const std::string& unit) {
+    editBanner("showBanner", unit, [](Banner& b) { b.state.shown = true; });
+}
+
+void AppLovinMax::hideBanner(const std::string& unit) {
+    editBanner("hideBanner", unit, [](Banner& b) { b.state.shown = false; });
+}
+
+void AppLovinMax::destroyBanner(const std::string& unit) {
+    gNetwork.log("call", "destroyBanner", AdKind::Banner, unit);
+    std::lock_guard lock(gMutex);
+    gState.banners.erase(unit);
+}
+
+std::optional<MaxBannerState> AppLovinMax::bannerState(const std::string& unit) {
+    std::lock_guard lock(gMutex);
+    auto it = gState.banners.find(unit);
+    if (it == gState.banners.end()) return std::nullopt;
+    return it->second.state;
+}
+
+void AppLovinMax::loadInterstitial(const std::string& unit) { loadFullScreen(AdKind::Interstitial, "loadInterstitial", unit); }
+bool AppLovinMax::isInterstitialReady(const std::string& unit) { return isReady(AdKind::Interstitial, unit); }
+void AppLovinMax::showInterstitial(const std::string& unit) { showFullScreen(AdKind::Interstitial, "showInterstitial", unit); }
+void AppLovinMax::loadRewardedAd(const std::string& unit) { loadFullScreen(AdKind::Rewarded, "loadRewardedAd", unit); }
+bool AppLovinMax::isRewardedAdReady(const std::string& unit) { return isReady(AdKind::Rewarded, unit); }
+void AppLovinMax::showRewardedAd(const std::string& unit) { showFullScreen(AdKind::Rewarded, "showRewardedAd", unit); }
+void AppLovinMax::loadAppOpenAd(const std::string& unit) { loadFullScreen(AdKind::AppOpen, "loadAppOpenAd", unit); }
+bool AppLovinMax::isAppOpenAdReady(const std::string& unit) { return isReady(AdKind::AppOpen, unit); }
+void AppLovinMax::showAppOpenAd(const std::string& unit) { showFullScreen(AdKind::AppOpen, "showAppOpenAd", unit); }
+
+MaxAdEvents& AppLovinMax::banner() { return events(AdKind::Banner); }
+MaxAdEvents& AppLovinMax::interstitial() { return events(AdKind::Interstitial); }
+MaxAdEvents& AppLovinMax::rewarded() { return events(AdKind::Rewarded); }
+MaxAdEvents& AppLovinMax::appOpen() { return events(AdKind::AppOpen); }
+
+}  // namespace pl

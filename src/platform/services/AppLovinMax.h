@@ -1,0 +1,91 @@
+#pragma once
+// The AppLovin MAX SDK as the game uses it: settings before init, initialize with the SDK key and the
+// ad units, a banner per unit at a MAX position code (0 top-left, 1 top-centre, 2 top-right, 3 centred,
+// 4 centre-left, 5 centre-right, 6 bottom-left, 7 bottom-centre, 8 bottom-right) with auto refresh, and
+// interstitial, rewarded and app-open ads: load, ready check, show. Events arrive on the SDK's thread.
+// Desktop: answers follow the profile's "ads.max" section; every call and event is in the services log.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/AdRevenueData.h"
+#include "platform/services/ServiceEvent.h"
+
+namespace pl {
+
+struct MaxErrorInfo {
+    int code = 0;  ///< 204 no fill, -1009 no network, -5001 the ad failed to load
+    std::string message;
+};
+
+/// The events of one ad format (the event says which); each carries the ad-unit id.
+struct MaxAdEvents {
+    ServiceEvent<std::string, MaxAdInfo> loaded;
+    ServiceEvent<std::string, MaxErrorInfo> loadFailed;
+    ServiceEvent<std::string, MaxAdInfo> displayed;
+    ServiceEvent<std::string, MaxAdInfo> hidden;
+    ServiceEvent<std::string, MaxAdInfo> revenuePaid;
+    ServiceEvent<std::string, MaxAdInfo> rewardReceived;  ///< rewarded ads only
+    void clear() {
+        loaded.clear();
+        loadFailed.clear();
+        displayed.clear();
+        hidden.clear();
+        revenuePaid.clear();
+        rewardReceived.clear();
+    }
+};
+
+/// What a banner looks like now (for the screen and for tests).
+struct MaxBannerState {
+    int position = 7;
+    float width = 0;  ///< dp; 0: the full screen width
+    bool shown = false;
+    bool loaded = false;
+    bool autoRefresh = false;
+    std::string backgroundColor;
+    std::vector<std::pair<std::string, std::string>> extraParameters;
+};
+
+class AppLovinMax {
+public:
+    static void setVerboseLogging(bool enabled);
+    static void setIsAgeRestrictedUser(bool restricted);
+    static void setTestDeviceAdvertisingIds(std::vector<std::string> ids);
+    /// Any time, also after init.
+    static void setHasUserConsent(bool consent);
+    static bool hasUserConsent();
+    static void setSdkKey(std::string key);
+    /// `adUnitIds` in the order given; sdkInitialized() fires on the SDK thread after the init latency.
+    static void initialize(std::vector<std::string> adUnitIds);
+    static bool isInitialized();
+    static ServiceEvent<>& sdkInitialized();
+
+    static void createBanner(const std::string& unit, int position);
+    static void startBannerAutoRefresh(const std::string& unit);
+    static void stopBannerAutoRefresh(const std::string& unit);
+    static void setBannerExtraParameter(const std::string& unit, const std::string& key, const std::string& value);
+    static void setBannerBackgroundColor(const std::string& unit, const std::string& color);
+    static void setBannerWidth(const std::string& unit, float widthDp);
+    static void showBanner(const std::string& unit);
+    static void hideBanner(const std::string& unit);
+    static void destroyBanner(const std::string& unit);
+    static std::optional<MaxBannerState> bannerState(const std::string& unit);
+
+    static void loadInterstitial(const std::string& unit);
+    static bool isInterstitialReady(const std::string& unit);
+    static void showInterstitial(const std::string& unit);
+    static void loadRewardedAd(const std::string& unit);
+    static bool isRewardedAdReady(const std::string& unit);
+    static void showRewardedAd(const std::string& unit);
+    static void loadAppOpenAd(const std::string& unit);
+    static bool isAppOpenAdReady(const std::string& unit);
+    static void showAppOpenAd(const std::string& unit);
+
+    static MaxAdEvents& banner();
+    static MaxAdEvents& interstitial();
+    static MaxAdEvents& rewarded();
+    static MaxAdEvents& appOpen();
+};
+
+}  // namespace pl

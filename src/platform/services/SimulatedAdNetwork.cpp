@@ -1,0 +1,72 @@
+#include "platform/services/SimulatedAdNetwork.h"
+
+#include "platform/core/ServiceClock.h"
+#include "platform/services/AnalyticsLog.h"
+#include "platform/services/DeviceProfile.h"
+
+namespace pl {
+
+const char* nameOf(AdKind format) {
+    static constexpr const char* kNames[] = {"Banner", "Mrec", "Interstitial", "Rewarded", "AppOpen"};
+    return kNames[static_cast<int>(format)];
+}
+
+SimulatedAdNetwork::SimulatedAdNetwork(std::string service, AdNetworkScript AdsScript::*script,
+                                       std::string networkName)
+    : service_(std::move(service)), script_(script), networkName_(std::move(networkName)) {}
+
+AdFormatScript SimulatedAdNetwork::script(AdKind format) const {
+    const AdNetworkScript& n = DeviceProfile::current()->services.ads.*script_;
+    const AdFormatScript* const kFormats[] = {&n.banner, &n.mrec, &n.interstitial, &n.rewarded, &n.appOpen};
+    AdFormatScript s = *kFormats[static_cast<int>(format)];
+    if (s.network.empty()) s.network = networkName_;
+    return s;
+}
+
+double SimulatedAdNetwork::initLatency() const { return (DeviceProfile::current()->services.ads.*script_).initLatency; }
+
+double SimulatedAdNetwork::bannerRefreshInterval() const {
+    return DeviceProfile::current()->services.ads.bannerRefreshInterval;
+}
+
+void SimulatedAdNetwork::load(AdKind format, Answer answer) {
+    AdFormatScript s = script(format);
+    AdLoadOutcome outcome = AdLoadOutcome::Error;
+    if (DeviceProfile::current()->onlineAt(ServiceClock::now())) {
+        std::lock_guard lock(mutex_);
+        outcome = s.outcome(loads_[static_cast<int>(format)]++);
+    }
+    const double latency = s.latency;
+    post([answer = std::move(answer), outcome, s = std::move(s)] { answer(outcome, s); }, latency);
+}
+
+void SimulatedAdNetwork::post(ServiceWorker::Job job, double delaySeconds) { worker().post(std::move(job), delaySeconds); }
+
+ServiceWorker& SimulatedAdNetwork::worker() {
+    std::lock_guard lock(mutex_);
+    if (!worker_) worker_ = std::make_unique<ServiceWorker>(service_);
+    return *worker_;
+}
+
+Json::Value SimulatedAdNetwork::record(std::string_view kind, std::string_view name) const {
+    return AnalyticsLog::record(service_, kind, name);
+}
+
+void SimulatedAdNetwork::log(std::string_view kind, std::string_view name, AdKind format,
+                             std::string_view unit) const {
+    auto r = record(kind, name);
+    r["format"] = nameOf(format);
+    r["unit"] = unit;
+    AnalyticsLog::append(r);
+}
+
+void SimulatedAdNetwork::reset() {
+    std::unique_ptr<ServiceWorker> stopped;
+    {
+        std::lock_guard lock(mutex_);
+        stopped = std::move(worker_);
+        loads_ = {};
+    }
+}
+
+}  // namespace pl
