@@ -71,6 +71,14 @@ JsonResult readFile(const std::filesystem::path& file, T& out);
 /// mistyped field keeps its value while the others are read. Returns one line per field it could not read.
 template <class T>
 std::vector<std::string> readLenient(const Json::Value& value, T& out, std::string_view path = "$");
+/// The same from a text record; `problems` gets one line per field it could not read, or one for a text that
+/// is not a JSON object. False, with `out` untouched, when the text names fields of the record and none
+/// of them could be read.
+template <class T>
+bool readLenientText(std::string_view text, T& out, std::vector<std::string>& problems);
+/// The keys a settings struct reads, in the order it lists them.
+template <class T>
+std::vector<std::string_view> fieldNames();
 
 // ---- implementation ----------------------------------------------------------------------------------
 
@@ -101,6 +109,13 @@ struct NoConstraint {};
 struct AnyVisitor {
     template <class F, class... C>
     void operator()(std::string_view, F&, const C&...) {}
+};
+struct NameLister {
+    std::vector<std::string_view> names;
+    template <class F, class... C>
+    void operator()(std::string_view name, F&, const C&...) {
+        names.push_back(name);
+    }
 };
 template <class T>
 concept Record = requires(T& t, AnyVisitor& v) { t.fields(v); };
@@ -313,6 +328,31 @@ std::vector<std::string> readLenient(const Json::Value& value, T& out, std::stri
     if (JsonResult r = detail::readValue(value, out, path, {detail::UnknownKeys::Ignore, &problems}); !r)
         problems.push_back(std::move(r.message));
     return problems;
+}
+
+template <class T>
+bool readLenientText(std::string_view text, T& out, std::vector<std::string>& problems) {
+    Json::Value value;
+    if (JsonResult r = Json::parse(text, value); !r) {
+        problems = {std::move(r.message)};
+        return false;
+    }
+    T copy = out;
+    problems = readLenient(value, copy);
+    if (!value.is_object()) return false;
+    size_t named = 0;
+    for (std::string_view name : fieldNames<T>()) named += value.contains(name) ? 1 : 0;
+    if (named > 0 && problems.size() >= named) return false;
+    out = std::move(copy);
+    return true;
+}
+
+template <class T>
+std::vector<std::string_view> fieldNames() {
+    T record{};
+    detail::NameLister lister;
+    record.fields(lister);
+    return lister.names;
 }
 
 }  // namespace pl::Settings
