@@ -75,7 +75,8 @@ Value toValueWith(const T& field, const C& constraint) {
 
 template <class T>
 Value toValue(const T& record) {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, double> || std::is_same_v<T, std::string>) {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
+                  std::is_same_v<T, Value>) {
         return Value(record);
     } else if constexpr (std::is_enum_v<T>) {
         return toValue(static_cast<std::underlying_type_t<T>>(record));

@@ -3,7 +3,21 @@
 #include <charconv>
 #include <cmath>
 
-namespace pl::Settings::detail {
+namespace pl::Settings {
+
+bool OneOf::contains(std::string_view text) const {
+    for (std::string_view choice : choices)
+        if (choice == text) return true;
+    return false;
+}
+
+std::string OneOf::text() const {
+    std::string text = "one of";
+    for (size_t i = 0; i < choices.size(); ++i) text += (i ? ", \"" : " \"") + std::string(choices[i]) + "\"";
+    return text;
+}
+
+namespace detail {
 namespace {
 
 // Shortest form, so bounds read as written: 0, 0.5, 180.
@@ -44,10 +58,24 @@ std::string vecText(int size) {
     return text + "] numbers";
 }
 
+JsonResult readRgba(const Json::Value& j, const std::string& path, glm::vec4& out) {
+    glm::vec4 color{1};
+    const bool sized = j.is_array() && (j.size() == 3 || j.size() == 4);
+    for (size_t i = 0; sized && i < j.size(); ++i) {
+        if (!j[i].is_number() || j[i].get<double>() < 0 || j[i].get<double>() > 1)
+            return Json::mismatch(path, "[r, g, b] or [r, g, b, a] numbers 0 to 1", j);
+        color[static_cast<int>(i)] = j[i].get<float>();
+    }
+    if (!sized) return Json::mismatch(path, "[r, g, b] or [r, g, b, a] numbers 0 to 1", j);
+    out = color;
+    return {};
+}
+
 JsonResult unknownKey(const std::string& path, const std::string& key, const std::vector<std::string_view>& known) {
     std::string names;
     for (std::string_view name : known) names += (names.empty() ? "" : ", ") + std::string(name);
     return JsonResult::failure(path + "." + key + ": unknown key, expected one of " + names);
 }
 
-}  // namespace pl::Settings::detail
+}  // namespace detail
+}  // namespace pl::Settings

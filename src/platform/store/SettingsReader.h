@@ -6,9 +6,13 @@
 //         v("shape", shape, kShapeNames);   // a pl::Settings::Names<Shape>: the enum by name
 //         v("position", position);          // glm::vec2/vec3/vec4 as [x, y, z] arrays
 //         v("parts", parts);                // nested structs, std::vector, std::map<std::string, T>
+//         v("rig", rig, pl::Settings::OneOf{{"humanoid"}});  // a string from a fixed set
+//         v("skin", skin, pl::Settings::Rgba{});
+//         v("clip", clip, readClip);        // a reader of its own: JsonResult(value, field, path)
+//         v("extra", extra);                // a pl::Json::Value field takes any JSON as it is
 //     }
 // Field types: bool, integers, enums (by name with Names, else as their integer), float, double,
-// std::string, glm::vec2/3/4, vectors, string maps and nested structs. A constraint on a vector, map or
+// std::string, glm::vec2/3/4, pl::Json::Value, vectors, string maps and nested structs. A constraint on a vector, map or
 // glm vector applies to each element.
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +37,17 @@ struct Range {
     double max;
 };
 
+/// The texts a string field may hold.
+struct OneOf {
+    std::vector<std::string_view> choices;
+    bool contains(std::string_view text) const;
+    /// For messages: one of "a", "b".
+    std::string text() const;
+};
+
+/// A glm::vec4 colour given as [r, g, b] (alpha 1) or [r, g, b, a], each 0 to 1.
+struct Rgba {};
+
 /// The names an enum is read and written by.
 template <class E>
 struct Names {
@@ -54,9 +69,9 @@ struct Names {
     }
     /// For messages: one of "A", "B".
     std::string choices() const {
-        std::string text = "one of";
-        for (size_t i = 0; i < entries.size(); ++i) text += (i ? ", \"" : " \"") + std::string(entries[i].name) + "\"";
-        return text;
+        OneOf names;
+        for (const Entry& e : entries) names.choices.push_back(e.name);
+        return names.text();
     }
 };
 
@@ -137,6 +152,7 @@ JsonResult readFloat(const Json::Value& j, const std::string& path, float& out);
 std::string rangeText(std::string_view kind, const Range& range);
 /// "[x, y, z] numbers" for a glm vector of `size` components.
 std::string vecText(int size);
+JsonResult readRgba(const Json::Value& j, const std::string& path, glm::vec4& out);
 JsonResult unknownKey(const std::string& path, const std::string& key, const std::vector<std::string_view>& known);
 
 template <class T, class C>
@@ -241,7 +257,9 @@ JsonResult readGlmVec(const Json::Value& j, T& out, const std::string& path, con
 
 template <class T, class C>
 JsonResult readField(const Json::Value& j, T& out, const std::string& path, const C& constraint, const Rules& rules) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (std::is_invocable_r_v<JsonResult, const C&, const Json::Value&, T&, const std::string&>) {
+        return constraint(j, out, path);
+    } else if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) return Json::mismatch(path, "boolean", j);
         out = j.get<bool>();
     } else if constexpr (std::is_enum_v<T> && std::is_same_v<C, Names<T>>) {
@@ -254,11 +272,19 @@ JsonResult readField(const Json::Value& j, T& out, const std::string& path, cons
         out = static_cast<T>(raw);
     } else if constexpr (std::is_arithmetic_v<T>) {
         return readNumber(j, out, path, constraint);
+    } else if constexpr (std::is_same_v<T, std::string> && std::is_same_v<C, OneOf>) {
+        if (!j.is_string() || !constraint.contains(j.get_ref<const std::string&>()))
+            return Json::mismatch(path, constraint.text(), j);
+        out = j.get_ref<const std::string&>();
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) return Json::mismatch(path, "string", j);
         out = j.get_ref<const std::string&>();
+    } else if constexpr (std::is_same_v<T, glm::vec4> && std::is_same_v<C, Rgba>) {
+        return readRgba(j, path, out);
     } else if constexpr (IsGlmVec<T>::value) {
         return readGlmVec(j, out, path, constraint);
+    } else if constexpr (std::is_same_v<T, Json::Value>) {
+        out = j;
     } else if constexpr (IsVector<T>::value) {
         if (!j.is_array()) return Json::mismatch(path, "array", j);
         T items;

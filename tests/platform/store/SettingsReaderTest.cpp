@@ -167,6 +167,48 @@ TEST(SettingsReaderTest, LenientReadKeepsTheDefaultOfEachFieldItCannotReadAndRea
     EXPECT_EQ(untouched, CameraDesc{});
 }
 
+JsonResult readEven(const Json::Value& j, int& out, const std::string& path) {
+    if (!j.is_number_integer() || j.get<int>() % 2 != 0) return Json::mismatch(path, "an even integer", j);
+    out = j.get<int>();
+    return {};
+}
+
+struct LookDesc {
+    std::string rig = "humanoid";
+    glm::vec4 color{0.5f};
+    int pairs = 0;
+    Json::Value extra;
+    template <class V>
+    void fields(V& v) {
+        v("rig", rig, Settings::OneOf{{"humanoid", "quadruped"}});
+        v("color", color, Settings::Rgba{});
+        v("pairs", pairs, readEven);
+        v("extra", extra);
+    }
+};
+
+TEST(SettingsReaderTest, StringChoicesColoursOwnReadersAndRawValues) {
+    LookDesc look;
+    ASSERT_TRUE(Settings::read(parsed(R"({"rig": "quadruped", "color": [1, 0, 0.5], "pairs": 4,
+                                          "extra": {"any": [1, "thing"]}})"),
+                               look));
+    EXPECT_EQ(look.rig, "quadruped");
+    EXPECT_EQ(look.color, glm::vec4(1, 0, 0.5f, 1)) << "three components take alpha 1";
+    EXPECT_EQ(look.pairs, 4);
+    EXPECT_EQ(look.extra["any"][1], "thing");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"rig": "robot"})", R"($.rig: expected one of "humanoid", "quadruped", got string)"},
+        {R"({"color": [1, 0]})", "$.color: expected [r, g, b] or [r, g, b, a] numbers 0 to 1, got array"},
+        {R"({"color": [1, 0, 0, 2]})", "$.color: expected [r, g, b] or [r, g, b, a] numbers 0 to 1, got array"},
+        {R"({"pairs": 3})", "$.pairs: expected an even integer, got 3"},
+    };
+    for (const auto& [text, message] : cases) {
+        LookDesc untouched;
+        EXPECT_EQ(Settings::read(parsed(text), untouched).message, message) << text;
+    }
+}
+
 TEST(SettingsReaderTest, WritesEnumsByNameAndReadsBackWhatItWrote) {
     CameraDesc desc;
     desc.shape = Shape::Capsule;
