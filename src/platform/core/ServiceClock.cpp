@@ -19,7 +19,7 @@ std::mutex& hookMutex() {
     static std::mutex m;
     return m;
 }
-std::function<void()>& dueJobsRunner() {
+std::function<void()>& frameHook() {
     static std::function<void()> f;
     return f;
 }
@@ -55,13 +55,12 @@ void ServiceClock::reach(double realtime, int frame, bool fixedStep) {
     gRealtime = realtime;
     gFrame = frame;
     setDriven(fixedStep);
-    if (!fixedStep) return;
-    std::function<void()> run;
+    std::function<void()> hook;
     {
         std::lock_guard lock(hookMutex());
-        run = dueJobsRunner();
+        hook = frameHook();
     }
-    if (run) run();
+    if (hook) hook();
 }
 
 void ServiceClock::restart(bool fixedStep) {
@@ -71,9 +70,9 @@ void ServiceClock::restart(bool fixedStep) {
     setDriven(fixedStep);
 }
 
-bool ServiceClock::setDueJobsRunner(std::function<void()> run) {
+bool ServiceClock::setFrameHook(std::function<void()> hook) {
     std::lock_guard lock(hookMutex());
-    dueJobsRunner() = std::move(run);
+    frameHook() = std::move(hook);
     return true;
 }
 

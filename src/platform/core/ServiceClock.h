@@ -16,12 +16,13 @@ public:
     /// True while a fixed-step engine drives the clock.
     static bool engineDriven();
 
-    /// Engine only: a new frame reached `realtime`; with a fixed step, the due jobs run before this returns.
+    /// Engine only: a new frame reached `realtime`; the frame hook runs before this returns.
     static void reach(double realtime, int frame, bool fixedStep);
     /// Engine only: the clock restarts from 0, driven by frames or else the wall clock.
     static void restart(bool fixedStep);
-    /// The services' job runner (one, registered at start): runs every job due at the clock's time.
-    static bool setDueJobsRunner(std::function<void()> run);
+    /// The services' part of each frame (one, registered at start): with an engine-driven clock the jobs
+    /// due by now run, then what the services handed to the main thread.
+    static bool setFrameHook(std::function<void()> hook);
     /// Called when engineDriven changes, so waiting workers look again.
     static bool setModeListener(std::function<void()> changed);
 };

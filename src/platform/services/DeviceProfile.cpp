@@ -111,7 +111,6 @@ JsonResult DeviceProfile::load(const std::filesystem::path& file, DeviceProfile&
             if (at < 0 || (i > 0 && at < in.connectivity.schedule[i - 1].at))
                 check(Json::mismatch(path, "seconds >= 0, not below the previous entry", Json::Value(at)));
         }
-        check(in.services.check());
         if (!result) result.message = file.string() + ": " + result.message;
     }
     if (!result) return result;

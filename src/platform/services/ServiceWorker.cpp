@@ -7,6 +7,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/core/Reset.h"
 #include "platform/core/ServiceClock.h"
 #include "platform/core/Time.h"
 
@@ -27,8 +28,15 @@ std::vector<ServiceWorker*> liveWorkers() {
     return registry();
 }
 
-const bool kRunnerSet = ServiceClock::setDueJobsRunner(&ServiceWorker::runDueJobs);
+std::mutex gMainMutex;
+std::vector<ServiceWorker::Job> gMainJobs;
+
+const bool kHookSet = ServiceClock::setFrameHook(&ServiceWorker::onFrame);
 const bool kListening = ServiceClock::setModeListener(&ServiceWorker::wakeAll);
+const bool kRegistered = Reset::add([] {
+    std::lock_guard lock(gMainMutex);
+    gMainJobs.clear();
+});
 }  // namespace
 
 ServiceWorker::ServiceWorker(std::string name) : name_(std::move(name)) {
@@ -159,6 +167,21 @@ void ServiceWorker::runDueJobs() {
         if (!next) return;
         next->runFront();
     }
+}
+
+void ServiceWorker::postToMainThread(Job job) {
+    std::lock_guard lock(gMainMutex);
+    gMainJobs.push_back(std::move(job));
+}
+
+void ServiceWorker::onFrame() {
+    if (ServiceClock::engineDriven()) runDueJobs();
+    std::vector<Job> jobs;
+    {
+        std::lock_guard lock(gMainMutex);
+        jobs.swap(gMainJobs);
+    }
+    for (auto& job : jobs) job();
 }
 
 void ServiceWorker::stopAll() {

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 #include <utility>
 
 namespace pl {
@@ -44,6 +45,11 @@ public:
     static bool waitAllIdle(double timeoutSeconds = 5);
     /// Runs every job of every worker due at the service clock's time, one at a time (engine-driven clock).
     static void runDueJobs();
+    /// Runs `job` on the main thread at the start of the next frame (after the due jobs): for SDK work that
+    /// only the main thread may do, such as opening a screen.
+    static void postToMainThread(Job job);
+    /// The engine's frame step: due jobs (engine-driven clock), then the main-thread jobs, in post order.
+    static void onFrame();
     /// Every worker looks at the clock again (it changed between wall and engine-driven).
     static void wakeAll();
 
