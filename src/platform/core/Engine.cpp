@@ -140,7 +140,7 @@ void Engine::advanceClocks() {
     dt = std::min(dt, kMaxFrameDt);
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = dt;
-    Time::deltaTime_ = dt * Time::timeScale_;
+    Time::deltaTime_ = gameHeld_ ? 0.f : dt * Time::timeScale_;
     Time::realtime_ += dt;
     Time::time_ += Time::deltaTime_;
     fixedAccumulator_ += Time::deltaTime_;
@@ -242,8 +242,14 @@ void Engine::endOfFrame() {
 void Engine::runFrame() {
     advanceClocks();
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onInput();
-    // Service answers due by now are handed over before the frame uses them.
+    // Service answers due by now are handed over before the frame uses them, covered or not.
     ServiceClock::reach(Time::realtime_, Time::frameCount_, config_.fixedFrameDt > 0);
+    if (!gameHeld_) gamePhases();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onRender();
+    endOfFrame();
+}
+
+void Engine::gamePhases() {
     fixedSteps();
     startPending();
     callList<&Component::Update>(kUpdate);
@@ -252,8 +258,6 @@ void Engine::runFrame() {
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onAnimate();
     callList<&Component::LateUpdate>(kLate);
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onAfterLateUpdate();
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onRender();
-    endOfFrame();
 }
 
 void Engine::runFrames(int n) {

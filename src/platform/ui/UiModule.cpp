@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/render/Gui.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiRenderer.h"
 
@@ -22,6 +23,7 @@ void UiModule::detach(Engine& engine, RenderModule* render) {
 }
 
 void UiModule::onInput() {
+    if (Gui::gameInputBlocked()) return;  // a phone screen over the app takes the pointer
     if (EventSystem* events = EventSystem::current())
         events->process(Input::mousePosition(), Input::getMouseButtonDown(0), Input::getMouseButtonUp(0));
 }

@@ -1,0 +1,178 @@
+#include "platform/services/SimScreen.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reset.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputModule.h"
+#include "platform/render/Gui.h"
+#include "platform/services/SimScreenState.h"
+
+namespace pl {
+namespace simscreen {
+
+void ensureSystemLayer() { Gui::setSystemLayer(&drawScreen); }
+
+namespace {
+
+// Runs the screen's clock each frame, right after input, so its callbacks land before the game's frame.
+class ScreenModule final : public EngineModule {
+public:
+    void onInput() override;
+    int order() const override { return InputModule::kOrder + 50; }
+};
+
+State gState;
+std::unique_ptr<ScreenModule> gModule;
+uint32_t gNextId = 1;
+bool gFocusTaken = false;
+const bool kRegistered = Reset::add([] {
+    gState = State{};
+    gModule.reset();
+    gNextId = 1;
+    gFocusTaken = false;
+});
+
+bool ensureModule() {
+    if (!Engine::exists()) {
+        Log::line("SimScreen: no engine, so nothing can show");
+        return false;
+    }
+    if (!gModule) {
+        gModule = std::make_unique<ScreenModule>();
+        Engine::current().addModule(gModule.get());
+    }
+    ensureSystemLayer();
+    return true;
+}
+
+// Covers hold the game; covers and dialogs take focus and the pointer. Focus is notified on changes only.
+void applyHold() {
+    const bool covered = !gState.covers.empty();
+    const bool takeFocus = covered || !gState.dialogs.empty();
+    Engine::current().holdGame(covered);
+    AudioListener::setHeld(covered);
+    Gui::setGameInputBlocked(takeFocus);
+    if (takeFocus == gFocusTaken) return;
+    gFocusTaken = takeFocus;
+    Engine::current().notifyFocus(!takeFocus);
+}
+
+template <typename T>
+auto findById(std::vector<T>& list, uint32_t id) {
+    return std::find_if(list.begin(), list.end(), [id](const T& item) { return item.id == id; });
+}
+
+// Callbacks run after the screen's state is settled: they may open or close anything.
+void finishCover(SimScreen::CoverId id, CoverEnd end) {
+    auto it = findById(gState.covers, id);
+    auto onClosed = std::move(it->spec.onClosed);
+    gState.covers.erase(it);
+    applyHold();
+    if (onClosed) onClosed(end);
+}
+
+void finishDialog(SimScreen::DialogId id, DialogAnswer answer) {
+    auto it = findById(gState.dialogs, id);
+    auto onAnswered = std::move(it->spec.onAnswered);
+    gState.dialogs.erase(it);
+    applyHold();
+    if (onAnswered) onAnswered(answer);
+}
+
+bool due(double openedAt, double after, double now) { return after >= 0 && now - openedAt + kClockSlack >= after; }
+
+// Each step acts on one due cover or dialog, then the lists are walked again, since its callback may
+// change them. What opens during the walk waits for the next frame (ids from `idsBefore` on).
+bool stepCovers(double now, uint32_t idsBefore) {
+    for (OpenCover& cover : gState.covers) {
+        if (cover.id >= idsBefore) continue;
+        if (!cover.rewarded && due(cover.openedAt, cover.spec.rewardAfter, now)) {
+            cover.rewarded = true;
+            if (auto onReward = cover.spec.onRewardEarned) onReward();  // a copy: it may close its own cover
+            return true;
+        }
+        const bool timedOut = !gState.attended && due(cover.openedAt, cover.spec.seconds, now);
+        if (cover.closeClicked || timedOut) {
+            finishCover(cover.id, cover.closeClicked ? CoverEnd::Player : CoverEnd::TimedOut);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool stepDialogs(double now, uint32_t idsBefore) {
+    for (const OpenDialog& dialog : gState.dialogs) {
+        if (dialog.id >= idsBefore) continue;
+        if (dialog.clicked) {
+            finishDialog(dialog.id, *dialog.clicked);
+            return true;
+        }
+        if (!gState.attended && due(dialog.openedAt, dialog.spec.answerAfter, now)) {
+            finishDialog(dialog.id, DialogAnswer::Scripted);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScreenModule::onInput() {
+    const double now = Time::realtimeExact();
+    const uint32_t idsBefore = gNextId;
+    while (stepCovers(now, idsBefore) || stepDialogs(now, idsBefore)) {
+    }
+}
+
+}  // namespace
+
+State& state() { return gState; }
+
+}  // namespace simscreen
+
+using simscreen::gState;
+
+SimScreen::CoverId SimScreen::openCover(CoverSpec spec) {
+    if (!simscreen::ensureModule()) return 0;
+    const CoverId id = simscreen::gNextId++;
+    gState.covers.push_back({id, std::move(spec), Time::realtimeExact()});
+    simscreen::applyHold();
+    return id;
+}
+
+void SimScreen::closeCover(CoverId id) {
+    auto it = simscreen::findById(gState.covers, id);
+    if (it == gState.covers.end()) return;
+    gState.covers.erase(it);
+    simscreen::applyHold();
+}
+
+bool SimScreen::isCoverOpen(CoverId id) { return simscreen::findById(gState.covers, id) != gState.covers.end(); }
+bool SimScreen::covered() { return !gState.covers.empty(); }
+
+SimScreen::DialogId SimScreen::openDialog(DialogSpec spec) {
+    if (!simscreen::ensureModule()) return 0;
+    const DialogId id = simscreen::gNextId++;
+    gState.dialogs.push_back({id, std::move(spec), Time::realtimeExact(), std::nullopt});
+    simscreen::applyHold();
+    return id;
+}
+
+void SimScreen::closeDialog(DialogId id) {
+    auto it = simscreen::findById(gState.dialogs, id);
+    if (it == gState.dialogs.end()) return;
+    gState.dialogs.erase(it);
+    simscreen::applyHold();
+}
+
+bool SimScreen::isDialogOpen(DialogId id) { return simscreen::findById(gState.dialogs, id) != gState.dialogs.end(); }
+bool SimScreen::hasDialog() { return !gState.dialogs.empty(); }
+
+void SimScreen::setAttended(bool attended) { gState.attended = attended; }
+bool SimScreen::attended() { return gState.attended; }
+
+}  // namespace pl
