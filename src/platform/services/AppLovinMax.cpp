@@ -1,11 +1,12 @@
 #include "platform/services/AppLovinMax.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
 #include "platform/core/Reset.h"
 #include "platform/services/AnalyticsLog.h"
-#include "platform/services/AppCover.h"
+#include "platform/services/SdkScreen.h"
 #include "platform/services/SimulatedAdNetwork.h"
 
 namespace pl {
@@ -13,6 +14,7 @@ namespace {
 
 struct Banner {
     MaxBannerState state;
+    std::string network;  // of the ad loaded last
     uint64_t generation = 0;  // a destroyed and re-created banner ignores its old loads
     bool loading = false;
 };
@@ -36,6 +38,8 @@ State gState;
 SimulatedAdNetwork gNetwork("max", &AdsScript::max, "AppLovin");
 ServiceEvent<> gInitialized;
 MaxAdEvents gEvents[5];
+
+void post(ServiceWorker::Job job) { gNetwork.post(std::move(job)); }
 
 MaxAdEvents& events(AdKind kind) { return gEvents[static_cast<int>(kind)]; }
 
@@ -82,6 +86,21 @@ void answerLoad(AdKind kind, const std::string& unit, AdLoadOutcome outcome, con
     }
 }
 
+// Called with gMutex held, after every change of a banner.
+void placeOnScreen(const std::string& unit, const Banner& b) {
+    BannerSpec spec;
+    spec.position = maxPosition(b.state.position).value_or(ScreenPosition::BottomCenter);
+    spec.widthDp = b.state.width;
+    const bool adaptive = std::find(b.state.extraParameters.begin(), b.state.extraParameters.end(),
+                                    std::pair<std::string, std::string>("adaptive_banner", "true")) !=
+                          b.state.extraParameters.end();
+    spec.heightDp = adaptive ? 0 : 50;
+    spec.background = b.state.backgroundColor;
+    spec.network = b.network;
+    spec.adUnitId = unit;
+    placeBanner("max:" + unit, spec, b.state.shown && b.state.loaded);
+}
+
 void loadBanner(const std::string& unit, uint64_t generation);
 
 // With auto refresh on, the banner loads again one refresh interval after each answer.
@@ -106,6 +125,8 @@ void loadBanner(const std::string& unit, uint64_t generation) {
             if (it == gState.banners.end() || it->second.generation != generation) return false;
             it->second.loading = false;
             it->second.state.loaded = filled || it->second.state.loaded;  // a failed refresh keeps the old ad
+            if (filled) it->second.network = s.network;
+            placeOnScreen(unit, it->second);
             return true;
         });
         refreshLater(unit, generation);
@@ -116,7 +137,10 @@ template <class Edit>
 void editBanner(const char* call, const std::string& unit, Edit edit) {
     gNetwork.log("call", call, AdKind::Banner, unit);
     std::lock_guard lock(gMutex);
-    if (auto it = gState.banners.find(unit); it != gState.banners.end()) edit(it->second);
+    if (auto it = gState.banners.find(unit); it != gState.banners.end()) {
+        edit(it->second);
+        placeOnScreen(unit, it->second);
+    }
 }
 
 void loadFullScreen(AdKind kind, const char* call, const std::string& unit) {
@@ -155,19 +179,21 @@ void showFullScreen(AdKind kind, const char* call, const std::string& unit) {
     }
     const AdFormatScript s = gNetwork.script(kind);
     const MaxAdInfo info = adInfo(unit, s);
-    gNetwork.post([kind, unit, info, s] {
+    gNetwork.post([kind, unit, info] {
         logEvent("displayed", kind, unit, &info);
         events(kind).displayed.emit(unit, info);
         logEvent("revenuePaid", kind, unit, &info);
         events(kind).revenuePaid.emit(unit, info);
-        coverApp(gNetwork.worker(), s.timeOnAd, [kind, unit, info, watched = s.watchedToEnd] {
-            if (kind == AdKind::Rewarded && watched) {
-                logEvent("rewardReceived", kind, unit, &info);
-                events(kind).rewardReceived.emit(unit, info);
-            }
-            logEvent("hidden", kind, unit, &info);
-            events(kind).hidden.emit(unit, info);
-        });
+    });
+    ServiceWorker::Job rewarded;
+    if (kind == AdKind::Rewarded)
+        rewarded = [kind, unit, info] {
+            logEvent("rewardReceived", kind, unit, &info);
+            events(kind).rewardReceived.emit(unit, info);
+        };
+    coverApp(post, gNetwork.coverFor(kind, unit, s), std::move(rewarded), [kind, unit, info] {
+        logEvent("hidden", kind, unit, &info);
+        events(kind).hidden.emit(unit, info);
     });
 }
 
@@ -253,6 +279,7 @@ void AppLovinMax::createBanner(const std::string& unit, int position) {
     b = {};
     b.state.position = position;
     b.generation = ++gState.generations;
+    placeOnScreen(unit, b);
 }
 
 void AppLovinMax::startBannerAutoRefresh(const std::string& unit) {
@@ -273,7 +300,7 @@ void AppLovinMax::setBannerExtraParameter(const std::string& unit, const std::st
     editBanner("setBannerExtraParameter", unit, [&](Banner& b) { b.state.extraParameters.emplace_back(key, value); });
 }
 
-void AppLovinMax::setBannerBackgroundColor(const std::string& unit, const std::string& color) {
+void AppLovinMax::setBannerBackgroundColor(const std::string& unit, const glm::vec4& color) {
     editBanner("setBannerBackgroundColor", unit, [&](Banner& b) { b.state.backgroundColor = color; });
 }
 
@@ -292,7 +319,7 @@ void AppLovinMax::hideBanner(const std::string& unit) {
 void AppLovinMax::destroyBanner(const std::string& unit) {
     gNetwork.log("call", "destroyBanner", AdKind::Banner, unit);
     std::lock_guard lock(gMutex);
-    gState.banners.erase(unit);
+    if (gState.banners.erase(unit)) placeBanner("max:" + unit, std::nullopt, false);
 }
 
 std::optional<MaxBannerState> AppLovinMax::bannerState(const std::string& unit) {

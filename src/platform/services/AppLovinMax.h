@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "platform/services/AdRevenueData.h"
 #include "platform/services/ServiceEvent.h"
 
@@ -36,14 +38,14 @@ struct MaxAdEvents {
     }
 };
 
-/// What a banner looks like now (for the screen and for tests).
+/// What a banner is now. It is on screen once shown and loaded.
 struct MaxBannerState {
     int position = 7;
     float width = 0;  ///< dp; 0: the full screen width
     bool shown = false;
     bool loaded = false;
     bool autoRefresh = false;
-    std::string backgroundColor;
+    glm::vec4 backgroundColor{0.f};
     std::vector<std::pair<std::string, std::string>> extraParameters;
 };
 
@@ -65,7 +67,7 @@ public:
     static void startBannerAutoRefresh(const std::string& unit);
     static void stopBannerAutoRefresh(const std::string& unit);
     static void setBannerExtraParameter(const std::string& unit, const std::string& key, const std::string& value);
-    static void setBannerBackgroundColor(const std::string& unit, const std::string& color);
+    static void setBannerBackgroundColor(const std::string& unit, const glm::vec4& color);
     static void setBannerWidth(const std::string& unit, float widthDp);
     static void showBanner(const std::string& unit);
     static void hideBanner(const std::string& unit);

@@ -1,10 +1,15 @@
 #include "platform/services/SimulatedAdNetwork.h"
 
+#include <algorithm>
+
 #include "platform/core/ServiceClock.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/DeviceProfile.h"
 
 namespace pl {
+namespace {
+constexpr double kCloseButtonAfter = 3;  // seconds before a player may close a full-screen ad
+}  // namespace
 
 const char* nameOf(AdKind format) {
     static constexpr const char* kNames[] = {"Banner", "Mrec", "Interstitial", "Rewarded", "AppOpen"};
@@ -38,6 +43,19 @@ void SimulatedAdNetwork::load(AdKind format, Answer answer) {
     }
     const double latency = s.latency;
     post([answer = std::move(answer), outcome, s = std::move(s)] { answer(outcome, s); }, latency);
+}
+
+CoverSpec SimulatedAdNetwork::coverFor(AdKind kind, std::string_view unit, const AdFormatScript& s) const {
+    CoverSpec spec;
+    spec.kind = kind == AdKind::Rewarded ? CoverKind::Rewarded : kind == AdKind::AppOpen ? CoverKind::AppOpen
+                                                                                          : CoverKind::Interstitial;
+    spec.network = s.network;
+    spec.format = nameOf(kind);
+    spec.adUnitId = unit;
+    spec.seconds = s.timeOnAd;
+    spec.closeButtonAfter = std::min(s.timeOnAd, kCloseButtonAfter);
+    if (kind == AdKind::Rewarded && s.watchedToEnd) spec.rewardAfter = s.timeOnAd;
+    return spec;
 }
 
 void SimulatedAdNetwork::post(ServiceWorker::Job job, double delaySeconds) { worker().post(std::move(job), delaySeconds); }

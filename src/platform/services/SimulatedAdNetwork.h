@@ -11,6 +11,7 @@
 
 #include "platform/services/ServiceScripts.h"
 #include "platform/services/ServiceWorker.h"
+#include "platform/services/SimScreen.h"
 #include "platform/store/Json.h"
 
 namespace pl {
@@ -31,6 +32,8 @@ public:
     double bannerRefreshInterval() const;
     /// Draws the outcome now; `answer` runs on the worker after the format's latency.
     void load(AdKind format, Answer answer);
+    /// The full-screen creative of an ad: time on it and, for a rewarded ad watched to the end, the reward.
+    CoverSpec coverFor(AdKind kind, std::string_view unit, const AdFormatScript& s) const;
     /// Runs `job` on the worker after `delaySeconds`.
     void post(ServiceWorker::Job job, double delaySeconds = 0);
     ServiceWorker& worker();

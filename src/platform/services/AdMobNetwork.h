@@ -1,0 +1,16 @@
+#pragma once
+// Inside the AdMob stand-in: its simulated network and how its ad events are delivered.
+#include "platform/services/AnalyticsLog.h"
+#include "platform/services/AdMob.h"
+#include "platform/services/SimulatedAdNetwork.h"
+
+namespace pl::admob {
+
+SimulatedAdNetwork& network();
+/// Runs an ad event on the SDK thread, or hands it to the main thread when the app asked for that.
+void deliver(ServiceWorker::Job event);
+/// The extras of a request as a log field.
+Json::Value extrasOf(const AdMobRequest& request);
+AdMobError errorOf(AdLoadOutcome outcome);
+
+}  // namespace pl::admob

@@ -1,0 +1,22 @@
+#pragma once
+// The simulated SDKs' way onto the screen from any thread: the screen is main-thread only, so each call
+// is handed to the main thread, and what the screen answers comes back as a job on the SDK's thread.
+#include <functional>
+#include <string>
+
+#include "platform/services/ServiceWorker.h"
+#include "platform/services/SimScreen.h"
+
+namespace pl {
+
+/// Runs a job on the SDK's own thread.
+using PostToSdk = std::function<void(ServiceWorker::Job)>;
+
+/// Covers the app with `spec`; its reward (if it has one) and its close run as jobs through `post`.
+void coverApp(PostToSdk post, CoverSpec spec, ServiceWorker::Job rewarded, ServiceWorker::Job closed);
+/// Shows a form; `answered` runs through `post` with how it was answered.
+void showDialog(PostToSdk post, DialogSpec spec, std::function<void(DialogAnswer)> answered);
+/// Places the banner view `key`, shown or not, or takes it away (`spec` null).
+void placeBanner(std::string key, std::optional<BannerSpec> spec, bool shown);
+
+}  // namespace pl
