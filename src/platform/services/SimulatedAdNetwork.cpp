@@ -18,7 +18,7 @@ const char* nameOf(AdKind format) {
 
 SimulatedAdNetwork::SimulatedAdNetwork(std::string service, AdNetworkScript AdsScript::*script,
                                        std::string networkName)
-    : service_(std::move(service)), script_(script), networkName_(std::move(networkName)) {}
+    : service_(std::move(service)), script_(script), networkName_(std::move(networkName)), worker_(service_) {}
 
 AdFormatScript SimulatedAdNetwork::script(AdKind format) const {
     const AdNetworkScript& n = DeviceProfile::current()->services.ads.*script_;
@@ -58,13 +58,7 @@ CoverSpec SimulatedAdNetwork::coverFor(AdKind kind, std::string_view unit, const
     return spec;
 }
 
-void SimulatedAdNetwork::post(ServiceWorker::Job job, double delaySeconds) { worker().post(std::move(job), delaySeconds); }
-
-ServiceWorker& SimulatedAdNetwork::worker() {
-    std::lock_guard lock(mutex_);
-    if (!worker_) worker_ = std::make_unique<ServiceWorker>(service_);
-    return *worker_;
-}
+void SimulatedAdNetwork::post(ServiceWorker::Job job, double delaySeconds) { worker_.post(std::move(job), delaySeconds); }
 
 Json::Value SimulatedAdNetwork::record(std::string_view kind, std::string_view name) const {
     return AnalyticsLog::record(service_, kind, name);
@@ -79,12 +73,9 @@ void SimulatedAdNetwork::log(std::string_view kind, std::string_view name, AdKin
 }
 
 void SimulatedAdNetwork::reset() {
-    std::unique_ptr<ServiceWorker> stopped;
-    {
-        std::lock_guard lock(mutex_);
-        stopped = std::move(worker_);
-        loads_ = {};
-    }
+    worker_.reset();
+    std::lock_guard lock(mutex_);
+    loads_ = {};
 }
 
 }  // namespace pl

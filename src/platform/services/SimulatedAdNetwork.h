@@ -4,11 +4,11 @@
 // Offline, a load fails with a network error and takes no entry of the sequence. Safe from any thread.
 #include <array>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 
+#include "platform/services/LazyServiceWorker.h"
 #include "platform/services/ServiceScripts.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/services/SimScreen.h"
@@ -36,7 +36,6 @@ public:
     CoverSpec coverFor(AdKind kind, std::string_view unit, const AdFormatScript& s) const;
     /// Runs `job` on the worker after `delaySeconds`.
     void post(ServiceWorker::Job job, double delaySeconds = 0);
-    ServiceWorker& worker();
 
     /// A services-log record of this SDK; `kind` "call" or "event".
     Json::Value record(std::string_view kind, std::string_view name) const;
@@ -50,8 +49,8 @@ private:
     std::string service_;
     AdNetworkScript AdsScript::*script_;
     std::string networkName_;
-    mutable std::mutex mutex_;
-    std::unique_ptr<ServiceWorker> worker_;
+    LazyServiceWorker worker_;
+    std::mutex mutex_;
     std::array<size_t, 5> loads_{};  // loads drawn per format
 };
 
