@@ -19,6 +19,7 @@
 #include "platform/render/DemoScene.h"
 #include "platform/render/Screenshot.h"
 #include "platform/services/DeviceProfile.h"
+#include "platform/services/SimScreen.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/DemoUi.h"
 
@@ -134,6 +135,7 @@ int run(const Options& o) {
 
     pl::Engine engine(engineConfig(o));
     PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty());
+    pl::SimScreen::setDensity(static_cast<float>(profile.services.screenWidthDp));
     if (game) {
         pl::SceneManager::loadScene(content::kGameSceneIndex);
     } else {
