@@ -46,7 +46,8 @@ Json::Value extrasOf(const AdMobRequest& request) {
 
 AdMobError errorOf(AdLoadOutcome outcome) {
     if (outcome == AdLoadOutcome::NoFill) return {3, "No fill."};
-    return {2, "Network error."};
+    if (outcome == AdLoadOutcome::Offline) return {2, "Network error."};
+    return {0, "Internal error."};
 }
 }  // namespace admob
 

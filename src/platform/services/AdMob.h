@@ -13,7 +13,7 @@
 namespace pl {
 
 struct AdMobError {
-    int code = 0;  ///< 2 network error, 3 no fill
+    int code = 0;  ///< 0 internal error, 2 network error, 3 no fill
     std::string message;
 };
 

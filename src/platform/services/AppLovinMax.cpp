@@ -69,7 +69,8 @@ void logEvent(const char* name, AdKind kind, const std::string& unit, const MaxA
 
 MaxErrorInfo errorOf(AdLoadOutcome outcome) {
     if (outcome == AdLoadOutcome::NoFill) return {204, "No Fill"};
-    return {-1009, "No network connection"};
+    if (outcome == AdLoadOutcome::Offline) return {-1009, "No network connection"};
+    return {-5001, "Ad failed to load"};
 }
 
 void answerLoad(AdKind kind, const std::string& unit, AdLoadOutcome outcome, const AdFormatScript& s,

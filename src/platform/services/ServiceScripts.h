@@ -8,7 +8,8 @@
 
 namespace pl {
 
-enum class AdLoadOutcome { Fill, NoFill, Error };
+/// Offline is never scripted: it is what a load meets while the device has no connection.
+enum class AdLoadOutcome { Fill, NoFill, Error, Offline };
 inline const Settings::Names<AdLoadOutcome> kAdLoadOutcomeNames{
     {{AdLoadOutcome::Fill, "fill"}, {AdLoadOutcome::NoFill, "nofill"}, {AdLoadOutcome::Error, "error"}}};
 

@@ -36,7 +36,7 @@ double SimulatedAdNetwork::bannerRefreshInterval() const {
 
 void SimulatedAdNetwork::load(AdKind format, Answer answer) {
     AdFormatScript s = script(format);
-    AdLoadOutcome outcome = AdLoadOutcome::Error;
+    AdLoadOutcome outcome = AdLoadOutcome::Offline;
     if (DeviceProfile::current()->onlineAt(ServiceClock::now())) {
         std::lock_guard lock(mutex_);
         outcome = s.outcome(loads_[static_cast<int>(format)]++);

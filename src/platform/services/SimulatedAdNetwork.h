@@ -1,7 +1,7 @@
 #pragma once
 // What the simulated ad SDKs share: their worker thread, the services log lines, and loads that draw
 // the next outcome of the profile's fill sequence for the network and format (the last one repeats).
-// Offline, a load fails with a network error and takes no entry of the sequence. Safe from any thread.
+// Offline, a load fails as Offline and takes no entry of the sequence. Safe from any thread.
 #include <array>
 #include <functional>
 #include <mutex>
