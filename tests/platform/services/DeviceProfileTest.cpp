@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "platform/core/Application.h"
 #include "platform/services/DeviceProfile.h"
@@ -59,6 +60,74 @@ TEST_F(DeviceProfileTest, ErrorsNameTheFileThePathAndWhatWasExpected) {
     pl::DeviceProfile p;
     const auto missing = pl::DeviceProfile::load(dataDir() / "none.json", p);
     EXPECT_NE(missing.message.find("none.json: cannot read"), std::string::npos) << missing.message;
+}
+
+TEST_F(DeviceProfileTest, EveryShippedProfileLoads) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(pl::Application::assetDirectory() / "profiles")) {
+        pl::DeviceProfile p;
+        const auto r = pl::DeviceProfile::load(entry.path(), p);
+        EXPECT_TRUE(r) << r.message;
+        if (!p.remoteSource.starts_with("http")) {
+            EXPECT_TRUE(std::filesystem::exists(pl::Application::assetDirectory() / p.remoteSource)) << entry.path();
+        }
+        names.insert(entry.path().stem().string());
+    }
+    for (const char* scenario : {"default", "eea-accept-all", "eea-refuse-purpose-7", "consent-silent", "form-slow",
+                                 "no-fill", "flaky-fill", "offline-at-launch", "offline-later", "rewarded-nofill",
+                                 "admob-on", "collapsible-on", "language-fr", "review-fails"})
+        EXPECT_TRUE(names.count(scenario)) << scenario;
+}
+
+TEST_F(DeviceProfileTest, ShippedScenariosScriptWhatTheirNamesSay) {
+    const auto load = [](const char* name) {
+        pl::DeviceProfile p;
+        EXPECT_TRUE(pl::DeviceProfile::load(pl::Application::assetDirectory() / "profiles" / name, p)) << name;
+        return p;
+    };
+    using pl::AdLoadOutcome;
+    const auto flaky = load("flaky-fill.json").services.ads.max.interstitial;
+    EXPECT_EQ(flaky.outcome(0), AdLoadOutcome::NoFill);
+    EXPECT_EQ(flaky.outcome(1), AdLoadOutcome::NoFill);
+    EXPECT_EQ(flaky.outcome(2), AdLoadOutcome::Fill);
+    EXPECT_EQ(flaky.outcome(9), AdLoadOutcome::Fill);
+    const auto rewardedNoFill = load("rewarded-nofill.json").services.ads.max;
+    EXPECT_EQ(rewardedNoFill.rewarded.outcome(5), AdLoadOutcome::NoFill);
+    EXPECT_EQ(rewardedNoFill.interstitial.outcome(0), AdLoadOutcome::Fill);
+    EXPECT_EQ(load("eea-refuse-purpose-7.json").services.consent.purposeConsents[6], '0');
+    EXPECT_EQ(load("form-slow.json").services.consent.timeOnForm, 12);
+    const auto later = load("offline-later.json");
+    EXPECT_TRUE(later.onlineAt(29.9));
+    EXPECT_FALSE(later.onlineAt(30));
+    EXPECT_TRUE(later.onlineAt(90));
+    EXPECT_EQ(load("default.json").services.screenWidthDp, 360);
+    EXPECT_EQ(load("language-fr.json").systemLanguage, "fr");
+}
+
+TEST_F(DeviceProfileTest, ServiceSectionErrorsNameTheFileThePathAndWhatWasExpected) {
+    struct Case {
+        const char* text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {R"({"ads":{"max":{"interstitial":{"fill":["fill","maybe"]}}}})",
+         "$.ads.max.interstitial.fill[1]: expected one of"},
+        {R"({"ads":{"admob":{"banner":{"latency":-1}}}})", "$.ads.admob.banner.latency: expected number 0 to 3600"},
+        {R"({"ads":{"bannerRefreshInterval":0}})", "$.ads.bannerRefreshInterval: expected number 1 to 3600"},
+        {R"({"consent":{"region":"EU"}})", "$.consent.region: expected one of"},
+        {R"({"consent":{"purposeConsents":"11x1"}})", "$.consent.purposeConsents: expected a text of '0' and '1'"},
+        {R"({"consent":{"gdprApplies":2}})", "$.consent.gdprApplies: expected integer 0 to 1"},
+        {R"({"review":{"request":"fails"}})", "$.review.request: expected one of"},
+        {R"({"wifiPicker":{"coverTime":"long"}})", "$.wifiPicker.coverTime: expected number"},
+        {R"({"screenWidthDp":10})", "$.screenWidthDp: expected number 100 to 4000"},
+    };
+    for (const auto& c : cases) {
+        const auto file = write(c.text);
+        pl::DeviceProfile p;
+        const auto r = pl::DeviceProfile::load(file, p);
+        EXPECT_FALSE(r) << c.text;
+        EXPECT_EQ(r.message.rfind(file.string() + ": " + c.says, 0), 0u) << r.message;
+    }
 }
 
 TEST_F(DeviceProfileTest, ConnectivityFollowsTheScheduleOverRealTime) {
