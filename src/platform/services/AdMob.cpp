@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "platform/core/Reset.h"
 #include "platform/services/AdMobNetwork.h"
@@ -48,6 +49,17 @@ AdMobError errorOf(AdLoadOutcome outcome) {
     if (outcome == AdLoadOutcome::NoFill) return {3, "No fill."};
     if (outcome == AdLoadOutcome::Offline) return {2, "Network error."};
     return {0, "Internal error."};
+}
+
+AdValue paidValue(AdKind kind, const std::string& unit, double revenueUsd) {
+    const AdValue value{static_cast<int64_t>(std::llround(revenueUsd * 1e6)), "USD"};
+    auto r = gNetwork.record("event", "paid");
+    r["format"] = nameOf(kind);
+    r["unit"] = unit;
+    r["valueMicros"] = value.valueMicros;
+    r["currencyCode"] = value.currencyCode;
+    AnalyticsLog::append(r);
+    return value;
 }
 }  // namespace admob
 

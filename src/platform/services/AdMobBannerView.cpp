@@ -1,7 +1,6 @@
 #include "platform/services/AdMobBannerView.h"
 
 #include <atomic>
-#include <cmath>
 
 #include "platform/services/AdMobNetwork.h"
 #include "platform/services/SdkScreen.h"
@@ -90,14 +89,7 @@ void AdMobBannerView::answer(uint64_t generation, AdLoadOutcome outcome, double 
         AnalyticsLog::append(r);
         view->onLoaded.emit();
         if (!impression) return;
-        const AdValue value{static_cast<int64_t>(std::llround(revenue * 1e6)), "USD"};
-        auto paid = admob::network().record("event", "paid");
-        paid["format"] = nameOf(kind);
-        paid["unit"] = view->unit_;
-        paid["valueMicros"] = value.valueMicros;
-        paid["currencyCode"] = value.currencyCode;
-        AnalyticsLog::append(paid);
-        view->onPaid.emit(value);
+        view->onPaid.emit(admob::paidValue(kind, view->unit_, revenue));
     });
     admob::network().post(
         [self, generation] {

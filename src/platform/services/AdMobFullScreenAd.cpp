@@ -1,7 +1,5 @@
 #include "platform/services/AdMobFullScreenAd.h"
 
-#include <cmath>
-
 #include "platform/services/AdMobNetwork.h"
 #include "platform/services/SdkScreen.h"
 
@@ -57,18 +55,11 @@ void AdMobFullScreenAd::show(std::function<void(AdMobReward)> earned) {
     AdFormatScript s = admob::network().script(kind);
     s.network = network_;
     auto self = shared_from_this();
-    const AdValue value{static_cast<int64_t>(std::llround(revenue_ * 1e6)), "USD"};
-    post([self, kind, value] {
-        admob::deliver([self, kind, value] {
+    post([self, kind] {
+        admob::deliver([self, kind] {
             admob::network().log("event", "impressionRecorded", kind, self->unit_);
             self->onImpressionRecorded.emit();
-            auto r = admob::network().record("event", "paid");
-            r["format"] = nameOf(kind);
-            r["unit"] = self->unit_;
-            r["valueMicros"] = value.valueMicros;
-            r["currencyCode"] = value.currencyCode;
-            AnalyticsLog::append(r);
-            self->onPaid.emit(value);
+            self->onPaid.emit(admob::paidValue(kind, self->unit_, self->revenue_));
         });
     });
     ServiceWorker::Job rewarded;

@@ -2,6 +2,7 @@
 // Inside the AdMob stand-in: its simulated network and how its ad events are delivered.
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/AdMob.h"
+#include "platform/services/AdRevenueData.h"
 #include "platform/services/SimulatedAdNetwork.h"
 
 namespace pl::admob {
@@ -12,5 +13,7 @@ void deliver(ServiceWorker::Job event);
 /// The extras of a request as a log field.
 Json::Value extrasOf(const AdMobRequest& request);
 AdMobError errorOf(AdLoadOutcome outcome);
+/// What an impression of `revenueUsd` pays, logged as the paid event of `kind` and `unit`.
+AdValue paidValue(AdKind kind, const std::string& unit, double revenueUsd);
 
 }  // namespace pl::admob
