@@ -33,12 +33,17 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
         names.push_back(std::move(name));
     }
     pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, feedback, names](pl::Scene&) {
-        buildFeedbackManagers(feedback);  // the sound and particle managers the game reaches
-        const GameUi ui = buildGameScene(settings, names);
-        buildSettingsPanel(*ui.canvas, feedback);
-        addPopIn(*ui.winPanel, feedback);
+        buildGameContentScene(settings, feedback, names);
     });
     return {};
+}
+
+void buildGameContentScene(const GameSceneSettings& settings, const FeedbackConfig& feedback,
+                           const std::vector<std::string>& levels) {
+    buildFeedbackManagers(feedback);  // the sound and particle managers the game reaches
+    const GameUi ui = buildGameScene(settings, levels);
+    buildSettingsPanel(*ui.canvas, feedback);
+    addPopIn(*ui.winPanel, feedback);
 }
 
 }  // namespace content
