@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "platform/core/Reset.h"
+#include "platform/store/SettingsReader.h"
 
 namespace pl {
 namespace {
@@ -18,17 +19,6 @@ std::map<std::string, std::variant<Json, Templates::Builder>, std::less<>>& name
     return m;
 }
 
-std::string typeName(const Json& v) { return v.type_name(); }
-
-bool readVec3(const Json& v, glm::vec3& out) {
-    if (!v.is_array() || v.size() != 3) return false;
-    for (int i = 0; i < 3; ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
-    }
-    return true;
-}
-
 struct Build {
     std::map<std::string, GameObject*, std::less<>> ids;
     std::vector<TemplateFields::Pending> pending;
@@ -37,25 +27,18 @@ struct Build {
 
 bool buildObject(const Json& d, const std::string& path, Transform* parent, bool isRoot, Build& b, GameObject*& out) {
     if (!d.is_object()) {
-        b.error = path + ": expected an object description, got " + typeName(d);
+        b.error = path + ": expected an object description, got " + d.type_name();
         return false;
     }
-    auto text = [&](const char* key, std::string def) -> std::string {
-        if (!d.contains(key)) return def;
-        if (!d[key].is_string()) {
-            b.error = path + "." + key + ": expected string, got " + typeName(d[key]);
-            return def;
-        }
-        return d[key].get<std::string>();
+    auto text = [&](const char* key, std::string def) {
+        if (JsonResult r = Settings::readKey(d, key, def, path); !r && b.error.empty()) b.error = r.message;
+        return def;
     };
     const std::string name = text("name", "GameObject");
     bool active = true;
-    if (d.contains("active")) {
-        if (!d["active"].is_boolean()) {
-            b.error = path + ".active: expected boolean, got " + typeName(d["active"]);
-            return false;
-        }
-        active = d["active"].get<bool>();
+    if (JsonResult r = Settings::readKey(d, "active", active, path); !r) {
+        b.error = r.message;
+        return false;
     }
     // The root starts inactive so nothing wakes before the whole tree and its references exist.
     GameObject& go = (isRoot || !active) ? GameObject::createInactive(name, parent) : GameObject::create(name, parent);
@@ -64,16 +47,17 @@ bool buildObject(const Json& d, const std::string& path, Transform* parent, bool
     if (const std::string id = text("id", ""); !id.empty()) b.ids[id] = &go;
     if (!b.error.empty()) return false;
     if (d.contains("layer")) {
-        if (!d["layer"].is_number_integer() || d["layer"].get<int>() < 0 || d["layer"].get<int>() > 31) {
+        int layer = 0;
+        if (!Settings::readKey(d, "layer", layer, path, Settings::Range{0, 31})) {
             b.error = path + ".layer: expected integer 0-31";
             return false;
         }
-        go.setLayer(d["layer"].get<int>());
+        go.setLayer(layer);
     }
     for (const char* key : {"position", "rotation", "scale"}) {
         if (!d.contains(key)) continue;
-        glm::vec3 v;
-        if (!readVec3(d[key], v)) {
+        glm::vec3 v{0};
+        if (!Settings::readKey(d, key, v, path)) {
             b.error = path + "." + key + ": expected [x, y, z] numbers";
             return false;
         }
@@ -84,7 +68,7 @@ bool buildObject(const Json& d, const std::string& path, Transform* parent, bool
     if (d.contains("components")) {
         const Json& list = d["components"];
         if (!list.is_array()) {
-            b.error = path + ".components: expected array, got " + typeName(list);
+            b.error = path + ".components: expected array, got " + list.type_name();
             return false;
         }
         for (size_t i = 0; i < list.size(); ++i) {
@@ -111,7 +95,7 @@ bool buildObject(const Json& d, const std::string& path, Transform* parent, bool
     if (d.contains("children")) {
         const Json& list = d["children"];
         if (!list.is_array()) {
-            b.error = path + ".children: expected array, got " + typeName(list);
+            b.error = path + ".children: expected array, got " + list.type_name();
             return false;
         }
         for (size_t i = 0; i < list.size(); ++i) {
@@ -164,55 +148,17 @@ InstantiateResult Templates::instantiateDescription(const Json& description, Tra
 
 bool TemplateFields::has(std::string_view key) const { return value_.contains(key); }
 
-float TemplateFields::number(std::string_view key, float def) {
-    if (!value_.contains(key)) return def;
-    const Json& v = value_[std::string(key)];
-    if (!v.is_number()) {
-        fail(path_ + "." + std::string(key) + ": expected number, got " + typeName(v));
-        return def;
-    }
-    return v.get<float>();
+template <class T>
+T TemplateFields::read(std::string_view key, T value) {
+    if (JsonResult r = Settings::readKey(value_, key, value, path_); !r) fail(std::move(r.message));
+    return value;
 }
 
-int TemplateFields::integer(std::string_view key, int def) {
-    if (!value_.contains(key)) return def;
-    const Json& v = value_[std::string(key)];
-    if (!v.is_number_integer()) {
-        fail(path_ + "." + std::string(key) + ": expected integer, got " + typeName(v));
-        return def;
-    }
-    return v.get<int>();
-}
-
-bool TemplateFields::boolean(std::string_view key, bool def) {
-    if (!value_.contains(key)) return def;
-    const Json& v = value_[std::string(key)];
-    if (!v.is_boolean()) {
-        fail(path_ + "." + std::string(key) + ": expected boolean, got " + typeName(v));
-        return def;
-    }
-    return v.get<bool>();
-}
-
-std::string TemplateFields::string(std::string_view key, std::string_view def) {
-    if (!value_.contains(key)) return std::string(def);
-    const Json& v = value_[std::string(key)];
-    if (!v.is_string()) {
-        fail(path_ + "." + std::string(key) + ": expected string, got " + typeName(v));
-        return std::string(def);
-    }
-    return v.get<std::string>();
-}
-
-glm::vec3 TemplateFields::vec3(std::string_view key, const glm::vec3& def) {
-    if (!value_.contains(key)) return def;
-    glm::vec3 out;
-    if (!readVec3(value_[std::string(key)], out)) {
-        fail(path_ + "." + std::string(key) + ": expected [x, y, z] numbers");
-        return def;
-    }
-    return out;
-}
+float TemplateFields::number(std::string_view key, float def) { return read(key, def); }
+int TemplateFields::integer(std::string_view key, int def) { return read(key, def); }
+bool TemplateFields::boolean(std::string_view key, bool def) { return read(key, def); }
+std::string TemplateFields::string(std::string_view key, std::string_view def) { return read(key, std::string(def)); }
+glm::vec3 TemplateFields::vec3(std::string_view key, const glm::vec3& def) { return read(key, def); }
 
 std::string TemplateFields::targetId(std::string_view key) {
     if (!value_.contains(key)) return {};

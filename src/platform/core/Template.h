@@ -46,7 +46,8 @@ public:
     static InstantiateResult instantiateDescription(const Json& description, Transform* parent = nullptr);
 };
 
-/// The fields of one component's description, with typed reads that record the first mismatch.
+/// The fields of one component's description, with typed reads (the settings reader's checks) that
+/// record the first mismatch.
 class TemplateFields {
 public:
     using Json = nlohmann::ordered_json;
@@ -88,6 +89,8 @@ public:
     std::vector<Pending>& pending() { return pending_; }
 
 private:
+    template <class T>
+    T read(std::string_view key, T value);
     std::string targetId(std::string_view key);
     const Json& value_;
     std::string path_;

@@ -75,6 +75,10 @@ struct Names {
     }
 };
 
+namespace detail {
+struct NoConstraint {};
+}  // namespace detail
+
 /// Strict: unknown keys are rejected, types, ranges and names checked, missing keys keep their values.
 /// On failure `out` is untouched and the message is "<path>: expected <what>, got <found>".
 template <class T>
@@ -91,6 +95,11 @@ std::vector<std::string> readLenient(const Json::Value& value, T& out, std::stri
 /// of them could be read.
 template <class T>
 bool readLenientText(std::string_view text, T& out, std::vector<std::string>& problems);
+/// One key of an object, for loaders that take keys one at a time: an absent key keeps `out`, and so
+/// does a failure, whose message names "<path>.<key>".
+template <class T, class C = detail::NoConstraint>
+JsonResult readKey(const Json::Value& object, std::string_view key, T& out, std::string_view path,
+                   const C& constraint = {});
 /// The keys a settings struct reads, in the order it lists them.
 template <class T>
 std::vector<std::string_view> fieldNames();
@@ -118,8 +127,6 @@ template <class T>
 struct IsNames : std::false_type {};
 template <class E>
 struct IsNames<Names<E>> : std::true_type {};
-
-struct NoConstraint {};
 
 struct AnyVisitor {
     template <class F, class... C>
@@ -371,6 +378,18 @@ bool readLenientText(std::string_view text, T& out, std::vector<std::string>& pr
     if (named > 0 && problems.size() >= named) return false;
     out = std::move(copy);
     return true;
+}
+
+template <class T, class C>
+JsonResult readKey(const Json::Value& object, std::string_view key, T& out, std::string_view path,
+                   const C& constraint) {
+    if (!object.is_object()) return Json::mismatch(path, "object", object);
+    const auto it = object.find(std::string(key));
+    if (it == object.end()) return {};
+    T copy = out;
+    JsonResult result = detail::readField(*it, copy, std::string(path) + "." + std::string(key), constraint, {});
+    if (result) out = std::move(copy);
+    return result;
 }
 
 template <class T>
