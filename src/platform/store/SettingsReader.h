@@ -12,8 +12,8 @@
 //         v("extra", extra);                // a pl::Json::Value field takes any JSON as it is
 //     }
 // Field types: bool, integers, enums (by name with Names, else as their integer), float, double,
-// std::string, glm::vec2/3/4, pl::Json::Value, vectors, string maps and nested structs. A constraint on a vector, map or
-// glm vector applies to each element.
+// std::string, glm::vec2/3/4, pl::Json::Value, vectors, string maps and nested structs. A constraint on
+// a vector, map or glm vector applies to each element.
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -90,9 +90,9 @@ JsonResult readFile(const std::filesystem::path& file, T& out);
 /// mistyped field keeps its value while the others are read. Returns one line per field it could not read.
 template <class T>
 std::vector<std::string> readLenient(const Json::Value& value, T& out, std::string_view path = "$");
-/// The same from a text record; `problems` gets one line per field it could not read, or one for a text that
-/// is not a JSON object. False, with `out` untouched, when the text names fields of the record and none
-/// of them could be read.
+/// The same from a text record; `problems` gets one line per field it could not read, or one for a text
+/// that is not a JSON object. False, with `out` untouched, when the text names fields of the record and
+/// none of them could be read.
 template <class T>
 bool readLenientText(std::string_view text, T& out, std::vector<std::string>& problems);
 /// One key of an object, for loaders that take keys one at a time: an absent key keeps `out`, and so
