@@ -83,6 +83,9 @@ struct NoConstraint {};
 /// On failure `out` is untouched and the message is "<path>: expected <what>, got <found>".
 template <class T>
 JsonResult read(const Json::Value& value, T& out, std::string_view path = "$");
+/// One value under a constraint (a Range, Names, ...), for loaders that take values one at a time.
+template <class T, class C>
+JsonResult read(const Json::Value& value, T& out, std::string_view path, const C& constraint);
 /// The same from a file; failure messages begin with "<file>: ".
 template <class T>
 JsonResult readFile(const std::filesystem::path& file, T& out);
@@ -346,6 +349,14 @@ JsonResult read(const Json::Value& value, T& out, std::string_view path) {
     return detail::readValue(value, out, path, {});
 }
 
+template <class T, class C>
+JsonResult read(const Json::Value& value, T& out, std::string_view path, const C& constraint) {
+    T copy = out;
+    JsonResult result = detail::readField(value, copy, std::string(path), constraint, {});
+    if (result) out = std::move(copy);
+    return result;
+}
+
 template <class T>
 JsonResult readFile(const std::filesystem::path& file, T& out) {
     Json::Value value;
@@ -386,10 +397,7 @@ JsonResult readKey(const Json::Value& object, std::string_view key, T& out, std:
     if (!object.is_object()) return Json::mismatch(path, "object", object);
     const auto it = object.find(std::string(key));
     if (it == object.end()) return {};
-    T copy = out;
-    JsonResult result = detail::readField(*it, copy, std::string(path) + "." + std::string(key), constraint, {});
-    if (result) out = std::move(copy);
-    return result;
+    return read(*it, out, std::string(path) + "." + std::string(key), constraint);
 }
 
 template <class T>
