@@ -168,9 +168,7 @@ void TemplateFields::finish() {
         bool known = false;
         for (const std::string& k : asked_) known = known || k == key;
         if (known) continue;
-        std::string names;
-        for (const std::string& k : asked_) names += (names.empty() ? "" : ", ") + k;
-        fail(path_ + "." + key + ": unknown key, expected one of " + names);
+        fail(Settings::unknownKey(path_, key, {asked_.begin(), asked_.end()}).message);
         return;
     }
 }

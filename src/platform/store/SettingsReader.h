@@ -103,6 +103,8 @@ bool readLenientText(std::string_view text, T& out, std::vector<std::string>& pr
 template <class T, class C = detail::NoConstraint>
 JsonResult readKey(const Json::Value& object, std::string_view key, T& out, std::string_view path,
                    const C& constraint = {});
+/// The failure "<path>.<key>: unknown key, expected one of <known>".
+JsonResult unknownKey(const std::string& path, const std::string& key, const std::vector<std::string_view>& known);
 /// The keys a settings struct reads, in the order it lists them.
 template <class T>
 std::vector<std::string_view> fieldNames();
@@ -163,7 +165,6 @@ std::string rangeText(std::string_view kind, const Range& range);
 /// "[x, y, z] numbers" for a glm vector of `size` components.
 std::string vecText(int size);
 JsonResult readRgba(const Json::Value& j, const std::string& path, glm::vec4& out);
-JsonResult unknownKey(const std::string& path, const std::string& key, const std::vector<std::string_view>& known);
 
 template <class T, class C>
 JsonResult readField(const Json::Value& j, T& out, const std::string& path, const C& constraint, const Rules& rules);
