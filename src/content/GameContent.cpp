@@ -10,7 +10,7 @@
 #include "content/LevelTemplateLoader.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
-#include "platform/store/Json.h"
+#include "platform/store/SettingsReader.h"
 
 namespace content {
 
@@ -18,7 +18,7 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
     LevelLoadResult loaded = loadLevelTemplates(assetDir / "levels");
     if (!loaded) return loaded.error;
     GameSceneSettings settings;
-    if (pl::JsonResult read = pl::Json::readFile(assetDir / "scenes" / "game.json", settings); !read)
+    if (pl::JsonResult read = pl::Settings::readFile(assetDir / "scenes" / "game.json", settings); !read)
         return read.message;
     FeedbackConfig feedback;
     if (std::string error = loadFeedbackConfig(assetDir / "scenes" / "feedback.json", feedback); !error.empty())

@@ -21,6 +21,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/store/Json.h"
+#include "platform/store/SettingsReader.h"
 #include "platform/store/Prefs.h"
 
 namespace content {
@@ -114,7 +115,7 @@ int validateLevels(const std::filesystem::path& assetDir, const pl::EngineConfig
     FeedbackConfig feedback;
     std::string error = loaded.error;
     if (error.empty())
-        if (pl::JsonResult result = pl::Json::readFile(assetDir / "scenes" / "game.json", settings); !result) error = result.message;
+        if (pl::JsonResult result = pl::Settings::readFile(assetDir / "scenes" / "game.json", settings); !result) error = result.message;
     if (error.empty()) error = loadFeedbackConfig(assetDir / "scenes" / "feedback.json", feedback);
     if (!error.empty()) {
         std::fprintf(out, "- - FAIL %s\n", error.c_str());
