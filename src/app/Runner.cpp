@@ -85,7 +85,9 @@ int validate(const Options& o) {
 int run(const Options& o) {
     pl::Application::setDev(o.dev);
     pl::Application::setDataDirectory(o.dataDir);
-    if (auto opened = pl::Prefs::open(o.dataDir); !opened) {
+    // Validation plays from a fresh state in memory: it leaves the player's data folder as it found it.
+    const bool usesStore = !o.validateLevels || o.printPrefs;
+    if (auto opened = usesStore ? pl::Prefs::open(o.dataDir) : pl::OpenResult{}; !opened) {
         std::fprintf(stderr, "%s\n", opened.message.c_str());
         return 2;
     }
@@ -127,11 +129,7 @@ int run(const Options& o) {
         pl::Random::seed(*o.seed);
     else
         pl::Random::seedFromClock();
-    if (o.validateLevels) {
-        // Each template is played from a fresh state; the player's stored progress stays untouched.
-        pl::Prefs::close();
-        return validate(o);
-    }
+    if (o.validateLevels) return validate(o);
 
     pl::Engine engine(engineConfig(o));
     PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty());

@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "content/PrimitiveNames.h"
 #include "game/flow/LevelFlags.h"
-#include "platform/render/Primitives.h"
 #include "platform/store/SettingsReader.h"
 
 namespace content {
@@ -56,11 +56,6 @@ struct CharacterDesc : CharacterColors {
     }
 };
 
-inline const pl::Settings::Names<pl::PrimitiveType> kPrimitiveNames{{{pl::PrimitiveType::Box, "box"},
-                                                                      {pl::PrimitiveType::Sphere, "sphere"},
-                                                                      {pl::PrimitiveType::Capsule, "capsule"},
-                                                                      {pl::PrimitiveType::Cylinder, "cylinder"},
-                                                                      {pl::PrimitiveType::Plane, "plane"}}};
 
 /// A primitive with an optional body: props, decorations, vehicles and rings.
 struct ShapeDesc {

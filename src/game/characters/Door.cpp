@@ -3,8 +3,11 @@
 #include "game/characters/Bone.h"
 #include "platform/physics/Collision.h"
 
-void Door::AnimationEnable() { anim->play(); }
+// A body resting in the doorway touches the leaf again and again: only a swing that has ended starts anew.
+void Door::AnimationEnable() {
+    if (!anim->isPlaying()) anim->play();
+}
 
 void Door::OnCollisionEnter(const pl::Collision& other) {
-    if (other.layer == Bone::kLayer) anim->play();
+    if (other.layer == Bone::kLayer) AnimationEnable();
 }

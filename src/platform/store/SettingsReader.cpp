@@ -17,6 +17,12 @@ std::string OneOf::text() const {
     return text;
 }
 
+JsonResult unknownKey(const std::string& path, const std::string& key, const std::vector<std::string_view>& known) {
+    std::string names;
+    for (std::string_view name : known) names += (names.empty() ? "" : ", ") + std::string(name);
+    return JsonResult::failure(path + "." + key + ": unknown key, expected one of " + names);
+}
+
 namespace detail {
 namespace {
 
@@ -71,11 +77,6 @@ JsonResult readRgba(const Json::Value& j, const std::string& path, glm::vec4& ou
     return {};
 }
 
-JsonResult unknownKey(const std::string& path, const std::string& key, const std::vector<std::string_view>& known) {
-    std::string names;
-    for (std::string_view name : known) names += (names.empty() ? "" : ", ") + std::string(name);
-    return JsonResult::failure(path + "." + key + ": unknown key, expected one of " + names);
-}
 
 }  // namespace detail
 }  // namespace pl::Settings

@@ -12,8 +12,8 @@
 //         v("extra", extra);                // a pl::Json::Value field takes any JSON as it is
 //     }
 // Field types: bool, integers, enums (by name with Names, else as their integer), float, double,
-// std::string, glm::vec2/3/4, pl::Json::Value, vectors, string maps and nested structs. A constraint on a vector, map or
-// glm vector applies to each element.
+// std::string, glm::vec2/3/4, pl::Json::Value, vectors, string maps and nested structs. A constraint on
+// a vector, map or glm vector applies to each element.
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -75,10 +75,17 @@ struct Names {
     }
 };
 
+namespace detail {
+struct NoConstraint {};
+}  // namespace detail
+
 /// Strict: unknown keys are rejected, types, ranges and names checked, missing keys keep their values.
 /// On failure `out` is untouched and the message is "<path>: expected <what>, got <found>".
 template <class T>
 JsonResult read(const Json::Value& value, T& out, std::string_view path = "$");
+/// One value under a constraint (a Range, Names, ...), for loaders that take values one at a time.
+template <class T, class C>
+JsonResult read(const Json::Value& value, T& out, std::string_view path, const C& constraint);
 /// The same from a file; failure messages begin with "<file>: ".
 template <class T>
 JsonResult readFile(const std::filesystem::path& file, T& out);
@@ -86,11 +93,18 @@ JsonResult readFile(const std::filesystem::path& file, T& out);
 /// mistyped field keeps its value while the others are read. Returns one line per field it could not read.
 template <class T>
 std::vector<std::string> readLenient(const Json::Value& value, T& out, std::string_view path = "$");
-/// The same from a text record; `problems` gets one line per field it could not read, or one for a text that
-/// is not a JSON object. False, with `out` untouched, when the text names fields of the record and none
-/// of them could be read.
+/// The same from a text record; `problems` gets one line per field it could not read, or one for a text
+/// that is not a JSON object. False, with `out` untouched, when the text names fields of the record and
+/// none of them could be read.
 template <class T>
 bool readLenientText(std::string_view text, T& out, std::vector<std::string>& problems);
+/// One key of an object, for loaders that take keys one at a time: an absent key keeps `out`, and so
+/// does a failure, whose message names "<path>.<key>".
+template <class T, class C = detail::NoConstraint>
+JsonResult readKey(const Json::Value& object, std::string_view key, T& out, std::string_view path,
+                   const C& constraint = {});
+/// The failure "<path>.<key>: unknown key, expected one of <known>".
+JsonResult unknownKey(const std::string& path, const std::string& key, const std::vector<std::string_view>& known);
 /// The keys a settings struct reads, in the order it lists them.
 template <class T>
 std::vector<std::string_view> fieldNames();
@@ -118,8 +132,6 @@ template <class T>
 struct IsNames : std::false_type {};
 template <class E>
 struct IsNames<Names<E>> : std::true_type {};
-
-struct NoConstraint {};
 
 struct AnyVisitor {
     template <class F, class... C>
@@ -153,7 +165,6 @@ std::string rangeText(std::string_view kind, const Range& range);
 /// "[x, y, z] numbers" for a glm vector of `size` components.
 std::string vecText(int size);
 JsonResult readRgba(const Json::Value& j, const std::string& path, glm::vec4& out);
-JsonResult unknownKey(const std::string& path, const std::string& key, const std::vector<std::string_view>& known);
 
 template <class T, class C>
 JsonResult readField(const Json::Value& j, T& out, const std::string& path, const C& constraint, const Rules& rules);
@@ -339,6 +350,14 @@ JsonResult read(const Json::Value& value, T& out, std::string_view path) {
     return detail::readValue(value, out, path, {});
 }
 
+template <class T, class C>
+JsonResult read(const Json::Value& value, T& out, std::string_view path, const C& constraint) {
+    T copy = out;
+    JsonResult result = detail::readField(value, copy, std::string(path), constraint, {});
+    if (result) out = std::move(copy);
+    return result;
+}
+
 template <class T>
 JsonResult readFile(const std::filesystem::path& file, T& out) {
     Json::Value value;
@@ -371,6 +390,15 @@ bool readLenientText(std::string_view text, T& out, std::vector<std::string>& pr
     if (named > 0 && problems.size() >= named) return false;
     out = std::move(copy);
     return true;
+}
+
+template <class T, class C>
+JsonResult readKey(const Json::Value& object, std::string_view key, T& out, std::string_view path,
+                   const C& constraint) {
+    if (!object.is_object()) return Json::mismatch(path, "object", object);
+    const auto it = object.find(std::string(key));
+    if (it == object.end()) return {};
+    return read(*it, out, std::string(path) + "." + std::string(key), constraint);
 }
 
 template <class T>
