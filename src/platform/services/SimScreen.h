@@ -86,6 +86,9 @@ public:
     static bool isCoverOpen(CoverId id);
     /// A cover is up: the game gets no frames, no input, no audio.
     static bool covered();
+    /// Draws an ad's creative as it looks when it opens, into a box of the screen (top-left pixels:
+    /// x, y, width, height) for developer scenes; call it inside OnGUI.
+    static void drawPreview(const CoverSpec& spec, const glm::vec4& rect);
 
     using DialogId = uint32_t;  ///< 0 is no dialog
     static DialogId openDialog(DialogSpec spec);
