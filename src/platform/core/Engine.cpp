@@ -203,6 +203,14 @@ void Engine::notifyFocus(bool focused) {
         if (t) t->OnApplicationFocus(focused);
 }
 
+void Engine::changeFocus(bool windowFocused, bool screenOver) {
+    const bool was = windowFocused_ && !screenOver_;
+    windowFocused_ = windowFocused;
+    screenOver_ = screenOver;
+    const bool now = windowFocused_ && !screenOver_;
+    if (now != was) notifyFocus(now);
+}
+
 void Engine::compactLists() {
     if (!listsDirty_) return;
     listsDirty_ = false;

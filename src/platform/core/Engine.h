@@ -60,6 +60,10 @@ public:
     bool quitRequested() const { return quitRequested_; }
     /// Sends OnApplicationFocus to every live component that overrides it.
     void notifyFocus(bool focused);
+    /// The app has focus while its window has it and no phone screen (an ad, a form) is over it; each
+    /// change of that is sent once with notifyFocus.
+    void setWindowFocused(bool focused) { changeFocus(focused, screenOver_); }
+    void setScreenOver(bool over) { changeFocus(windowFocused_, over); }
     /// Calls OnGUI of every live component that overrides it (for the immediate-mode layer).
     void forEachGUI(const std::function<void(Component&)>& visit);
 
@@ -90,6 +94,7 @@ private:
     void startPending();
     /// Phases 2 to 7, which a held game skips.
     void gamePhases();
+    void changeFocus(bool windowFocused, bool screenOver);
     template <void (Component::*Hook)()>
     void callList(List list);
     void joinLists(Component& c);
@@ -114,6 +119,8 @@ private:
     int64_t lastTicks_ = 0;
     bool quitRequested_ = false;
     bool gameHeld_ = false;
+    bool windowFocused_ = true;
+    bool screenOver_ = false;
 };
 
 }  // namespace pl

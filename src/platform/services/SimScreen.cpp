@@ -30,12 +30,10 @@ public:
 State gState;
 std::unique_ptr<ScreenModule> gModule;
 uint32_t gNextId = 1;
-bool gFocusTaken = false;
 const bool kRegistered = Reset::add([] {
     gState = State{};
     gModule.reset();
     gNextId = 1;
-    gFocusTaken = false;
 });
 
 bool ensureModule() {
@@ -51,16 +49,14 @@ bool ensureModule() {
     return true;
 }
 
-// Covers hold the game; covers and dialogs take focus and the pointer. Focus is notified on changes only.
+// Covers hold the game; covers and dialogs take focus and the pointer.
 void applyHold() {
     const bool covered = !gState.covers.empty();
-    const bool takeFocus = covered || !gState.dialogs.empty();
+    const bool over = covered || !gState.dialogs.empty();
     Engine::current().holdGame(covered);
     AudioListener::setHeld(covered);
-    Gui::setGameInputBlocked(takeFocus);
-    if (takeFocus == gFocusTaken) return;
-    gFocusTaken = takeFocus;
-    Engine::current().notifyFocus(!takeFocus);
+    Gui::setGameInputBlocked(over);
+    Engine::current().setScreenOver(over);
 }
 
 template <typename T>

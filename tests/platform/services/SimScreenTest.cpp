@@ -222,6 +222,18 @@ TEST_F(SimScreenTest, FocusIsLostOnceAndRegainedOnceAcrossOverlappingScreens) {
     EXPECT_EQ((probe_->focus), (std::vector<bool>{false, true}));
 }
 
+TEST_F(SimScreenTest, WindowFocusJoinsTheScreensWithoutPausing) {
+    const int updates = probe_->updates;
+    engine().setWindowFocused(false);  // another window clicked
+    runFrames(5);
+    EXPECT_EQ(probe_->updates, updates + 5);
+    pl::SimScreen::openCover(ad(0.5));
+    engine().setWindowFocused(true);  // back while the ad still covers the app
+    EXPECT_EQ(probe_->focus, std::vector<bool>{false});
+    runFor(0.6f);
+    EXPECT_EQ((probe_->focus), (std::vector<bool>{false, true}));
+}
+
 TEST_F(SimScreenTest, CallbacksMayOpenAndCloseScreens) {
     pl::CoverSpec second = ad(0.2);
     pl::CoverSpec first = ad(0.2);
