@@ -167,6 +167,32 @@ TEST_F(SimScreenTest, AttendedAdWaitsForTheCloseButtonAfterItAppears) {
     EXPECT_EQ(probe_->gameClicks, 0) << "the game took no input under the ad";
 }
 
+TEST_F(SimScreenTest, PersonAnswersTheReviewCardAndThePicker) {
+    pl::SimScreen::setAttended(true);
+    const float dp = pl::SimScreen::pixelsPerDp();
+    struct Case {
+        const char* what;
+        pl::CoverKind kind;
+        glm::vec2 button;  ///< top-left pixels
+    };
+    const Case cases[] = {
+        {"review: not now", pl::CoverKind::Review, {0.3f * 540, 480 + 100 * dp - 30 * dp}},
+        {"review: submit", pl::CoverKind::Review, {0.7f * 540, 480 + 100 * dp - 30 * dp}},
+        {"picker: done", pl::CoverKind::WifiPicker, {270, 960 - 56 * dp}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events_.clear();
+        pl::CoverSpec spec = ad(0.5);
+        spec.kind = c.kind;
+        const auto id = pl::SimScreen::openCover(std::move(spec));
+        runFor(1.0f);
+        ASSERT_TRUE(pl::SimScreen::isCoverOpen(id));
+        click(c.button);
+        EXPECT_EQ(events_, std::vector<std::string>{"closed by player"});
+    }
+}
+
 TEST_F(SimScreenTest, DialogTakesFocusAndInputWithoutPausingAndAnswersWhenDue) {
     std::vector<pl::DialogAnswer> answers;
     pl::DialogSpec form;
