@@ -167,6 +167,18 @@ TEST_F(SimScreenTest, AttendedAdWaitsForTheCloseButtonAfterItAppears) {
     EXPECT_EQ(probe_->gameClicks, 0) << "the game took no input under the ad";
 }
 
+TEST_F(SimScreenTest, RewardedAdClosedEarlyEarnsNothing) {
+    pl::SimScreen::setAttended(true);
+    pl::CoverSpec spec = ad(2.0);
+    spec.kind = pl::CoverKind::Rewarded;
+    spec.rewardAfter = 1.0;
+    pl::SimScreen::openCover(std::move(spec));
+    const float dp = pl::SimScreen::pixelsPerDp();
+    click({static_cast<float>(pl::Screen::width()) - 36 * dp, 36 * dp});
+    runFor(1.5f);
+    EXPECT_EQ(events_, std::vector<std::string>{"closed by player"});
+}
+
 TEST_F(SimScreenTest, PersonAnswersTheReviewCardAndThePicker) {
     pl::SimScreen::setAttended(true);
     const float dp = pl::SimScreen::pixelsPerDp();
