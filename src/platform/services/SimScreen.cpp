@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
 #include "platform/render/Gui.h"
 #include "platform/services/SimScreenState.h"
@@ -55,7 +56,7 @@ void applyHold() {
     const bool over = covered || !gState.dialogs.empty();
     Engine::current().holdGame(covered);
     AudioListener::setHeld(covered);
-    Gui::setGameInputBlocked(over);
+    Input::setGameBlocked(over);
     Engine::current().setScreenOver(over);
 }
 

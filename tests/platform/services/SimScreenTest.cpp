@@ -23,7 +23,10 @@ namespace {
 class GameProbe : public pl::Component {
 public:
     void Start() override { startRoutine(tickEveryTenth()); }
-    void Update() override { ++updates; }
+    void Update() override {
+        ++updates;
+        if (pl::Input::getMouseButtonUp(0)) ++pointerUps;
+    }
     void OnApplicationFocus(bool focused) override { focus.push_back(focused); }
     void OnGUI() override {
         if (pl::Gui::button({0, 0, static_cast<float>(pl::Screen::width()), static_cast<float>(pl::Screen::height())},
@@ -36,7 +39,7 @@ public:
             ++routineTicks;
         }
     }
-    int updates = 0, routineTicks = 0, gameClicks = 0;
+    int updates = 0, routineTicks = 0, gameClicks = 0, pointerUps = 0;
     std::vector<bool> focus;
 };
 
@@ -216,6 +219,7 @@ TEST_F(SimScreenTest, DialogTakesFocusAndInputWithoutPausingAndAnswersWhenDue) {
     EXPECT_EQ(probe_->focus, std::vector<bool>{false});
     click({270, 480});
     EXPECT_EQ(probe_->gameClicks, 0);
+    EXPECT_EQ(probe_->pointerUps, 0) << "the game reads no presses under a form";
     runFor(0.4f);
     EXPECT_TRUE(pl::SimScreen::hasDialog());
     EXPECT_EQ(probe_->updates, updates + 23);
@@ -226,6 +230,7 @@ TEST_F(SimScreenTest, DialogTakesFocusAndInputWithoutPausingAndAnswersWhenDue) {
     EXPECT_EQ((probe_->focus), (std::vector<bool>{false, true}));
     click({270, 480});
     EXPECT_EQ(probe_->gameClicks, 1);
+    EXPECT_EQ(probe_->pointerUps, 1);
 }
 
 TEST_F(SimScreenTest, PersonAnswersTheDialogWithItsButtons) {
