@@ -111,6 +111,7 @@ public:
     static std::optional<glm::vec4> bannerRect(std::string_view key);
 
     /// dp across the window's width (the profile's screen density; 360 by default); 0 or less is refused.
+    /// A device fact like the screen's size: kept when an engine ends.
     static void setDensity(float dpAcrossWidth);
     static float density();
     static float pixelsPerDp();

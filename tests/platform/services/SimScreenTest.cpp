@@ -47,11 +47,15 @@ class SimScreenTest : public pltest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        pl::Screen::setSize(540, 960);
         engine().addModule(&input_);
         engine().addModule(&render_);
         probe_ = &pl::GameObject::create("Probe").addComponent<GameProbe>();
         runFrames(1);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        pl::Screen::setSize(pl::Screen::kDefaultWidth, pl::Screen::kDefaultHeight);  // device facts outlive engines
+        pl::SimScreen::setDensity(360);
     }
     /// Presses and releases the primary pointer at a top-left pixel.
     void click(glm::vec2 topLeft) {
@@ -330,7 +334,7 @@ TEST_F(SimScreenTest, BannerSizesFollowTheDensityAndTheScreen) {
 }
 
 TEST_F(SimScreenTest, BannerViewsSitAtTheirPositionCodesInPixels) {
-    pl::SimScreen::setDensity(360);  // 1.5 pixels per dp on 540 x 960
+    // 1.5 pixels per dp on 540 x 960
     struct Case {
         int admobCode;
         glm::vec4 rect;
