@@ -203,12 +203,15 @@ void Engine::notifyFocus(bool focused) {
         if (t) t->OnApplicationFocus(focused);
 }
 
-void Engine::changeFocus(bool windowFocused, bool screenOver) {
-    const bool was = windowFocused_ && !screenOver_;
-    windowFocused_ = windowFocused;
-    screenOver_ = screenOver;
-    const bool now = windowFocused_ && !screenOver_;
-    if (now != was) notifyFocus(now);
+void Engine::setWindowFocused(bool focused) {
+    windowFocused_ = focused;
+    if (!screenOver_) notifyFocus(focused);
+}
+
+void Engine::setScreenOver(bool over) {
+    if (over == screenOver_) return;
+    screenOver_ = over;
+    if (windowFocused_) notifyFocus(!over);
 }
 
 void Engine::compactLists() {

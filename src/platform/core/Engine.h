@@ -60,10 +60,11 @@ public:
     bool quitRequested() const { return quitRequested_; }
     /// Sends OnApplicationFocus to every live component that overrides it.
     void notifyFocus(bool focused);
-    /// The app has focus while its window has it and no phone screen (an ad, a form) is over it; each
-    /// change of that is sent once with notifyFocus.
-    void setWindowFocused(bool focused) { changeFocus(focused, screenOver_); }
-    void setScreenOver(bool over) { changeFocus(windowFocused_, over); }
+    /// The window's focus events are sent on with notifyFocus, except while a phone screen (an ad, a
+    /// form) is over the app: that screen took the focus, and gives it back when it goes, if the window
+    /// has it then.
+    void setWindowFocused(bool focused);
+    void setScreenOver(bool over);
     /// Calls OnGUI of every live component that overrides it (for the immediate-mode layer).
     void forEachGUI(const std::function<void(Component&)>& visit);
 
@@ -94,7 +95,6 @@ private:
     void startPending();
     /// Phases 2 to 7, which a held game skips.
     void gamePhases();
-    void changeFocus(bool windowFocused, bool screenOver);
     template <void (Component::*Hook)()>
     void callList(List list);
     void joinLists(Component& c);

@@ -279,6 +279,13 @@ TEST_F(SimScreenTest, WindowFocusJoinsTheScreensWithoutPausing) {
     EXPECT_EQ(probe_->focus, std::vector<bool>{false});
     runFor(0.6f);
     EXPECT_EQ((probe_->focus), (std::vector<bool>{false, true}));
+
+    pl::SimScreen::openCover(ad(0.5));
+    engine().setWindowFocused(false);  // away while the ad shows, and still away when it ends
+    runFor(0.6f);
+    EXPECT_EQ((probe_->focus), (std::vector<bool>{false, true, false}));
+    engine().setWindowFocused(true);
+    EXPECT_EQ((probe_->focus), (std::vector<bool>{false, true, false, true}));
 }
 
 TEST_F(SimScreenTest, CallbacksMayOpenAndCloseScreens) {
