@@ -52,6 +52,7 @@ bool ensureModule() {
 
 // Covers hold the game; covers and dialogs take focus and the pointer.
 void applyHold() {
+    if (!Engine::exists()) return;
     const bool covered = !gState.covers.empty();
     const bool over = covered || !gState.dialogs.empty();
     Engine::current().holdGame(covered);
