@@ -205,6 +205,17 @@ void Engine::notifyFocus(bool focused) {
         if (t) t->OnApplicationFocus(focused);
 }
 
+void Engine::setWindowFocused(bool focused) {
+    windowFocused_ = focused;
+    if (!screenOver_) notifyFocus(focused);
+}
+
+void Engine::setScreenOver(bool over) {
+    if (over == screenOver_) return;
+    screenOver_ = over;
+    if (windowFocused_) notifyFocus(!over);
+}
+
 void Engine::compactLists() {
     if (!listsDirty_) return;
     listsDirty_ = false;

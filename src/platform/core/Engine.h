@@ -60,6 +60,11 @@ public:
     bool quitRequested() const { return quitRequested_; }
     /// Sends OnApplicationFocus to every live component that overrides it.
     void notifyFocus(bool focused);
+    /// The window's focus events are sent on with notifyFocus, except while a phone screen (an ad, a
+    /// form) is over the app: that screen took the focus, and gives it back when it goes, if the window
+    /// has it then.
+    void setWindowFocused(bool focused);
+    void setScreenOver(bool over);
     /// Calls OnGUI of every live component that overrides it (for the immediate-mode layer).
     void forEachGUI(const std::function<void(Component&)>& visit);
 
@@ -114,6 +119,8 @@ private:
     int64_t lastTicks_ = 0;
     bool quitRequested_ = false;
     bool gameHeld_ = false;
+    bool windowFocused_ = true;
+    bool screenOver_ = false;
 };
 
 }  // namespace pl

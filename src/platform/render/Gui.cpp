@@ -14,8 +14,6 @@ struct State {
     glm::vec4 color{1};
     glm::vec2 pressStart{-1e9f};  // where the primary pointer last went down, top-left pixels
     bool drawing = false;
-    bool gameBlocked = false;
-    bool inSystemLayer = false;
     void (*systemLayer)() = nullptr;
 };
 State gState;
@@ -40,6 +38,7 @@ glm::vec2 Gui::pointer() {
 void Gui::beginPass(bool draw) {
     gState.color = glm::vec4(1);
     gState.drawing = draw;
+    const Input::SystemRead read;  // a press starts for whichever layer it lands on
     if (Input::getMouseButtonDown(0)) gState.pressStart = pointer();
 }
 
@@ -48,10 +47,9 @@ void Gui::endPass() { gState.drawing = false; }
 bool Gui::button(const Rect& rect, std::string_view label) {
     const glm::vec2 p = pointer();
     const bool pressedInside = rect.contains(gState.pressStart);
-    const bool takesPresses = !gState.gameBlocked || gState.inSystemLayer;
-    const bool clicked = takesPresses && Input::getMouseButtonUp(0) && pressedInside && rect.contains(p);
+    const bool clicked = Input::getMouseButtonUp(0) && pressedInside && rect.contains(p);
     if (gState.drawing && gState.color.a > 0) {
-        const bool held = takesPresses && Input::getMouseButton(0) && pressedInside && rect.contains(p);
+        const bool held = Input::getMouseButton(0) && pressedInside && rect.contains(p);
         ImDrawList* dl = ImGui::GetBackgroundDrawList();
         const ImVec2 a(rect.x, rect.y), b(rect.x + rect.width, rect.y + rect.height);
         const float rounding = std::min(rect.height * 0.2f, 8.f);
@@ -78,16 +76,13 @@ void Gui::label(const Rect& rect, std::string_view text, float pixelSize, const 
     ImGui::GetBackgroundDrawList()->AddText(ImGui::GetFont(), pixelSize, at, tinted(rgba), begin, end);
 }
 
-void Gui::setGameInputBlocked(bool blocked) { gState.gameBlocked = blocked; }
-bool Gui::gameInputBlocked() { return gState.gameBlocked; }
 void Gui::setSystemLayer(void (*draw)()) { gState.systemLayer = draw; }
 
 void Gui::drawSystemLayer() {
     if (!gState.systemLayer) return;
     gState.color = glm::vec4(1);
-    gState.inSystemLayer = true;
+    const Input::SystemRead read;
     gState.systemLayer();
-    gState.inSystemLayer = false;
 }
 
 }  // namespace pl

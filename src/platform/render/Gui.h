@@ -30,11 +30,8 @@ public:
     static void fill(const Rect& rect, const glm::vec4& rgba, float rounding = 0);
     static void label(const Rect& rect, std::string_view text, float pixelSize, const glm::vec4& rgba = glm::vec4(1));
 
-    /// While blocked (a phone screen is over the app) the game's buttons and UI take no presses.
-    static void setGameInputBlocked(bool blocked);
-    static bool gameInputBlocked();
     /// The phone's own screens: drawn after every OnGUI hook, and their buttons take presses while the
-    /// game's are blocked. One layer; null removes it.
+    /// game's input is blocked (Input::setGameBlocked). One layer; null removes it.
     static void setSystemLayer(void (*draw)());
     /// Calls the system layer; the immediate-mode layer does, at the end of each pass.
     static void drawSystemLayer();

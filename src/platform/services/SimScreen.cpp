@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
 #include "platform/render/Gui.h"
 #include "platform/services/SimScreenState.h"
@@ -30,12 +31,10 @@ public:
 State gState;
 std::unique_ptr<ScreenModule> gModule;
 uint32_t gNextId = 1;
-bool gFocusTaken = false;
 const bool kRegistered = Reset::add([] {
     gState = State{};
     gModule.reset();
     gNextId = 1;
-    gFocusTaken = false;
 });
 
 bool ensureModule() {
@@ -51,16 +50,15 @@ bool ensureModule() {
     return true;
 }
 
-// Covers hold the game; covers and dialogs take focus and the pointer. Focus is notified on changes only.
+// Covers hold the game; covers and dialogs take focus and the pointer.
 void applyHold() {
+    if (!Engine::exists()) return;
     const bool covered = !gState.covers.empty();
-    const bool takeFocus = covered || !gState.dialogs.empty();
+    const bool over = covered || !gState.dialogs.empty();
     Engine::current().holdGame(covered);
     AudioListener::setHeld(covered);
-    Gui::setGameInputBlocked(takeFocus);
-    if (takeFocus == gFocusTaken) return;
-    gFocusTaken = takeFocus;
-    Engine::current().notifyFocus(!takeFocus);
+    Input::setGameBlocked(over);
+    Engine::current().setScreenOver(over);
 }
 
 template <typename T>
@@ -68,21 +66,34 @@ auto findById(std::vector<T>& list, uint32_t id) {
     return std::find_if(list.begin(), list.end(), [id](const T& item) { return item.id == id; });
 }
 
-// Callbacks run after the screen's state is settled: they may open or close anything.
-void finishCover(SimScreen::CoverId id, CoverEnd end) {
-    auto it = findById(gState.covers, id);
-    auto onClosed = std::move(it->spec.onClosed);
-    gState.covers.erase(it);
+template <typename T, typename Spec>
+uint32_t openOn(std::vector<T>& list, Spec spec) {
+    if (!ensureModule()) return 0;
+    const uint32_t id = gNextId++;
+    T& item = list.emplace_back();
+    item.id = id;
+    item.spec = std::move(spec);
+    item.openedAt = Time::realtimeExact();
     applyHold();
-    if (onClosed) onClosed(end);
+    return id;
 }
 
-void finishDialog(SimScreen::DialogId id, DialogAnswer answer) {
-    auto it = findById(gState.dialogs, id);
-    auto onAnswered = std::move(it->spec.onAnswered);
-    gState.dialogs.erase(it);
+template <typename T>
+void closeOn(std::vector<T>& list, uint32_t id) {
+    auto it = findById(list, id);
+    if (it == list.end()) return;
+    list.erase(it);
     applyHold();
-    if (onAnswered) onAnswered(answer);
+}
+
+// The callback runs after the screen's state is settled: it may open or close anything.
+template <typename T, typename Spec, typename Arg>
+void finishOn(std::vector<T>& list, uint32_t id, std::function<void(Arg)> Spec::*callback, Arg arg) {
+    auto it = findById(list, id);
+    auto call = std::move(it->spec.*callback);
+    list.erase(it);
+    applyHold();
+    if (call) call(arg);
 }
 
 bool due(double openedAt, double after, double now) { return after >= 0 && now - openedAt + kClockSlack >= after; }
@@ -99,7 +110,7 @@ bool stepCovers(double now, uint32_t idsBefore) {
         }
         const bool timedOut = !gState.attended && due(cover.openedAt, cover.spec.seconds, now);
         if (cover.closeClicked || timedOut) {
-            finishCover(cover.id, cover.closeClicked ? CoverEnd::Player : CoverEnd::TimedOut);
+            finishOn(gState.covers, cover.id, &CoverSpec::onClosed, cover.closeClicked ? CoverEnd::Player : CoverEnd::TimedOut);
             return true;
         }
     }
@@ -110,11 +121,11 @@ bool stepDialogs(double now, uint32_t idsBefore) {
     for (const OpenDialog& dialog : gState.dialogs) {
         if (dialog.id >= idsBefore) continue;
         if (dialog.clicked) {
-            finishDialog(dialog.id, *dialog.clicked);
+            finishOn(gState.dialogs, dialog.id, &DialogSpec::onAnswered, *dialog.clicked);
             return true;
         }
         if (!gState.attended && due(dialog.openedAt, dialog.spec.answerAfter, now)) {
-            finishDialog(dialog.id, DialogAnswer::Scripted);
+            finishOn(gState.dialogs, dialog.id, &DialogSpec::onAnswered, DialogAnswer::Scripted);
             return true;
         }
     }
@@ -136,38 +147,14 @@ State& state() { return gState; }
 
 using simscreen::gState;
 
-SimScreen::CoverId SimScreen::openCover(CoverSpec spec) {
-    if (!simscreen::ensureModule()) return 0;
-    const CoverId id = simscreen::gNextId++;
-    gState.covers.push_back({id, std::move(spec), Time::realtimeExact()});
-    simscreen::applyHold();
-    return id;
-}
-
-void SimScreen::closeCover(CoverId id) {
-    auto it = simscreen::findById(gState.covers, id);
-    if (it == gState.covers.end()) return;
-    gState.covers.erase(it);
-    simscreen::applyHold();
-}
+SimScreen::CoverId SimScreen::openCover(CoverSpec spec) { return simscreen::openOn(gState.covers, std::move(spec)); }
+void SimScreen::closeCover(CoverId id) { simscreen::closeOn(gState.covers, id); }
 
 bool SimScreen::isCoverOpen(CoverId id) { return simscreen::findById(gState.covers, id) != gState.covers.end(); }
 bool SimScreen::covered() { return !gState.covers.empty(); }
 
-SimScreen::DialogId SimScreen::openDialog(DialogSpec spec) {
-    if (!simscreen::ensureModule()) return 0;
-    const DialogId id = simscreen::gNextId++;
-    gState.dialogs.push_back({id, std::move(spec), Time::realtimeExact(), std::nullopt});
-    simscreen::applyHold();
-    return id;
-}
-
-void SimScreen::closeDialog(DialogId id) {
-    auto it = simscreen::findById(gState.dialogs, id);
-    if (it == gState.dialogs.end()) return;
-    gState.dialogs.erase(it);
-    simscreen::applyHold();
-}
+SimScreen::DialogId SimScreen::openDialog(DialogSpec spec) { return simscreen::openOn(gState.dialogs, std::move(spec)); }
+void SimScreen::closeDialog(DialogId id) { simscreen::closeOn(gState.dialogs, id); }
 
 bool SimScreen::isDialogOpen(DialogId id) { return simscreen::findById(gState.dialogs, id) != gState.dialogs.end(); }
 bool SimScreen::hasDialog() { return !gState.dialogs.empty(); }

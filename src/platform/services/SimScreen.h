@@ -4,13 +4,17 @@
 //    does: OnApplicationFocus(false), no game frames (game time stands still, real time and the services
 //    go on), the game's audio paused, only the cover drawn; then OnApplicationFocus(true). The pause is
 //    the cover's own: it never touches Time::timeScale or AudioListener::pause, so its end resumes
-//    nothing that something else paused.
+//    nothing that something else paused. The engine's after-late modules (the game's main-thread
+//    dispatcher) wait too, as an app's loop does on a phone; what they hold runs once the cover goes.
 //  - dialogs: the consent and privacy-options forms; focus notifications only, the game keeps running.
 //  - banner views by key, drawn in screen space above the game's UI.
 // With a person at the window (attended) covers and dialogs wait for a click on their buttons; otherwise
 // (headless, --autoplay) they close or answer by themselves after their scripted time.
 // Sizes are in dp: the screen is density() dp across the window's width.
+// The screen's clock runs each frame right after input: what falls due (and a click of the frame
+// before) is acted on there, before the game's frame.
 // Main thread only: every call, and every callback (the SDK hands callbacks to its own thread itself).
+// Covers and dialogs need a running engine: without one they do not open (0, and a log line).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -86,6 +90,9 @@ public:
     static bool isCoverOpen(CoverId id);
     /// A cover is up: the game gets no frames, no input, no audio.
     static bool covered();
+    /// Draws an ad's creative as it looks when it opens, into a box of the screen (top-left pixels:
+    /// x, y, width, height) for developer scenes; call it inside OnGUI.
+    static void drawPreview(const CoverSpec& spec, const glm::vec4& rect);
 
     using DialogId = uint32_t;  ///< 0 is no dialog
     static DialogId openDialog(DialogSpec spec);
@@ -103,7 +110,8 @@ public:
     /// The view's creative in top-left screen pixels (x, y, width, height); null when no such view.
     static std::optional<glm::vec4> bannerRect(std::string_view key);
 
-    /// dp across the window's width (the profile's screen density; 360 by default).
+    /// dp across the window's width (the profile's screen density; 360 by default); 0 or less is refused.
+    /// A device fact like the screen's size: kept when an engine ends.
     static void setDensity(float dpAcrossWidth);
     static float density();
     static float pixelsPerDp();

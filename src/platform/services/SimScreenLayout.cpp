@@ -12,6 +12,8 @@ constexpr float kBannerMinHeightDp = 50;
 constexpr float kBannerMaxHeightDp = 90;
 constexpr float kBannerMaxScreenShare = 0.15f;
 constexpr float kAdaptiveHeightPerWidth = 50.f / 320.f;
+// A fact of the device, as the screen's size is: set once from the profile, kept across engines.
+float gDensity = 360;
 
 simscreen::BannerView* findBanner(std::string_view key) {
     auto& banners = simscreen::state().banners;
@@ -34,9 +36,9 @@ std::optional<ScreenPosition> admobPosition(int code) {
 }
 
 void SimScreen::setDensity(float dpAcrossWidth) {
-    if (dpAcrossWidth > 0) simscreen::state().density = dpAcrossWidth;
+    if (dpAcrossWidth > 0) gDensity = dpAcrossWidth;
 }
-float SimScreen::density() { return simscreen::state().density; }
+float SimScreen::density() { return gDensity; }
 float SimScreen::pixelsPerDp() { return static_cast<float>(Screen::width()) / density(); }
 
 glm::vec2 SimScreen::screenSizeDp() {

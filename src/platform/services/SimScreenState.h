@@ -34,7 +34,6 @@ struct State {
     std::vector<OpenCover> covers;  ///< oldest first; the last is on top
     std::vector<OpenDialog> dialogs;
     std::vector<BannerView> banners;
-    float density = 360;
     bool attended = false;
 };
 

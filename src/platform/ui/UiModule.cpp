@@ -3,7 +3,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
-#include "platform/render/Gui.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiRenderer.h"
 
@@ -23,7 +22,7 @@ void UiModule::detach(Engine& engine, RenderModule* render) {
 }
 
 void UiModule::onInput() {
-    if (Gui::gameInputBlocked()) return;  // a phone screen over the app takes the pointer
+    if (Input::gameBlocked()) return;  // a phone screen over the app takes the pointer, hover included
     if (EventSystem* events = EventSystem::current())
         events->process(Input::mousePosition(), Input::getMouseButtonDown(0), Input::getMouseButtonUp(0));
 }
