@@ -122,6 +122,7 @@ TEST_F(DeviceProfileTest, ServiceSectionErrorsNameTheFileThePathAndWhatWasExpect
         {R"({"review":{"request":"fails"}})", "$.review.request: expected one of"},
         {R"({"wifiPicker":{"coverTime":"long"}})", "$.wifiPicker.coverTime: expected number"},
         {R"({"screenWidthDp":10})", "$.screenWidthDp: expected number 100 to 4000"},
+        {R"({"ads":{"max":{"interstitial":{"fil":["fill"]}}}})", "$.ads.max.interstitial.fil: unknown key"},
     };
     for (const auto& c : cases) {
         const auto file = write(c.text);
