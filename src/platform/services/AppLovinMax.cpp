@@ -24,10 +24,9 @@ struct FullScreen {
     bool loading = false;
 };
 
+// Settings before init are only recorded in the services log: nothing here depends on them.
 struct State {
-    bool verbose = false, ageRestricted = false, consent = false, initialized = false;
-    std::string sdkKey;
-    std::vector<std::string> testDevices, adUnits;
+    bool consent = false, initialized = false;
     std::map<std::string, Banner> banners;
     std::map<std::pair<AdKind, std::string>, FullScreen> ads;
     uint64_t generations = 0;
@@ -209,22 +208,10 @@ const bool kRegistered = Reset::add([] {
 
 }  // namespace
 
-void AppLovinMax::setVerboseLogging(bool enabled) {
-    logSetting("setVerboseLogging", enabled);
-    std::lock_guard lock(gMutex);
-    gState.verbose = enabled;
-}
-
-void AppLovinMax::setIsAgeRestrictedUser(bool restricted) {
-    logSetting("setIsAgeRestrictedUser", restricted);
-    std::lock_guard lock(gMutex);
-    gState.ageRestricted = restricted;
-}
-
-void AppLovinMax::setTestDeviceAdvertisingIds(std::vector<std::string> ids) {
+void AppLovinMax::setVerboseLogging(bool enabled) { logSetting("setVerboseLogging", enabled); }
+void AppLovinMax::setIsAgeRestrictedUser(bool restricted) { logSetting("setIsAgeRestrictedUser", restricted); }
+void AppLovinMax::setTestDeviceAdvertisingIds(const std::vector<std::string>& ids) {
     logSetting("setTestDeviceAdvertisingIds", ids);
-    std::lock_guard lock(gMutex);
-    gState.testDevices = std::move(ids);
 }
 
 void AppLovinMax::setHasUserConsent(bool consent) {
@@ -238,19 +225,11 @@ bool AppLovinMax::hasUserConsent() {
     return gState.consent;
 }
 
-void AppLovinMax::setSdkKey(std::string key) {
-    // The key is a credential: the log says only that one was set.
-    logSetting("setSdkKey", !key.empty());
-    std::lock_guard lock(gMutex);
-    gState.sdkKey = std::move(key);
-}
+// The key is a credential: the log says only whether one was set.
+void AppLovinMax::setSdkKey(const std::string& key) { logSetting("setSdkKey", !key.empty()); }
 
-void AppLovinMax::initialize(std::vector<std::string> adUnitIds) {
+void AppLovinMax::initialize(const std::vector<std::string>& adUnitIds) {
     logSetting("initialize", adUnitIds);
-    {
-        std::lock_guard lock(gMutex);
-        gState.adUnits = std::move(adUnitIds);
-    }
     gNetwork.post(
         [] {
             {

@@ -3,7 +3,8 @@
 // ad units, a banner per unit at a MAX position code (0 top-left, 1 top-centre, 2 top-right, 3 centred,
 // 4 centre-left, 5 centre-right, 6 bottom-left, 7 bottom-centre, 8 bottom-right) with auto refresh, and
 // interstitial, rewarded and app-open ads: load, ready check, show. Events arrive on the SDK's thread.
-// Desktop: answers follow the profile's "ads.max" section; every call and event is in the services log.
+// Desktop: answers follow the profile's "ads.max" section; every call (settings included) and event is
+// in the services log.
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,13 +54,13 @@ class AppLovinMax {
 public:
     static void setVerboseLogging(bool enabled);
     static void setIsAgeRestrictedUser(bool restricted);
-    static void setTestDeviceAdvertisingIds(std::vector<std::string> ids);
+    static void setTestDeviceAdvertisingIds(const std::vector<std::string>& ids);
     /// Any time, also after init.
     static void setHasUserConsent(bool consent);
     static bool hasUserConsent();
-    static void setSdkKey(std::string key);
+    static void setSdkKey(const std::string& key);
     /// `adUnitIds` in the order given; sdkInitialized() fires on the SDK thread after the init latency.
-    static void initialize(std::vector<std::string> adUnitIds);
+    static void initialize(const std::vector<std::string>& adUnitIds);
     static bool isInitialized();
     static ServiceEvent<>& sdkInitialized();
 

@@ -2,6 +2,7 @@
 // The simulated SDKs' way onto the screen from any thread: the screen is main-thread only, so each call
 // is handed to the main thread, and what the screen answers comes back as a job on the SDK's thread.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/services/ServiceWorker.h"

@@ -111,7 +111,6 @@ void ServiceWorker::runFront() {
 }
 
 void ServiceWorker::run() {
-    threadId_ = std::this_thread::get_id();
     std::unique_lock lock(mutex_);
     while (!stopped_) {
         if (jobs_.empty()) {

@@ -3,7 +3,6 @@
 // service clock (FIFO when equal), so a service's answers arrive off the main thread after the latency its
 // profile asks for. While a fixed-step engine drives the clock, due jobs of all workers run one at a time,
 // in (due time, post order), while the engine's frame waits: the same run gives the same timeline.
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -35,8 +34,6 @@ public:
     /// Waits until no job is pending or running, or `timeoutSeconds` passed. True when idle.
     /// While the engine drives the clock, jobs not yet due wait for frames: idle means nothing is due.
     bool waitIdle(double timeoutSeconds = 5);
-    /// True on this worker's own thread.
-    bool onThread() const { return std::this_thread::get_id() == threadId_; }
 
     /// Stops every live worker (class-wide state resets call it first, so no service thread
     /// hands work over while that state is being cleared).
@@ -66,7 +63,6 @@ private:
     std::condition_variable idle_;
     std::map<Key, Job> jobs_;
     std::thread thread_;
-    std::atomic<std::thread::id> threadId_{};
     bool granted_ = false;  // the engine-driven clock let the front job run
     bool running_ = false;  // a job is executing
     bool stopped_ = false;
