@@ -252,9 +252,9 @@ void Engine::endOfFrame() {
 
 void Engine::runFrame() {
     advanceClocks();
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onInput();
     // Service answers due by now are handed over before the frame uses them, covered or not.
     ServiceClock::reach(Time::realtime_, Time::frameCount_, config_.fixedFrameDt > 0);
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onInput();
     if (!gameHeld_) gamePhases();
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onRender();
     endOfFrame();
