@@ -25,6 +25,7 @@ void EngineFixture::SetUp() {
 }
 
 void EngineFixture::startEngine() {
+    engine_.reset();  // the last launch ends first: its reset must not undo the new engine's start
     pl::Application::setDataDirectory(dataDir_);
     pl::Application::setHeadless(true);
     pl::EngineConfig config;

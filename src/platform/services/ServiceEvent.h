@@ -13,7 +13,7 @@ namespace pl {
 template <class... Args>
 class ServiceEvent {
 public:
-    using Handler = std::function<void(Args...)>;
+    using Handler = std::function<void(const Args&...)>;
     using Id = int;
 
     /// Returns the id that unsubscribes it.

@@ -2,10 +2,18 @@
 // frame whose clock first reaches T, before that frame goes on, one job at a time across workers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "SdkFixture.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/AdMob.h"
+#include "platform/services/AdMobBannerView.h"
+#include "platform/services/AppLovinMax.h"
 #include "platform/services/ServiceWorker.h"
+#include "platform/services/UserMessagingPlatform.h"
 
 namespace {
 
@@ -64,6 +72,41 @@ TEST_F(ServiceClockTest, EveryServicesLogLineCarriesTheClockAndTheFrame) {
     pl::AnalyticsLog::append(pl::AnalyticsLog::record("test", "call", "x"));
     const auto r = pl::AnalyticsLog::records().back();
     EXPECT_EQ(r.dump(), R"({"service":"test","kind":"call","name":"x","t":0.08,"frame":4})");
+}
+
+// Several SDK threads answering in the same frames still give one timeline.
+TEST_F(ServiceClockTest, TwoRunsOfTheSameScriptWriteTheSameServicesLog) {
+    const auto runOnce = [this] {
+        std::filesystem::remove_all(dataDir());
+        startEngine();
+        script([](pl::ServiceScripts& s) {
+            s.consent.region = pl::ConsentRegion::Eea;
+            s.consent.updateLatency = 0.5;  // the same latency everywhere: answers fall in the same frames
+            s.consent.timeOnForm = 0.5;
+            s.ads.max.initLatency = 0.5;
+            s.ads.admob.initLatency = 0.5;
+            s.ads.max.interstitial.fill = {pl::AdLoadOutcome::NoFill, pl::AdLoadOutcome::Fill};
+        });
+        pl::AppLovinMax::initialize({"inter"});
+        pl::AdMob::initialize([] {});
+        pl::UserMessagingPlatform::requestConsentInfoUpdate({}, [](auto) {
+            pl::UserMessagingPlatform::loadAndShowConsentFormIfRequired([](auto) {});
+        });
+        pl::AppLovinMax::sdkInitialized().subscribe([] { pl::AppLovinMax::loadInterstitial("inter"); });
+        pl::AppLovinMax::interstitial().loadFailed.subscribe([](const auto&, const auto&) { pl::AppLovinMax::loadInterstitial("inter"); });
+        pl::AppLovinMax::interstitial().loaded.subscribe([](const auto& unit, const auto&) { pl::AppLovinMax::showInterstitial(unit); });
+        auto banner = pl::AdMobBannerView::create("b", pl::AdMob::kMediumRectangle, 6);
+        banner->loadAd({});
+        runFor(12);
+        std::ifstream in(dataDir() / pl::AnalyticsLog::kFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string first = runOnce();
+    EXPECT_NE(first.find(R"("name":"hidden")"), std::string::npos) << first;
+    EXPECT_NE(first.find(R"("name":"formDismissed")"), std::string::npos);
+    EXPECT_EQ(first, runOnce());
 }
 
 }  // namespace
