@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "content/GameContent.h"
 #include "content/GameScene.h"
 #include "content/ValidateLevels.h"
+#include "content/demo/AdPreview.h"
 #include "platform/anim/CharactersGallery.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -19,6 +21,7 @@
 #include "platform/render/DemoScene.h"
 #include "platform/render/Screenshot.h"
 #include "platform/services/DeviceProfile.h"
+#include "platform/services/SimScreen.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/DemoUi.h"
 
@@ -34,19 +37,20 @@ int printPrefs() {
 // Scenes for --scene besides the game, which is registered by the game's content.
 struct NamedScene {
     const char* name;
-    pl::SceneManager::Builder build;
+    std::function<void(pl::Scene&, const Options&)> build;
 };
 constexpr int kNamedSceneIndex = 100;
 
 const std::vector<NamedScene>& namedScenes() {
     static const std::vector<NamedScene> all = {
-        {"empty", [](pl::Scene&) {}},
+        {"empty", [](pl::Scene&, const Options&) {}},
         {"demo",
-         [](pl::Scene& s) {
+         [](pl::Scene& s, const Options&) {
              pl::buildDemoScene(s);
              pl::addDemoUi();
          }},
-        {"characters", [](pl::Scene& s) { pl::buildCharactersGallery(s); }},
+        {"characters", [](pl::Scene& s, const Options&) { pl::buildCharactersGallery(s); }},
+        {"adpreview", [](pl::Scene& s, const Options& o) { content::buildAdPreview(s, o.bannerPosition); }},
     };
     return all;
 }
@@ -132,10 +136,11 @@ int run(const Options& o) {
 
     pl::Engine engine(engineConfig(o));
     PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty());
+    pl::SimScreen::setAttended(runtime.hasWindow() && !o.autoplay);
     if (game) {
         pl::SceneManager::loadScene(content::kGameSceneIndex);
     } else {
-        pl::SceneManager::registerScene(kNamedSceneIndex, o.scene, named->build);
+        pl::SceneManager::registerScene(kNamedSceneIndex, o.scene, [&o, named](pl::Scene& s) { named->build(s, o); });
         pl::SceneManager::loadScene(kNamedSceneIndex);
     }
     engine.runFrame();  // the load happens at the end of this frame

@@ -138,7 +138,7 @@ void Engine::advanceClocks() {
     dt = std::min(dt, kMaxFrameDt);
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = dt;
-    Time::deltaTime_ = dt * Time::timeScale_;
+    Time::deltaTime_ = gameHeld_ ? 0.f : dt * Time::timeScale_;
     Time::realtime_ += dt;
     Time::time_ += Time::deltaTime_;
     fixedAccumulator_ += Time::deltaTime_;
@@ -203,6 +203,17 @@ void Engine::notifyFocus(bool focused) {
         if (t) t->OnApplicationFocus(focused);
 }
 
+void Engine::setWindowFocused(bool focused) {
+    windowFocused_ = focused;
+    if (!screenOver_) notifyFocus(focused);
+}
+
+void Engine::setScreenOver(bool over) {
+    if (over == screenOver_) return;
+    screenOver_ = over;
+    if (windowFocused_) notifyFocus(!over);
+}
+
 void Engine::compactLists() {
     if (!listsDirty_) return;
     listsDirty_ = false;
@@ -240,6 +251,12 @@ void Engine::endOfFrame() {
 void Engine::runFrame() {
     advanceClocks();
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onInput();
+    if (!gameHeld_) gamePhases();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onRender();
+    endOfFrame();
+}
+
+void Engine::gamePhases() {
     fixedSteps();
     startPending();
     callList<&Component::Update>(kUpdate);
@@ -248,8 +265,6 @@ void Engine::runFrame() {
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onAnimate();
     callList<&Component::LateUpdate>(kLate);
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onAfterLateUpdate();
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onRender();
-    endOfFrame();
 }
 
 void Engine::runFrames(int n) {
