@@ -6,6 +6,7 @@
 #include "platform/anim/AnimationModule.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Clip.h"
+#include "platform/anim/GameClips.h"
 #include "platform/anim/HumanoidSkeleton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -39,6 +40,7 @@ int main() {
     config.fixedFrameDt = 0.02f;
     config.targetFrameRate = 0;
     pl::Engine engine(config);
+    pl::registerGameClips();
     std::vector<pl::Animator*> animators;
     const auto clips = pl::clipsFor(pl::RigKind::Humanoid);
     for (size_t i = 0; i < clips.size(); ++i) {

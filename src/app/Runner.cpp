@@ -11,6 +11,7 @@
 #include "content/GameScene.h"
 #include "content/ValidateLevels.h"
 #include "platform/anim/CharactersGallery.h"
+#include "platform/anim/GameClips.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -101,6 +102,7 @@ int run(const Options& o) {
         return 2;
     }
     pl::DeviceProfile::setCurrent(profile);
+    pl::registerGameClips();
 
     const bool game = o.scene.empty() || o.scene == "game";
     const NamedScene* named = game ? nullptr : findScene(o.scene);

@@ -18,9 +18,10 @@ void readyToPunch(float ph, Pose& p) {
 // The stretch tweens the arm's length, so the punch holds the bones on their rest line.
 void stopAnim(float, Pose& p) { p = Pose(); }
 
+// StopAnim first: a fresh arm holds still.
 constexpr std::array kClips{
-    Clip{"ReadyToPunch", RigKind::Arm, 0.5f, readyToPunch},
     Clip{"StopAnim", RigKind::Arm, 1.0f, stopAnim},
+    Clip{"ReadyToPunch", RigKind::Arm, 0.5f, readyToPunch},
 };
 
 }  // namespace

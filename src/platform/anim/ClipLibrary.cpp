@@ -1,8 +1,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "platform/anim/Clip.h"
 #include "platform/anim/ClipSets.h"
+#include "platform/anim/GameClips.h"
 
 namespace pl {
 namespace {
@@ -31,17 +31,9 @@ const std::array<Clip, kHumanOrder.size()>& humanClips() {
 
 }  // namespace
 
-std::span<const Clip> clipsFor(RigKind rig) {
-    if (rig == RigKind::Arm) return clipsets::arm();
-    return humanClips();
+void registerGameClips() {
+    registerClips(RigKind::Humanoid, humanClips());
+    registerClips(RigKind::Arm, clipsets::arm());
 }
-
-const Clip* findClip(RigKind rig, std::string_view name) {
-    for (const Clip& c : clipsFor(rig))
-        if (c.name == name) return &c;
-    return nullptr;
-}
-
-const Clip& defaultClip(RigKind rig) { return *findClip(rig, rig == RigKind::Arm ? "StopAnim" : "Idle"); }
 
 }  // namespace pl

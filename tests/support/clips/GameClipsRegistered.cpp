@@ -1,0 +1,10 @@
+// Test programs that hold the game's clips start as the app does: with them registered, before any test
+// builds a character.
+#include "platform/anim/GameClips.h"
+
+namespace {
+const bool kClipsRegistered = [] {
+    pl::registerGameClips();
+    return true;
+}();
+}  // namespace
