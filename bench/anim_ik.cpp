@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "content/clips/GameClips.h"
 #include "platform/anim/AnimationModule.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Clip.h"
-#include "platform/anim/GameClips.h"
 #include "platform/anim/HumanoidSkeleton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -10,18 +10,18 @@
 #include "content/GameContent.h"
 #include "content/GameScene.h"
 #include "content/ValidateLevels.h"
-#include "platform/anim/CharactersGallery.h"
-#include "platform/anim/GameClips.h"
+#include "content/clips/GameClips.h"
+#include "content/demo/CharactersGallery.h"
+#include "content/demo/DemoScene.h"
+#include "content/demo/DemoUi.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/render/DemoScene.h"
 #include "platform/render/Screenshot.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/store/Prefs.h"
-#include "platform/ui/DemoUi.h"
 
 namespace app {
 namespace {

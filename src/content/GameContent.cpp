@@ -8,7 +8,7 @@
 #include "content/GameScene.h"
 #include "content/LevelBuilder.h"
 #include "content/LevelTemplateLoader.h"
-#include "platform/anim/GameClips.h"
+#include "content/clips/GameClips.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/store/Json.h"

@@ -1,6 +1,6 @@
 // Test programs that hold the game's clips start as the app does: with them registered, before any test
 // builds a character.
-#include "platform/anim/GameClips.h"
+#include "content/clips/GameClips.h"
 
 namespace {
 const bool kClipsRegistered = [] {

@@ -1,8 +1,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "platform/anim/ClipSets.h"
-#include "platform/anim/GameClips.h"
+#include "content/clips/ClipSets.h"
+#include "content/clips/GameClips.h"
 
 namespace pl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/ui/DemoUi.h"
+#include "content/demo/DemoUi.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "RenderFixture.h"
+#include "content/demo/DemoScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DemoScene.h"
 #include "platform/render/Light.h"
+#include "platform/render/RenderFixture.h"
 #include "platform/render/Screenshot.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Clips of the one-arm rig: the cocked, trembling fist while aiming and the straight arm of the punch.
 #include <array>
 
-#include "platform/anim/ClipMath.h"
-#include "platform/anim/ClipSets.h"
+#include "content/clips/ClipMath.h"
+#include "content/clips/ClipSets.h"
 
 namespace pl {
 namespace {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/anim/ClipMath.h"
-#include "platform/anim/ClipSets.h"
+#include "content/clips/ClipMath.h"
+#include "content/clips/ClipSets.h"
 
 namespace pl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/DemoScene.h"
+#include "content/demo/DemoScene.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"

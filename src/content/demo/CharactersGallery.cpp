@@ -1,4 +1,4 @@
-#include "platform/anim/CharactersGallery.h"
+#include "content/demo/CharactersGallery.h"
 
 #include <cmath>
 #include <string>

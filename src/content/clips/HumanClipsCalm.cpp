@@ -1,8 +1,8 @@
 // Quiet humanoid clips: standing, sitting, lying, reading, looking out.
 #include <array>
 
-#include "platform/anim/ClipMath.h"
-#include "platform/anim/ClipSets.h"
+#include "content/clips/ClipMath.h"
+#include "content/clips/ClipSets.h"
 
 namespace pl {
 namespace {

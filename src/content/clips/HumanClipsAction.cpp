@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "platform/anim/ClipMath.h"
-#include "platform/anim/ClipSets.h"
+#include "content/clips/ClipMath.h"
+#include "content/clips/ClipSets.h"
 
 namespace pl {
 namespace {
