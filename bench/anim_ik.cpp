@@ -40,7 +40,7 @@ int main() {
     config.fixedFrameDt = 0.02f;
     config.targetFrameRate = 0;
     pl::Engine engine(config);
-    pl::registerGameClips();
+    content::registerGameClips();
     std::vector<pl::Animator*> animators;
     const auto clips = pl::clipsFor(pl::RigKind::Humanoid);
     for (size_t i = 0; i < clips.size(); ++i) {

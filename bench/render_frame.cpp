@@ -181,7 +181,7 @@ int main() {
         }
         engine.addModule(&input);
         engine.addModule(&render);
-        pl::buildDemoScene(engine.activeScene());
+        content::buildDemoScene(engine.activeScene());
         pl::GameObject::find("Fountain")->setActive(false);  // the raw loop draws meshes only
         addPrimitives(200);
         engine.runFrames(2);

@@ -44,10 +44,10 @@ const std::vector<NamedScene>& namedScenes() {
         {"empty", [](pl::Scene&) {}},
         {"demo",
          [](pl::Scene& s) {
-             pl::buildDemoScene(s);
-             pl::addDemoUi();
+             content::buildDemoScene(s);
+             content::addDemoUi();
          }},
-        {"characters", [](pl::Scene& s) { pl::buildCharactersGallery(s); }},
+        {"characters", [](pl::Scene& s) { content::buildCharactersGallery(s); }},
     };
     return all;
 }
@@ -102,7 +102,7 @@ int run(const Options& o) {
         return 2;
     }
     pl::DeviceProfile::setCurrent(profile);
-    pl::registerGameClips();
+    content::registerGameClips();
 
     const bool game = o.scene.empty() || o.scene == "game";
     const NamedScene* named = game ? nullptr : findScene(o.scene);

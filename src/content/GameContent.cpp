@@ -16,7 +16,7 @@
 namespace content {
 
 std::string registerGameContent(const std::filesystem::path& assetDir) {
-    pl::registerGameClips();  // the level templates name them
+    registerGameClips();  // the level templates name them
     LevelLoadResult loaded = loadLevelTemplates(assetDir / "levels");
     if (!loaded) return loaded.error;
     GameSceneSettings settings;

@@ -4,11 +4,11 @@
 
 #include "platform/anim/Clip.h"
 
-namespace pl::clipsets {
+namespace content::clipsets {
 
-std::span<const Clip> calm();
-std::span<const Clip> party();
-std::span<const Clip> action();
-std::span<const Clip> arm();
+std::span<const pl::Clip> calm();
+std::span<const pl::Clip> party();
+std::span<const pl::Clip> action();
+std::span<const pl::Clip> arm();
 
-}  // namespace pl::clipsets
+}  // namespace content::clipsets

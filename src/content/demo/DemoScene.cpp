@@ -7,40 +7,41 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
 
-namespace pl {
+namespace content {
 namespace {
-void solid(PrimitiveType type, const char* name, glm::vec3 position, glm::vec3 scale, glm::vec4 color) {
-    GameObject& go = createPrimitive(type, name);
+void solid(pl::PrimitiveType type, const char* name, glm::vec3 position, glm::vec3 scale, glm::vec4 color) {
+    pl::GameObject& go = pl::createPrimitive(type, name);
     go.transform().setPosition(position);
     go.transform().setLocalScale(scale);
-    go.getComponent<MeshRenderer>()->material().color = color;
+    go.getComponent<pl::MeshRenderer>()->material().color = color;
 }
 }  // namespace
 
-void buildDemoScene(Scene&) {
-    GameObject& cam = GameObject::create("Main Camera");
+void buildDemoScene(pl::Scene&) {
+    pl::GameObject& cam = pl::GameObject::create("Main Camera");
     cam.setTag("MainCamera");
     cam.transform().setPosition({0, 4.5f, -9});
     cam.transform().lookAt({0, 0.8f, 0});
-    cam.addComponent<Camera>().fieldOfView = 55;
+    cam.addComponent<pl::Camera>().fieldOfView = 55;
 
-    GameObject& sun = GameObject::create("Directional Light");
+    pl::GameObject& sun = pl::GameObject::create("Directional Light");
     sun.transform().setEulerAngles({50, 60, 0});  // from the front left: lit faces toward the camera, shadows to the right
-    sun.addComponent<Light>();
+    sun.addComponent<pl::Light>();
 
-    GameObject& ground = createPrimitive(PrimitiveType::Plane, "Ground");
+    pl::GameObject& ground = pl::createPrimitive(pl::PrimitiveType::Plane, "Ground");
     ground.transform().setLocalScale({20, 1, 20});
-    ground.getComponent<MeshRenderer>()->material().color = {0.55f, 0.72f, 0.45f, 1};
-    ground.getComponent<MeshRenderer>()->castShadows = false;
+    ground.getComponent<pl::MeshRenderer>()->material().color = {0.55f, 0.72f, 0.45f, 1};
+    ground.getComponent<pl::MeshRenderer>()->castShadows = false;
 
-    solid(PrimitiveType::Box, "Box", {-2.2f, 0.6f, 0.5f}, glm::vec3(1.2f), {0.9f, 0.3f, 0.25f, 1});
-    solid(PrimitiveType::Sphere, "Sphere", {0, 1.2f, 0}, glm::vec3(1.6f), {0.95f, 0.95f, 0.95f, 1});
-    solid(PrimitiveType::Capsule, "Capsule", {2.2f, 1.f, 0.3f}, glm::vec3(0.8f, 1.f, 0.8f), {0.95f, 0.8f, 0.2f, 1});
-    solid(PrimitiveType::Cylinder, "Cylinder", {1.f, 0.75f, 3.f}, glm::vec3(1.f, 0.75f, 1.f), {0.3f, 0.5f, 0.9f, 1});
+    solid(pl::PrimitiveType::Box, "Box", {-2.2f, 0.6f, 0.5f}, glm::vec3(1.2f), {0.9f, 0.3f, 0.25f, 1});
+    solid(pl::PrimitiveType::Sphere, "Sphere", {0, 1.2f, 0}, glm::vec3(1.6f), {0.95f, 0.95f, 0.95f, 1});
+    solid(pl::PrimitiveType::Capsule, "Capsule", {2.2f, 1.f, 0.3f}, glm::vec3(0.8f, 1.f, 0.8f), {0.95f, 0.8f, 0.2f, 1});
+    solid(pl::PrimitiveType::Cylinder, "Cylinder", {1.f, 0.75f, 3.f}, glm::vec3(1.f, 0.75f, 1.f),
+          {0.3f, 0.5f, 0.9f, 1});
 
-    GameObject& fountain = GameObject::create("Fountain");
+    pl::GameObject& fountain = pl::GameObject::create("Fountain");
     fountain.transform().setPosition({-1.2f, 0.1f, 4.f});
-    auto& ps = fountain.addComponent<ParticleSystem>();
+    auto& ps = fountain.addComponent<pl::ParticleSystem>();
     ps.looping = true;
     ps.duration = 0.25f;
     ps.burstCount = 12;
@@ -50,4 +51,4 @@ void buildDemoScene(Scene&) {
     ps.endColor = {1.f, 0.4f, 0.2f, 0};
 }
 
-}  // namespace pl
+}  // namespace content

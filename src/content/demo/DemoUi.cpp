@@ -9,27 +9,28 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 
-namespace pl {
+namespace content {
 
-Canvas& addDemoUi() {
-    Canvas& canvas = Ui::createCanvas("DemoCanvas");
-    Image& plate = Ui::createImage("TitlePlate", canvas.transform(), {800, 160}, {0.08f, 0.09f, 0.12f, 0.85f},
-                                   SpriteFactory::roundedRect(96, 96, 40));
-    RectTransform& plateRect = *plate.rectTransform();
+pl::Canvas& addDemoUi() {
+    pl::Canvas& canvas = pl::Ui::createCanvas("DemoCanvas");
+    pl::Image& plate = pl::Ui::createImage("TitlePlate", canvas.transform(), {800, 160}, {0.08f, 0.09f, 0.12f, 0.85f},
+                                           pl::SpriteFactory::roundedRect(96, 96, 40));
+    pl::RectTransform& plateRect = *plate.rectTransform();
     plateRect.setAnchors({0.5f, 1}, {0.5f, 1});
     plateRect.setPivot({0.5f, 1});
     plateRect.setAnchoredPosition({0, -80});
-    Text& title = Ui::createText("Title", plate.transform(), {800, 160}, "PUNCHLINE", 96);
+    pl::Text& title = pl::Ui::createText("Title", plate.transform(), {800, 160}, "PUNCHLINE", 96);
     title.rectTransform()->stretch();
     title.setWrap(false);
 
-    Button& button = Ui::createButton("PunchButton", canvas.transform(), {500, 200}, "Punch!", {0.96f, 0.55f, 0.12f, 1});
-    RectTransform& buttonRect = *button.getComponent<RectTransform>();
+    pl::Button& button =
+        pl::Ui::createButton("PunchButton", canvas.transform(), {500, 200}, "Punch!", {0.96f, 0.55f, 0.12f, 1});
+    pl::RectTransform& buttonRect = *button.getComponent<pl::RectTransform>();
     buttonRect.setAnchors({0.5f, 0}, {0.5f, 0});
     buttonRect.setPivot({0.5f, 0});
     buttonRect.setAnchoredPosition({0, 140});
-    button.onClick.addListener([] { Log::line("Demo button clicked"); });
+    button.onClick.addListener([] { pl::Log::line("Demo button clicked"); });
     return canvas;
 }
 
-}  // namespace pl
+}  // namespace content

@@ -40,7 +40,7 @@ float luminance(glm::vec3 c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b
 class DemoRender : public pltest::RenderFixture {};
 
 TEST_F(DemoRender, SkyGroundAndShadowDifferAsLit) {
-    pl::buildDemoScene(engine().activeScene());
+    content::buildDemoScene(engine().activeScene());
     const auto file = dataDir() / "demo.png";
     pl::Screenshot::request(file, 3);
     runFrames(3);

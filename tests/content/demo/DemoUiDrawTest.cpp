@@ -7,7 +7,7 @@ namespace {
 class DrawTest : public pltest::DrawFixture {};
 
 TEST_F(DrawTest, DemoUiDrawsItsPlateLabelAndButton) {
-    pl::addDemoUi();
+    content::addDemoUi();
     draw();
     // Heights from the top of the 960 px screen, as the demo header documents.
     const auto plate = pixel(80, 960 - 80);

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(GalleryTest, ThirtyCharactersPlayTheirClipsAndWatchTheMarker) {
-    buildCharactersGallery(engine().activeScene());
+    content::buildCharactersGallery(engine().activeScene());
     const auto file = dataDir() / "gallery.png";
     Screenshot::request(file, 40);
     runFrames(40);

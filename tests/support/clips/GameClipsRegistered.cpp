@@ -4,7 +4,7 @@
 
 namespace {
 const bool kClipsRegistered = [] {
-    pl::registerGameClips();
+    content::registerGameClips();
     return true;
 }();
 }  // namespace
