@@ -56,7 +56,7 @@ TEST_F(DemoRender, SkyGroundAndShadowDifferAsLit) {
     // Lit ground nearer the camera than the shadow, where nothing stands.
     const glm::vec3 litPoint = shadowPoint - glm::vec3(0, 0, 2.5f);
 
-    const glm::vec3 sky = img.at({img.width * 0.5f, img.height - 5.f});
+    const glm::vec3 sky = img.at({static_cast<float>(img.width) * 0.5f, static_cast<float>(img.height) - 5.f});
     const glm::vec3 ground = img.at(glm::vec2(cam.worldToScreenPoint(litPoint)));
     const glm::vec3 shadow = img.at(glm::vec2(cam.worldToScreenPoint(shadowPoint)));
 
