@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/PlatformRuntime.h"
+#include "app/QuitSignals.h"
 #include "content/AutoPlayer.h"
 #include "content/GameContent.h"
 #include "content/GameScene.h"
@@ -79,18 +80,15 @@ int validate(const Options& o) {
     return content::validateLevels(pl::Application::assetDirectory(), config, boot, stdout);
 }
 
-}  // namespace
+// Says on stderr, whatever the log switch, when stored values are lost.
+bool closeStore() {
+    const pl::StoreResult closed = pl::Prefs::close();
+    if (!closed) std::fprintf(stderr, "%s\n", closed.message.c_str());
+    return closed.ok;
+}
 
-int run(const Options& o) {
-    pl::Application::setDev(o.dev);
-    pl::Application::setDataDirectory(o.dataDir);
-    if (auto opened = pl::Prefs::open(o.dataDir); !opened) {
-        std::fprintf(stderr, "%s\n", opened.message.c_str());
-        return 2;
-    }
-    struct CloseStore {
-        ~CloseStore() { pl::Prefs::close(); }
-    } closeStore;
+// Everything between opening and closing the store.
+int runWithStore(const Options& o) {
     if (o.printPrefs) return printPrefs();
 
     const auto profileFile =
@@ -128,7 +126,8 @@ int run(const Options& o) {
         pl::Random::seedFromClock();
     if (o.validateLevels) {
         // Each template is played from a fresh state; the player's stored progress stays untouched.
-        pl::Prefs::close();
+        if (!closeStore()) return kExitUnsaved;
+        restoreQuitSignals();
         return validate(o);
     }
 
@@ -144,7 +143,7 @@ int run(const Options& o) {
     content::AutoPlayer* bot = o.autoplay ? &content::startAutoplay(o.levels > 0 ? o.levels : 1) : nullptr;
 
     if (!o.screenshot.empty()) pl::Screenshot::request(o.screenshot, o.frames ? *o.frames : 1);
-    for (int frame = 1; !engine.quitRequested(); ++frame) {
+    for (int frame = 1; !engine.quitRequested() && !quitSignal(); ++frame) {
         if (o.frames && frame >= *o.frames) break;
         if (!o.frames && !o.autoplay && !o.screenshot.empty() && !pl::Screenshot::pending()) break;
         engine.runFrame();
@@ -158,6 +157,22 @@ int run(const Options& o) {
     }
     if (bot && bot->won() < (o.levels > 0 ? o.levels : 1)) return 1;
     return 0;
+}
+
+}  // namespace
+
+int run(const Options& o) {
+    installQuitSignals();
+    pl::Application::setDev(o.dev);
+    pl::Application::setDataDirectory(o.dataDir);
+    if (auto opened = pl::Prefs::open(o.dataDir); !opened) {
+        std::fprintf(stderr, "%s\n", opened.message.c_str());
+        return 2;
+    }
+    const int code = runWithStore(o);
+    if (!closeStore()) return kExitUnsaved;
+    if (const int signal = quitSignal()) return 128 + signal;
+    return code;
 }
 
 }  // namespace app
