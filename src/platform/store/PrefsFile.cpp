@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -113,8 +115,11 @@ int integrityCheck(sqlite3* db, std::string& problem) {
     const int rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) return rc;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    const std::string answer = text ? text : "";
+    std::string answer = text ? text : "";
     if (answer == "ok") return SQLITE_OK;
+    constexpr std::string_view kBanner = "*** in database main ***\n";
+    if (answer.starts_with(kBanner)) answer.erase(0, kBanner.size());
+    std::replace(answer.begin(), answer.end(), '\n', ' ');  // the log line stays one line
     problem = "integrity check: " + answer;
     return SQLITE_CORRUPT;
 }
