@@ -68,6 +68,7 @@ struct State {
 
     std::atomic<Clock::rep> busyUntil{0};  // a commit waiting for another process's lock gives up then
     std::thread writer;                    // written under life
+    std::string unreportedLoss;            // under life: what a close by the engine's reset could not save
     std::atomic<bool> open{false};         // read without a lock, so asking never waits behind a commit
 };
 
@@ -269,7 +270,12 @@ std::string formatFloat(float f) {
     return {buf, end};
 }
 
-const bool kRegistered = Reset::add([] { Prefs::close(); });
+// Nobody reads the result of this close, so a loss waits for the next Prefs::close() to report it.
+const bool kRegistered = Reset::add([] {
+    State& s = state();
+    std::lock_guard life(s.life);
+    if (StoreResult closed = closeLocked(s, Prefs::kCloseWait); !closed) s.unreportedLoss = std::move(closed.message);
+});
 
 }  // namespace
 
@@ -304,7 +310,10 @@ OpenResult Prefs::open(const fs::path& dataDir) {
 StoreResult Prefs::close(std::chrono::milliseconds wait) {
     State& s = state();
     std::lock_guard life(s.life);
-    return closeLocked(s, wait);
+    StoreResult result = closeLocked(s, wait);
+    if (result && !s.unreportedLoss.empty()) result = {false, s.unreportedLoss};
+    s.unreportedLoss.clear();
+    return result;
 }
 
 bool Prefs::isOpen() { return state().open; }

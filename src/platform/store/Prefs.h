@@ -32,7 +32,7 @@ public:
     static constexpr std::chrono::milliseconds kCloseWait{5000};
     /// Writes everything, waiting at most `wait` for a store that is locked or failing, closes the file and
     /// empties the store (back to memory only). Fails, saying how many changes were lost, when some could
-    /// not be written.
+    /// not be written, here or at a close by the engine's reset since the last call.
     static StoreResult close(std::chrono::milliseconds wait = kCloseWait);
     static bool isOpen();
 
