@@ -45,8 +45,8 @@ struct State {
 
     // Guarded by map.
     ValueMap values;
-    std::set<std::string, std::less<>> dirty;  // keys changed since the last snapshot; a key gone from values is deleted
-    bool clearAll = false;                      // deleteAll() since the last snapshot
+    std::set<std::string, std::less<>> dirty;  // keys to commit; a key gone from values is deleted
+    bool clearAll = false;                      // deleteAll() not yet taken for a commit
     std::uint64_t changes = 0;                  // changes made so far
     std::uint64_t savedChanges = 0;             // `changes` as of the last snapshot that reached the disk
     std::uint64_t attempts = 0;                 // commits started

@@ -41,8 +41,10 @@ std::string createOwnerOnlyDirectories(const fs::path& dir) {
             return "cannot create data directory " + dir.string() + ": " + std::strerror(errno);
     }
     std::error_code ec;
-    if (!fs::is_directory(dir, ec))
-        return "cannot create data directory " + dir.string() + ": " + std::make_error_code(std::errc::not_a_directory).message();
+    if (!fs::is_directory(dir, ec)) {
+        return "cannot create data directory " + dir.string() + ": " +
+               std::make_error_code(std::errc::not_a_directory).message();
+    }
     return {};
 }
 

@@ -22,7 +22,9 @@ using test::StorePrefs;
 // A second connection to the store's file, as another process (or a check from outside) would have.
 class RawConnection {
 public:
-    explicit RawConnection(const fs::path& file) { sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr); }
+    explicit RawConnection(const fs::path& file) {
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    }
     ~RawConnection() { sqlite3_close(db_); }
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;

@@ -132,7 +132,11 @@ struct NotAStore {
 
 const NotAStore kNotStores[] = {
     {"symbolic link", [](const fs::path& file, const fs::path& elsewhere) { fs::create_symlink(elsewhere, file); }},
-    {"directory", [](const fs::path& file, const fs::path&) { fs::create_directory(file); ::chmod(file.c_str(), 0755); }},
+    {"directory",
+     [](const fs::path& file, const fs::path&) {
+         fs::create_directory(file);
+         ::chmod(file.c_str(), 0755);
+     }},
     {"fifo", [](const fs::path& file, const fs::path&) { ::mkfifo(file.c_str(), 0644); }},
 };
 
