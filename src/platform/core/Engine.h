@@ -45,7 +45,9 @@ public:
     /// Runs frames until `seconds` of real (loop) time have passed.
     void runFor(float seconds);
 
+    /// Joins the phases from the next one it reaches: a phase that is running does not call it.
     void addModule(EngineModule* module);
+    /// Leaves at once: a phase that is running calls it no more.
     void removeModule(EngineModule* module);
 
     void setFixedFrameDt(float dt) { config_.fixedFrameDt = dt; }
@@ -78,6 +80,7 @@ private:
     void unregisterLive(Component& c);
     /// A component is being freed: drop every trace of it.
     void forget(Component& c);
+    void leaveLists(Component& c);
     void queueDestroy(Object& target);
     void queueDelayedDestroy(Object& target, double atTime);
     void advanceClocks();
@@ -85,6 +88,9 @@ private:
     void startPending();
     template <void (Component::*Hook)()>
     void callList(List list);
+    /// Calls one phase on the modules registered when it began, in order.
+    template <class... Args>
+    void forEachModule(void (EngineModule::*phase)(Args...), Args... args);
     void joinLists(Component& c);
     void endOfFrame();
     void compactLists();
@@ -92,6 +98,10 @@ private:
 
     EngineConfig config_;
     std::vector<EngineModule*> modules_;
+    // One snapshot per nesting depth of phases; each keeps its capacity, so a steady frame allocates nothing.
+    std::vector<std::vector<EngineModule*>> moduleSnapshots_;
+    size_t phaseDepth_ = 0;
+    uint64_t moduleRemovals_ = 0;
     std::vector<Component*> lists_[kListCount];
     bool listsDirty_ = false;
     std::vector<Ref<Component>> pendingStart_;

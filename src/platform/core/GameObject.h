@@ -108,6 +108,10 @@ private:
     void refreshActive(bool parentActive);
     void setParentObject(GameObject* newParent);
     void notifyDestroy();
+    /// A component stops taking part in the frame: hook lists, OnDisable, routines.
+    static void leaveFrame(Component& c);
+    /// Every path that ends a component: it leaves the frame, then OnDestroy runs once.
+    static void retire(Component& c);
     std::unique_ptr<GameObject> detachChild(GameObject& child);
     void setSceneRecursive(Scene* s);
 
