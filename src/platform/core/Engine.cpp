@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/RoutineScheduler.h"
@@ -62,7 +63,10 @@ Engine::~Engine() {
     Reset::all();
 }
 
-Engine& Engine::current() { return *gCurrent; }
+Engine& Engine::current() {
+    if (!gCurrent) Guard::fatal("Engine::current: no engine exists");
+    return *gCurrent;
+}
 bool Engine::exists() { return gCurrent != nullptr; }
 
 void Engine::addModule(EngineModule* module) {

@@ -1,8 +1,10 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Guard.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -65,6 +67,12 @@ GameObject* GameObject::find(std::string_view name) {
 
 GameObject* GameObject::findWithTag(std::string_view tag) {
     return searchScenes([&](const GameObject& o) { return o.tag() == tag; });
+}
+
+void GameObject::setLayer(int layer) {
+    PL_FAIL_COND_MSG(layer < 0 || layer > 31, "GameObject \"" + name_ + "\": layer " + std::to_string(layer) +
+                                                  " is outside 0-31; it stays " + std::to_string(layer_));
+    layer_ = layer;
 }
 
 void GameObject::setActive(bool active) {
