@@ -3,6 +3,7 @@
 //  1 input  2 fixed steps (FixedUpdate, physics)  3 Start, Update  4 routines  5 tweens
 //  6 animation and IK  7 LateUpdate, then after-late modules (dispatcher)  8 render  9 destroys, scene load
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -99,7 +100,8 @@ private:
     EngineConfig config_;
     std::vector<EngineModule*> modules_;
     // One snapshot per nesting depth of phases; each keeps its capacity, so a steady frame allocates nothing.
-    std::vector<std::vector<EngineModule*>> moduleSnapshots_;
+    // A deque, so a deeper phase adding its snapshot leaves the ones being walked where they are.
+    std::deque<std::vector<EngineModule*>> moduleSnapshots_;
     size_t phaseDepth_ = 0;
     uint64_t moduleRemovals_ = 0;
     std::vector<Component*> lists_[kListCount];

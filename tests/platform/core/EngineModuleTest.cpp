@@ -71,4 +71,26 @@ TEST_F(EngineModuleTest, AModuleRemovedDuringAPhaseIsNotCalledAgainEvenWhenFreed
     engine().removeModule(&third);
 }
 
+// Runs a whole frame from inside its render phase, once.
+struct NestingModule : CountingModule {
+    using CountingModule::CountingModule;
+    void onRender() override {
+        CountingModule::onRender();
+        if (renders == 1) pl::Engine::current().runFrame();
+    }
+};
+
+TEST_F(EngineModuleTest, APhaseRunFromInsideAPhaseLeavesTheOuterWalkIntact) {
+    NestingModule nesting(0);
+    CountingModule after(1);
+    engine().addModule(&nesting);
+    engine().addModule(&after);
+    runFrames(1);
+    EXPECT_EQ(nesting.renders, 2);
+    EXPECT_EQ(after.renders, 2) << "once in the inner frame, once in the outer";
+    EXPECT_EQ(after.inputs, 2);
+    engine().removeModule(&nesting);
+    engine().removeModule(&after);
+}
+
 }  // namespace
