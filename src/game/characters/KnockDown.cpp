@@ -9,9 +9,9 @@
 
 void KnockDownAndReport(RagdollHandler& victim) {
     if (!victim.damaged) victim.AfterUpButton();
-    PL_FAIL_NULL_ON_V(victim, , GameManager::instance);
+    PL_FAIL_NULL_ON(victim, GameManager::instance);
     GameManager& game = *GameManager::instance;
-    PL_FAIL_NULL_ON_V(victim, , game.levelManager, game.hitAble);
-    PL_FAIL_NULL_ON_V(victim, , game.levelManager->currentSpawnLevel);
+    PL_FAIL_NULL_ON(victim, game.levelManager, game.hitAble);
+    PL_FAIL_NULL_ON(victim, game.levelManager->currentSpawnLevel);
     if (game.levelManager->currentSpawnLevel->CheckForAllDead(&victim)) game.hitAble->isAllDead = true;
 }

@@ -75,7 +75,7 @@ void HitResolution::OnHandReachTarget(HitAble& h) {
 
 void HitResolution::punch(HitAble& h) {
     if (!h.ragdollHandler || !sceneSet(h)) return;
-    PL_FAIL_NULL_ON_V(h, , h.playerrb);
+    PL_FAIL_NULL_ON(h, h.playerrb);
     GameManager& game = *GameManager::instance;
     LevelData& level = currentLevel();
     RagdollHandler& enemy = *h.ragdollHandler;

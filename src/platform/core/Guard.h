@@ -5,7 +5,8 @@
 //
 //   PL_FAIL_NULL(levelManager, hitAble);         in a component member: returns when one reads null
 //   PL_FAIL_NULL_V(nullptr, levelManager);       the same, returning a value
-//   PL_FAIL_NULL_ON_V(hit, false, rb);           the same, outside a member, naming component `hit`
+//   PL_FAIL_NULL_ON(hit, rb);                    the same, outside a member, naming component `hit`
+//   PL_FAIL_NULL_ON_V(hit, false, rb);           and returning a value
 //   PL_CO_FAIL_NULL(target);                     the same, in a routine (co_return)
 //   PL_FAIL_COND(parts.size() < 2);              in a component member: returns when it holds
 //   PL_FAIL_COND_MSG(layer > 31, text);          anywhere: returns when it holds, logging `text`
@@ -77,6 +78,7 @@ std::pair<int, int> firstNull(const Refs&... refs) {
     } while (false)
 #define PL_FAIL_NULL(...) PL_GUARD_NULL_(*this, return, __VA_ARGS__)
 #define PL_FAIL_NULL_V(retval, ...) PL_GUARD_NULL_(*this, return retval, __VA_ARGS__)
+#define PL_FAIL_NULL_ON(owner, ...) PL_GUARD_NULL_(owner, return, __VA_ARGS__)
 #define PL_FAIL_NULL_ON_V(owner, retval, ...) PL_GUARD_NULL_(owner, return retval, __VA_ARGS__)
 #define PL_CO_FAIL_NULL(...) PL_GUARD_NULL_(*this, co_return, __VA_ARGS__)
 
