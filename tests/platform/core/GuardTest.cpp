@@ -96,7 +96,12 @@ TEST_F(GuardTest, InReleaseALayerOutOfRangeOrAnUnknownSceneIsRefusedWithOneLine)
 
 TEST_F(GuardTest, ADebugBuildStopsAtTheFailureWithItsMessage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    ASSERT_TRUE(pl::Guard::stopOnFailure()) << "stopping is the default in the build the tests run";
+#ifdef NDEBUG
+    EXPECT_FALSE(pl::Guard::stopOnFailure()) << "a release build goes on by default";
+    pl::Guard::setStopOnFailure(true);
+#else
+    EXPECT_TRUE(pl::Guard::stopOnFailure()) << "a debug build stops by default";
+#endif
     probe->button.reset();
     EXPECT_DEATH(probe->show(), "GuardProbe on \"Settings\": button is null");
 }
