@@ -28,7 +28,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/store/Json.h"
+#include "platform/store/SettingsReader.h"
 #include "support/Ratio.h"
 
 namespace {
@@ -64,7 +64,7 @@ int main() {
     content::LevelLoadResult loaded = content::loadLevelTemplates(assets / "levels");
     content::GameSceneSettings settings;
     content::FeedbackConfig feedback;
-    if (!loaded || !pl::Json::readFile(assets / "scenes" / "game.json", settings) ||
+    if (!loaded || !pl::Settings::readFile(assets / "scenes" / "game.json", settings) ||
         !content::loadFeedbackConfig(assets / "scenes" / "feedback.json", feedback).empty()) {
         std::fprintf(stderr, "blast_frame: cannot read the game's assets\n");
         return 2;

@@ -34,6 +34,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
     cli.add_flag("--prefs", o.printPrefs, "Print every stored preference and exit");
     cli.add_flag("--validate-levels", o.validateLevels, "Play every level template and report each");
     cli.add_option("--scene", o.scene, "Start a named scene instead of the game");
+    cli.add_option("--banner-position", o.bannerPosition, "AdMob position code (0 top ... 6 centre) of the adpreview banner")
+        ->check(CLI::Range(0, 6));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

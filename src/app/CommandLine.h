@@ -21,6 +21,7 @@ struct Options {
     bool printPrefs = false;
     bool validateLevels = false;
     std::string scene;                  // a named scene instead of the game ("demo", "characters", "empty")
+    int bannerPosition = 1;             // AdMob position code of the banner in --scene adpreview (bottom)
 };
 
 struct ParseResult {

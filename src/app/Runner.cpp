@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "content/GameContent.h"
 #include "content/GameScene.h"
 #include "content/ValidateLevels.h"
+#include "content/demo/AdPreview.h"
 #include "platform/anim/CharactersGallery.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -19,6 +21,7 @@
 #include "platform/render/DemoScene.h"
 #include "platform/render/Screenshot.h"
 #include "platform/services/DeviceProfile.h"
+#include "platform/services/SimScreen.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/DemoUi.h"
 
@@ -34,19 +37,20 @@ int printPrefs() {
 // Scenes for --scene besides the game, which is registered by the game's content.
 struct NamedScene {
     const char* name;
-    pl::SceneManager::Builder build;
+    std::function<void(pl::Scene&, const Options&)> build;
 };
 constexpr int kNamedSceneIndex = 100;
 
 const std::vector<NamedScene>& namedScenes() {
     static const std::vector<NamedScene> all = {
-        {"empty", [](pl::Scene&) {}},
+        {"empty", [](pl::Scene&, const Options&) {}},
         {"demo",
-         [](pl::Scene& s) {
+         [](pl::Scene& s, const Options&) {
              pl::buildDemoScene(s);
              pl::addDemoUi();
          }},
-        {"characters", [](pl::Scene& s) { pl::buildCharactersGallery(s); }},
+        {"characters", [](pl::Scene& s, const Options&) { pl::buildCharactersGallery(s); }},
+        {"adpreview", [](pl::Scene& s, const Options& o) { content::buildAdPreview(s, o.bannerPosition); }},
     };
     return all;
 }
@@ -84,7 +88,9 @@ int validate(const Options& o) {
 int run(const Options& o) {
     pl::Application::setDev(o.dev);
     pl::Application::setDataDirectory(o.dataDir);
-    if (auto opened = pl::Prefs::open(o.dataDir); !opened) {
+    // Validation plays from a fresh state in memory: it leaves the player's data folder as it found it.
+    const bool usesStore = !o.validateLevels || o.printPrefs;
+    if (auto opened = usesStore ? pl::Prefs::open(o.dataDir) : pl::OpenResult{}; !opened) {
         std::fprintf(stderr, "%s\n", opened.message.c_str());
         return 2;
     }
@@ -126,18 +132,15 @@ int run(const Options& o) {
         pl::Random::seed(*o.seed);
     else
         pl::Random::seedFromClock();
-    if (o.validateLevels) {
-        // Each template is played from a fresh state; the player's stored progress stays untouched.
-        pl::Prefs::close();
-        return validate(o);
-    }
+    if (o.validateLevels) return validate(o);
 
     pl::Engine engine(engineConfig(o));
     PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty());
+    pl::SimScreen::setAttended(runtime.hasWindow() && !o.autoplay);
     if (game) {
         pl::SceneManager::loadScene(content::kGameSceneIndex);
     } else {
-        pl::SceneManager::registerScene(kNamedSceneIndex, o.scene, named->build);
+        pl::SceneManager::registerScene(kNamedSceneIndex, o.scene, [&o, named](pl::Scene& s) { named->build(s, o); });
         pl::SceneManager::loadScene(kNamedSceneIndex);
     }
     engine.runFrame();  // the load happens at the end of this frame

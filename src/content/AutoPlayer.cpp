@@ -1,6 +1,8 @@
 #include "content/AutoPlayer.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "content/AutoAim.h"
 #include "game/flow/GameData.h"
@@ -8,11 +10,13 @@
 #include "game/flow/LevelData.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/RemoteLevelOrder.h"
+#include "monetization/services/AnalyticsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/services/AnalyticsLog.h"
 
 namespace content {
 
@@ -27,18 +31,19 @@ void AutoPlayer::Update() {
     if (finished_ || !gm) return;
     LevelData* level = gm->levelManager->currentSpawnLevel.get();
     if (level != tracked_.get()) {
-        // A new level after a win carries a higher LevelNo; a restart builds the same number again.
-        if (started_ && GameData::LevelNo() > levelNo_) {
+        if (started_) {
+            if (std::string how = howLeft(); !how.empty()) return finish(std::move(how));
             if (report_) {
                 std::fprintf(report_, "won level %d template %d punches %d seconds %.2f\n", levelNo_ + 1, template_,
                              punches_, pl::Time::time() - startTime_);
                 std::fflush(report_);
             }
-            if (++won_ >= levels_) return finish(true);
+            if (++won_ >= levels_) return finish({});
         }
         beginLevel(*level);
     }
-    if (pl::Time::time() - startTime_ > kGiveUpSeconds) return finish(false);
+    if (pl::Time::time() - startTime_ > kGiveUpSeconds)
+        return finish("not won after " + std::to_string(static_cast<int>(kGiveUpSeconds)) + " seconds");
 
     if (holding_) {
         if (++heldFrames_ < kHoldFrames) {
@@ -66,6 +71,7 @@ void AutoPlayer::beginLevel(LevelData& level) {
     template_ = RemoteLevelOrder::TextIntoNumbers[static_cast<size_t>(GameData::VisibleLevel())];
     punches_ = 0;
     startTime_ = pl::Time::time();
+    recordsBefore_ = pl::AnalyticsLog::records().size();
     recoverUntil_ = 0;
     if (holding_) pl::Input::simulatePointer(false, point_);
     holding_ = false;
@@ -75,14 +81,26 @@ bool AutoPlayer::aim(LevelData& level, glm::vec2& screen) const {
     return chooseAutoAim(level, *GameManager::instance->mainCamera, screen);
 }
 
-void AutoPlayer::finish(bool success) {
+std::string AutoPlayer::howLeft() const {
+    const std::vector<pl::Json::Value> records = pl::AnalyticsLog::records();
+    const std::string complete =
+        AnalyticsManager::GetJsonFromParams({"LVL_" + std::to_string(levelNo_), "Complete"});
+    for (size_t i = recordsBefore_; i < records.size(); ++i)
+        if (records[i].value("name", "") == NameOf(AnalyticsType::GameData) && records[i].value("params", "") == complete)
+            return {};
+    const int now = GameData::LevelNo();
+    if (now > levelNo_) return "left for the next level without the win sequence";
+    if (now < levelNo_) return "left for the previous level";
+    return "restarted without the win sequence";
+}
+
+void AutoPlayer::finish(std::string failure) {
     finished_ = true;
+    failure_ = std::move(failure);
     if (holding_) pl::Input::simulatePointer(false, point_);
     holding_ = false;
     if (report_) {
-        if (!success)
-            std::fprintf(report_, "autoplay: level %d not won after %.0f seconds\n", levelNo_ + 1,
-                         static_cast<double>(kGiveUpSeconds));
+        if (!failure_.empty()) std::fprintf(report_, "autoplay: level %d %s\n", levelNo_ + 1, failure_.c_str());
         std::fprintf(report_, "autoplay: %d levels won\n", won_);
         std::fflush(report_);
     }

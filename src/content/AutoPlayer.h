@@ -2,9 +2,13 @@
 // The --autoplay bot: presses where chooseAutoAim says (a bomb, else the nearest living character's body,
 // or the prop in its way), holds a few frames and releases, until it has won the levels asked for. Prints one line per win,
 //   won level <LevelNo+1> template <index> punches <n> seconds <game seconds on that level>
-// then "autoplay: <N> levels won" and asks the engine to quit. A level not won within kGiveUpSeconds
-// ends the run with "autoplay: level <LevelNo+1> not won after <s> seconds".
+// then "autoplay: <N> levels won" and asks the engine to quit. A win is a level left through the win
+// sequence (its "Complete" reported). A level not won within kGiveUpSeconds, or left any other way (a
+// press that landed on a button), ends the run with "autoplay: level <LevelNo+1> <failure()>".
+#include <cstddef>
 #include <cstdio>
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -27,12 +31,16 @@ public:
     int punches() const { return punches_; }
     /// All levels won, or given up.
     bool finished() const { return finished_; }
+    /// Why the run ended without all its wins, e.g. "not won after 90 seconds"; empty otherwise.
+    const std::string& failure() const { return failure_; }
 
     void Update() override;
 
 private:
     void beginLevel(LevelData& level);
-    void finish(bool success);
+    /// Empty when the level just left was won, else how it was left.
+    std::string howLeft() const;
+    void finish(std::string failure);
     /// The screen point to press; false when nothing worth a punch is in view.
     bool aim(LevelData& level, glm::vec2& screen) const;
 
@@ -46,6 +54,9 @@ private:
     int template_ = 0;
     int punches_ = 0;
     float startTime_ = 0;
+    /// Analytics records before this level began.
+    size_t recordsBefore_ = 0;
+    std::string failure_;
     bool holding_ = false;
     int heldFrames_ = 0;
     float recoverUntil_ = 0;

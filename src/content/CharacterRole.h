@@ -2,6 +2,8 @@
 // What a level sets on one of its characters beyond its look.
 #include <string>
 
+#include "platform/store/SettingsReader.h"
+
 namespace content {
 
 struct CharacterRole {
@@ -15,6 +17,14 @@ struct CharacterRole {
     std::string holds;
     /// Turns of the held prop, degrees per second.
     float holdSpin = 180;
+    template <class V>
+    void fields(V& v) {
+        v("stopik", stopik);
+        v("seekhLevel", seekhLevel);
+        v("onHitOthersEffect", onHitOthersEffect);
+        v("holds", holds, pl::Settings::OneOf{{"", "phone", "guitar", "drone"}});
+        v("holdSpin", holdSpin, pl::Settings::Range{-3600, 3600});
+    }
 };
 
 }  // namespace content

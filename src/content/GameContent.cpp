@@ -10,7 +10,7 @@
 #include "content/LevelTemplateLoader.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
-#include "platform/store/Json.h"
+#include "platform/store/SettingsReader.h"
 
 namespace content {
 
@@ -18,7 +18,7 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
     LevelLoadResult loaded = loadLevelTemplates(assetDir / "levels");
     if (!loaded) return loaded.error;
     GameSceneSettings settings;
-    if (pl::JsonResult read = pl::Json::readFile(assetDir / "scenes" / "game.json", settings); !read)
+    if (pl::JsonResult read = pl::Settings::readFile(assetDir / "scenes" / "game.json", settings); !read)
         return read.message;
     FeedbackConfig feedback;
     if (std::string error = loadFeedbackConfig(assetDir / "scenes" / "feedback.json", feedback); !error.empty())
@@ -33,12 +33,17 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
         names.push_back(std::move(name));
     }
     pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, feedback, names](pl::Scene&) {
-        buildFeedbackManagers(feedback);  // the sound and particle managers the game reaches
-        const GameUi ui = buildGameScene(settings, names);
-        buildSettingsPanel(*ui.canvas, feedback);
-        addPopIn(*ui.winPanel, feedback);
+        buildGameContentScene(settings, feedback, names);
     });
     return {};
+}
+
+void buildGameContentScene(const GameSceneSettings& settings, const FeedbackConfig& feedback,
+                           const std::vector<std::string>& levels) {
+    buildFeedbackManagers(feedback);  // the sound and particle managers the game reaches
+    const GameUi ui = buildGameScene(settings, levels);
+    buildSettingsPanel(*ui.canvas, feedback);
+    addPopIn(*ui.winPanel, feedback);
 }
 
 }  // namespace content

@@ -4,11 +4,19 @@
 // which builds the sound and particle managers first.
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "content/FeedbackConfig.h"
+#include "content/GameSceneSettings.h"
 
 namespace content {
 
 /// Empty on success; otherwise one line naming the file, the JSON path and what was expected, and
 /// nothing is registered. `assetDir` holds levels/, scenes/game.json and scenes/feedback.json.
 std::string registerGameContent(const std::filesystem::path& assetDir);
+
+/// The game scene as registered, into the active scene, with these registered level templates.
+void buildGameContentScene(const GameSceneSettings& settings, const FeedbackConfig& feedback,
+                           const std::vector<std::string>& levels);
 
 }  // namespace content

@@ -18,13 +18,6 @@
 namespace content {
 namespace {
 
-pl::PrimitiveType shapeNamed(const std::string& name) {
-    if (name == "box") return pl::PrimitiveType::Box;
-    if (name == "capsule") return pl::PrimitiveType::Capsule;
-    if (name == "cylinder") return pl::PrimitiveType::Cylinder;
-    return pl::PrimitiveType::Sphere;
-}
-
 pl::Camera& buildCamera(const CameraSettings& s) {
     pl::GameObject& go = pl::GameObject::create("Main Camera");
     go.setTag("MainCamera");
@@ -58,7 +51,7 @@ std::vector<pl::Ref<pl::GameObject>> buildPunchingObjects(const std::vector<Punc
                                                           pl::Transform& hand) {
     std::vector<pl::Ref<pl::GameObject>> out;
     for (const PunchingObjectSettings& s : list) {
-        pl::GameObject& go = pl::createPrimitive(shapeNamed(s.shape), s.name, &hand);
+        pl::GameObject& go = pl::createPrimitive(s.shape, s.name, &hand);
         go.transform().setLocalPosition(s.position.value());
         go.transform().setLocalScale(s.scale.value());
         go.getComponent<pl::MeshRenderer>()->material().color = s.color.value();

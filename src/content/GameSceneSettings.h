@@ -1,8 +1,9 @@
 #pragma once
-// The values set on the game scene's components, read from assets/scenes/game.json.
+// The values set on the game scene's components, read strictly from assets/scenes/game.json.
 #include <string>
 #include <vector>
 
+#include "content/PrimitiveNames.h"
 #include "content/PunchArm.h"
 #include "game/punch/HitAbleSettings.h"
 
@@ -42,7 +43,7 @@ struct GameManagerSettings {
 /// One of the interchangeable things on the fist; the remote HeelIndex1 picks which is shown.
 struct PunchingObjectSettings {
     std::string name = "Glove";
-    std::string shape = "sphere";  ///< "box", "sphere", "capsule" or "cylinder"
+    pl::PrimitiveType shape = pl::PrimitiveType::Sphere;
     PunchArmSettings::Vector position{0, 0, 0};
     PunchArmSettings::Vector scale{1, 1, 1};
     SceneColor color;
@@ -50,7 +51,7 @@ struct PunchingObjectSettings {
     template <class V>
     void fields(V& v) {
         v("name", name);
-        v("shape", shape);
+        v("shape", shape, kPrimitiveNames);
         v("position", position);
         v("scale", scale);
         v("color", color);

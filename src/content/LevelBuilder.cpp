@@ -61,17 +61,7 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
     pl::GameObject& root = pl::GameObject::createInactive("Level " + t.name, parent);
     pl::Transform& at = root.transform();
     auto& level = root.addComponent<LevelData>();
-    level.expressionNotToChange = t.expressionNotToChange;
-    level.isGraveOn = t.isGraveOn;
-    level.isOlympic = t.isOlympic;
-    level.isTraffic = t.isTraffic;
-    level.isTrain = t.isTrain;
-    level.Discolevel = t.Discolevel;
-    level.haveBomb = t.haveBomb;
-    level.glass = t.glass;
-    level.hitNextPlayer = t.hitNextPlayer;
-    level.isGuitar = t.isGuitar;
-    level.AnimPlayersDel = t.AnimPlayersDel;
+    static_cast<LevelFlags&>(level) = t;
 
     pl::GameObject& camera = pl::GameObject::create("Virtual Camera", &at);
     camera.transform().setLocalPosition(t.camera.position);

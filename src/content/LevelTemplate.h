@@ -8,7 +8,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Primitives.h"
+#include "content/PrimitiveNames.h"
+#include "game/flow/LevelFlags.h"
+#include "platform/store/SettingsReader.h"
 
 namespace content {
 
@@ -17,18 +19,43 @@ struct LevelKit;
 struct PoseDesc {
     glm::vec3 position{0};
     glm::vec3 rotation{0};
+    template <class V>
+    void fields(V& v) {
+        v("position", position);
+        v("rotation", rotation);
+    }
 };
 
-struct CharacterDesc {
-    std::string rig = "humanoid";
-    PoseDesc pose;
-    std::string clip = "Idle";  ///< the idle animation's trigger name
+/// A character's colours: the template's "colors" object.
+struct CharacterColors {
     glm::vec4 skin{0.98f, 0.78f, 0.62f, 1};
     glm::vec4 shirt{0.22f, 0.48f, 0.86f, 1};
     glm::vec4 pants{0.2f, 0.22f, 0.32f, 1};
     glm::vec4 shoes{0.16f, 0.11f, 0.08f, 1};
-    glm::vec4 deathTint{0.45f, 0.55f, 0.45f, 1};
+    template <class V>
+    void fields(V& v) {
+        v("skin", skin, pl::Settings::Rgba{});
+        v("shirt", shirt, pl::Settings::Rgba{});
+        v("pants", pants, pl::Settings::Rgba{});
+        v("shoes", shoes, pl::Settings::Rgba{});
+    }
 };
+
+struct CharacterDesc : CharacterColors {
+    std::string rig = "humanoid";
+    PoseDesc pose;
+    std::string clip = "Idle";  ///< the idle animation's trigger name, checked by the loader
+    glm::vec4 deathTint{0.45f, 0.55f, 0.45f, 1};
+    template <class V>
+    void fields(V& v) {
+        v("rig", rig, pl::Settings::OneOf{{"humanoid"}});
+        v("pose", pose);
+        v("clip", clip);
+        v("colors", static_cast<CharacterColors&>(*this));
+        v("deathTint", deathTint, pl::Settings::Rgba{});
+    }
+};
+
 
 /// A primitive with an optional body: props, decorations, vehicles and rings.
 struct ShapeDesc {
@@ -43,12 +70,34 @@ struct ShapeDesc {
     bool body = false;       ///< a rigid body
     bool kinematic = false;  ///< with body: held in place until released
     float mass = 1;          ///< kg, with body
+    template <class V>
+    void fields(V& v) {
+        v("id", id);
+        v("shape", shape, kPrimitiveNames);
+        v("pose", pose);
+        v("scale", scale);
+        v("color", color, pl::Settings::Rgba{});
+        v("tag", tag);
+        v("layer", layer, pl::Settings::Range{0, 31});
+        v("collider", collider);
+        v("body", body);
+        v("kinematic", kinematic);
+        v("mass", mass, pl::Settings::Range{0.001, 1e4});
+    }
 };
 
+/// Its shape's keys sit beside "path" and "speed"; its body is always kinematic at first.
 struct VehicleDesc {
+    VehicleDesc() { shape.kinematic = true; }
     ShapeDesc shape;
     std::vector<glm::vec3> path;  ///< points it drives through once everyone is dead, level space
     float speed = 8;              ///< units per second
+    template <class V>
+    void fields(V& v) {
+        shape.fields(v);
+        v("path", path);
+        v("speed", speed, pl::Settings::Range{0.01, 1000});
+    }
 };
 
 struct HeadDesc {
@@ -56,6 +105,13 @@ struct HeadDesc {
     float diameter = 0.45f;
     glm::vec4 color{0.98f, 0.78f, 0.62f, 1};       ///< standard look
     glm::vec4 appleColor{0.85f, 0.12f, 0.12f, 1};  ///< apple look
+    template <class V>
+    void fields(V& v) {
+        v("position", position);
+        v("diameter", diameter, pl::Settings::Range{0.01, 10});
+        v("color", color, pl::Settings::Rgba{});
+        v("appleColor", appleColor, pl::Settings::Rgba{});
+    }
 };
 
 /// One named action run when the last character dies.
@@ -63,23 +119,18 @@ struct ActionDesc {
     std::string action;  ///< "activate", "deactivate" or "log"
     std::string target;  ///< id of a shape, for activate and deactivate
     std::string text;    ///< for log
+    template <class V>
+    void fields(V& v) {
+        v("action", action, pl::Settings::OneOf{{"activate", "deactivate", "log"}});
+        v("target", target);
+        v("text", text);
+    }
 };
 
-struct LevelTemplate {
+/// The flags are the template's "level" object, handed to LevelData as they are.
+struct LevelTemplate : LevelFlags {
     std::string file;  ///< where it was read from, for messages
     std::string name;
-    // LevelData flags.
-    bool expressionNotToChange = false;
-    bool isGraveOn = false;
-    bool isOlympic = false;
-    bool isTraffic = false;
-    bool isTrain = false;
-    bool Discolevel = false;
-    bool haveBomb = false;
-    bool glass = false;
-    bool hitNextPlayer = false;
-    bool isGuitar = false;
-    bool AnimPlayersDel = false;
 
     PoseDesc camera;
     float fieldOfView = 60;

@@ -1,29 +1,65 @@
 #include "content/ValidateLevels.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/AutoPlayer.h"
 #include "content/FeedbackConfig.h"
-#include "content/FeedbackManagers.h"
 #include "content/GameContent.h"
 #include "content/GameScene.h"
 #include "content/LevelTemplateLoader.h"
+#include "content/PartsUnderButtons.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelData.h"
+#include "game/flow/LevelManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/store/Json.h"
+#include "platform/store/SettingsReader.h"
 #include "platform/store/Prefs.h"
 
 namespace content {
 namespace {
 
+constexpr int kFramesToBuild = 10;
+constexpr float kLayoutSeconds = 2;  ///< game seconds of idling in which no part may pass under a button
+
 struct Outcome {
     bool won = false;
     int punches = 0;
-    std::string reason;
+    std::vector<std::string> reasons;
 };
+
+/// Runs frames until the game scene's first level stands.
+bool levelBuilt(pl::Engine& engine) {
+    for (int frame = 0; frame < kFramesToBuild; ++frame) {
+        engine.runFrame();
+        if (GameManager::instance && GameManager::instance->levelManager->currentSpawnLevel) return true;
+    }
+    return false;
+}
+
+/// A press there would run the button, so the level could be left without being won. The characters
+/// move as they idle: the check follows them for a while before anyone plays.
+std::vector<std::string> partsUnderButtons(pl::Engine& engine) {
+    const GameManager& game = *GameManager::instance;
+    std::vector<std::string> reasons;
+    const float until = pl::Time::time() + kLayoutSeconds;
+    do {
+        for (const PartUnderButton& p : findPartsUnderButtons(*game.levelManager->currentSpawnLevel, *game.mainCamera)) {
+            std::string reason = p.part + " lies under the \"" + p.button + "\" button";
+            if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
+        }
+        engine.runFrame();
+    } while (pl::Time::time() < until);
+    return reasons;
+}
 
 /// One level of the game scene, played by the autoplay bot.
 Outcome play(pl::Engine& engine) {
@@ -31,9 +67,12 @@ Outcome play(pl::Engine& engine) {
     // A little past the bot's own limit, in case the level never even starts.
     while (!bot.finished() && pl::Time::time() < AutoPlayer::kGiveUpSeconds + 5) engine.runFrame();
     Outcome o{bot.won() == 1, bot.punches(), {}};
-    if (!o.won)
-        o.reason = "not won after " + std::to_string(static_cast<int>(AutoPlayer::kGiveUpSeconds)) + " seconds, " +
-                   std::to_string(o.punches) + " punches";
+    if (!o.won) {
+        const std::string why = bot.failure().empty()
+                                    ? "not won after " + std::to_string(static_cast<int>(AutoPlayer::kGiveUpSeconds)) + " seconds"
+                                    : bot.failure();
+        o.reasons.push_back(why + ", " + std::to_string(o.punches) + " punches");
+    }
     return o;
 }
 
@@ -49,16 +88,34 @@ void restore(const std::vector<pl::Prefs::Entry>& saved) {
     }
 }
 
+/// Levels are laid out for the window the game opens.
+struct DefaultScreen {
+    DefaultScreen() { pl::Screen::setSize(pl::Screen::kDefaultWidth, pl::Screen::kDefaultHeight); }
+    ~DefaultScreen() { pl::Screen::setSize(width, height); }
+    int width = pl::Screen::width(), height = pl::Screen::height();
+};
+
+/// The runs' analytics and logs stay in memory: the player's data folder is not written.
+struct NoDataDirectory {
+    NoDataDirectory() { pl::Application::setDataDirectory({}); }
+    ~NoDataDirectory() { pl::Application::setDataDirectory(saved); }
+    std::filesystem::path saved = pl::Application::dataDirectory();
+};
+
 }  // namespace
 
 int validateLevels(const std::filesystem::path& assetDir, const pl::EngineConfig& config, const GameBoot& boot,
                    std::FILE* out) {
+    if (pl::Prefs::isOpen()) {
+        std::fprintf(out, "- - FAIL the stored preferences are open: validation would write into them\n");
+        return 2;
+    }
     LevelLoadResult loaded = loadLevelTemplates(assetDir / "levels");
     GameSceneSettings settings;
     FeedbackConfig feedback;
     std::string error = loaded.error;
     if (error.empty())
-        if (pl::JsonResult result = pl::Json::readFile(assetDir / "scenes" / "game.json", settings); !result) error = result.message;
+        if (pl::JsonResult result = pl::Settings::readFile(assetDir / "scenes" / "game.json", settings); !result) error = result.message;
     if (error.empty()) error = loadFeedbackConfig(assetDir / "scenes" / "feedback.json", feedback);
     if (!error.empty()) {
         std::fprintf(out, "- - FAIL %s\n", error.c_str());
@@ -66,6 +123,8 @@ int validateLevels(const std::filesystem::path& assetDir, const pl::EngineConfig
     }
     const std::vector<pl::Prefs::Entry> saved = pl::Prefs::all();
     const bool logging = pl::Log::enabled();
+    const NoDataDirectory noDataDirectory;
+    const DefaultScreen screen;
     int failed = 0;
     for (size_t i = 0; i < loaded.levels.size(); ++i) {
         const std::string file = std::filesystem::path(loaded.levels[i].file).filename().string();
@@ -75,21 +134,22 @@ int validateLevels(const std::filesystem::path& assetDir, const pl::EngineConfig
             std::shared_ptr<void> modules = boot(engine);
             pl::Log::setEnabled(false);  // the report is the only output
             pl::Prefs::deleteAll();
-            if (std::string e = registerGameContent(assetDir); !e.empty()) o.reason = e;
-            if (o.reason.empty()) {
-                buildFeedbackManagers(feedback);
+            if (std::string e = registerGameContent(assetDir); !e.empty()) o.reasons.push_back(e);
+            if (o.reasons.empty()) {
                 // This template alone makes up the level list, so the game opens on it.
                 const std::vector<std::string> one{"Levels/" + std::filesystem::path(file).stem().string()};
-                pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, one](pl::Scene&) { buildGameScene(settings, one); });
+                pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, feedback, one](pl::Scene&) {
+                    buildGameContentScene(settings, feedback, one);
+                });
                 pl::SceneManager::loadScene(kGameSceneIndex);
-                o = play(engine);
+                if (!levelBuilt(engine)) o.reasons.push_back("the level was never built");
+                if (o.reasons.empty()) o.reasons = partsUnderButtons(engine);
+                if (o.reasons.empty()) o = play(engine);
             }
             engine.unloadAll();
         }
-        if (o.won)
-            std::fprintf(out, "%zu %s ok punches %d\n", i, file.c_str(), o.punches);
-        else
-            std::fprintf(out, "%zu %s FAIL %s\n", i, file.c_str(), o.reason.c_str());
+        if (o.won) std::fprintf(out, "%zu %s ok punches %d\n", i, file.c_str(), o.punches);
+        for (const std::string& reason : o.reasons) std::fprintf(out, "%zu %s FAIL %s\n", i, file.c_str(), reason.c_str());
         std::fflush(out);
         failed += !o.won;
     }

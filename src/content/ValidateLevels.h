@@ -1,6 +1,7 @@
 #pragma once
-// --validate-levels: every level template is played from a fresh state (new engine, no stored progress)
-// by the bot until it is won, one line each:
+// --validate-levels: every level template is built from a fresh state (new engine, no stored progress) in
+// the game's 540x960 window, checked for body parts and winning props under a button, then played by the
+// bot until it is won. One line per template, or one per fault:
 //   <index> <file> ok punches <n>
 //   <index> <file> FAIL <reason>
 #include <cstdio>
@@ -18,8 +19,10 @@ namespace content {
 /// Adds the game's engine modules to a fresh engine; what it returns lives as long as that engine.
 using GameBoot = std::function<std::shared_ptr<void>(pl::Engine&)>;
 
-/// Stored preferences are put back as they were afterwards. Returns 0 when every template is won, 1 otherwise, 2 when the
-/// templates or the scene data cannot be read (the reason printed as one FAIL line).
+/// Runs with the stored preferences closed (memory only) and writes nothing into the data directory; the
+/// preferences in memory are put back as they were afterwards. Returns 0 when every template is won, 1
+/// otherwise, 2 when the templates or the scene data cannot be read or the store is open (the reason
+/// printed as one FAIL line).
 int validateLevels(const std::filesystem::path& assetDir, const pl::EngineConfig& config, const GameBoot& boot,
                    std::FILE* out);
 

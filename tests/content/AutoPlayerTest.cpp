@@ -57,4 +57,21 @@ TEST_F(AutoPlayerTest, WinsTheLevelsAskedForAndASecondLaunchGoesOnFromTheStoredP
     EXPECT_EQ(GameData::LevelNo(), 12);
 }
 
+// The one character stands where the ">" button lies on the 540x960 screen: the press skips the level.
+TEST_F(AutoPlayerTest, ALevelLeftWithoutTheWinSequenceIsAFailureWithItsReasonNotAWin) {
+    useLevels({{"01-under.json", R"({"name": "under",
+  "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0]},
+  "characters": [{"pose": {"position": [2.2, 0, 2.5], "rotation": [0, 180, 0]}, "clip": "Idle"}],
+  "decorations": [{"kind": "ground", "pose": {"position": [0, -0.1, 8]}, "scale": [30, 0.2, 40]}]})"}});
+    testing::internal::CaptureStdout();
+    content::AutoPlayer& bot = content::startAutoplay(1);
+    pl::SceneManager::loadScene(content::kGameSceneIndex);
+    for (int frame = 0; frame < 60 * 20 && !bot.finished(); ++frame) runFrames(1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(bot.finished());
+    EXPECT_EQ(bot.won(), 0);
+    EXPECT_EQ(bot.failure(), "left for the next level without the win sequence");
+    EXPECT_EQ(out, "autoplay: level 1 left for the next level without the win sequence\nautoplay: 0 levels won\n");
+}
+
 }  // namespace

@@ -4,13 +4,12 @@
 #include "platform/core/Guard.h"
 #include "platform/physics/Collision.h"
 
+// A body resting in the doorway touches the leaf again and again: only a swing that has ended starts anew.
 void Door::AnimationEnable() {
     PL_FAIL_NULL(anim);
-    anim->play();
+    if (!anim->isPlaying()) anim->play();
 }
 
 void Door::OnCollisionEnter(const pl::Collision& other) {
-    if (other.layer != Bone::kLayer) return;
-    PL_FAIL_NULL(anim);
-    anim->play();
+    if (other.layer == Bone::kLayer) AnimationEnable();
 }

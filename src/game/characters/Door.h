@@ -8,6 +8,7 @@ public:
     /// The swing, set up in the scene without autoplay.
     pl::Ref<pl::SceneTweenAnimation> anim;
 
+    /// Swings the door, unless a swing is still running.
     void AnimationEnable();
 
     void OnCollisionEnter(const pl::Collision& other) override;

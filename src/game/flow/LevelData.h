@@ -1,10 +1,11 @@
 #pragma once
 // The root component of a built level: its living characters, cameras, extra heads, rings, vehicles and
-// queue spots, and the decision that everyone is dead.
+// queue spots, its template's flags, and the decision that everyone is dead.
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "game/flow/LevelFlags.h"
 #include "platform/anim/PathMover.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
@@ -15,10 +16,8 @@
 
 class RagdollHandler;
 
-class LevelData : public pl::Component {
+class LevelData : public pl::Component, public LevelFlags {
 public:
-    /// The other characters do not turn to look at a punched one.
-    bool expressionNotToChange = false;
     /// The level's camera; its far clip plane is set to 120 at level start.
     pl::Ref<pl::VirtualCamera> virtualCamera;
     /// The living characters, in template order; dead ones are removed.
@@ -27,22 +26,7 @@ public:
     std::vector<pl::Ref<pl::GameObject>> otherTwoHeads;
     std::vector<pl::Ref<pl::MeshRenderer>> otherheadsSkinnded;
     std::vector<pl::Ref<pl::MeshRenderer>> otherAppleHeadSkins;
-    /// A dead character is removed 0.5 s after its death.
-    bool isGraveOn = false;
     bool havingOtherHeads = false;
-    bool isOlympic = false;
-    /// The vehicles start when everyone is dead.
-    bool isTraffic = false;
-    bool isTrain = false;
-    bool Discolevel = false;
-    bool haveBomb = false;
-    /// The rings are glass: a punch frees them without pushing.
-    bool glass = false;
-    /// Queue level: one character at a time stands on the first spot of PlayerPositioning.
-    bool hitNextPlayer = false;
-    bool isGuitar = false;
-    /// A dead character is removed 1 s after its death.
-    bool AnimPlayersDel = false;
     /// A level-specific hint, hidden at the first press; may be unset.
     pl::Ref<pl::GameObject> LevelTutorial;
     std::vector<pl::Ref<pl::Rigidbody>> OtherHeads;

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/store/Json.h"
+#include "platform/store/SettingsReader.h"
 
 namespace {
 
@@ -68,7 +69,10 @@ void RemoteLevelOrder::FetchLevelsFromRemote(std::string_view key, int DefaultLv
     Level_Order.setup(key, DefaultLvlCount);
     DownloadedJson = FirebaseManager::GetRemoteValueString(key, pl::Json::write(Level_Order));
     LevelOrder served;
-    const pl::JsonResult read = pl::Json::read(DownloadedJson, served);
+    std::vector<std::string> problems;
+    const bool read = pl::Settings::readLenientText(DownloadedJson, served, problems);
+    if (read)
+        for (const std::string& problem : problems) pl::Log::line("Level order field unreadable, default kept : " + problem);
     if (read && usable(served, DefaultLvlCount)) {
         Level_Order = std::move(served);
         IntegerNumbers();

@@ -59,7 +59,7 @@ void HitResolution::OnHandReachTarget(HitAble& h) {
         struck.getComponent<BoxParentRef>()->parent->AllBoxesBreak();
     } else if (struck.compareTag("Door")) {
         sound.PlayOnShot(SoundType::GroundHit, 1);
-        struck.getComponent<Door>()->anim->play();
+        struck.getComponent<Door>()->AnimationEnable();
     } else if (struck.compareTag("Olympic")) {
         sound.PlayOnShot(SoundType::GroundHit, 1);
         armIfHazard(struck);

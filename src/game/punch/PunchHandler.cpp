@@ -11,6 +11,9 @@ void PunchHandler::Reset() {
     hand->setLocalScale(StartHandScale);
     DefaultHandRot = {kRestPitch, 0, 0};
     arm->setLocalEulerAngles(DefaultHandRot);
+    // The fist may still hang where a punch stretched it (it is placed only after the frame's updates):
+    // the rest point is where it sits on the resting arm.
+    followHandPos();
     DefaultHandPos = hand->position();
 }
 
@@ -76,7 +79,9 @@ void PunchHandler::onRestBack() {
 }
 
 // After tweens and the animator, so the fist sits on the arm's tip in the frame that is drawn.
-void PunchHandler::LateUpdate() {
+void PunchHandler::LateUpdate() { followHandPos(); }
+
+void PunchHandler::followHandPos() {
     PL_FAIL_NULL(hand, HandPos, arm);
     hand->setPosition(HandPos->position());
     hand->setRotation(arm->rotation());

@@ -32,7 +32,8 @@ public:
     pl::TweenHandle armTween;
     pl::TweenHandle HandTween;
 
-    /// Records the rest pose for a new level. Running tweens go on.
+    /// Puts the arm at rest and records where the fist sits on it, whatever a punch was doing.
+    /// Running tweens go on.
     void Reset();
     /// First frame of a press: snap to rest and cock the fist.
     void OnTouchDown();
@@ -47,4 +48,8 @@ public:
     void onRestBack();
 
     void LateUpdate() override;
+
+private:
+    /// The fist onto HandPos, turned like the arm.
+    void followHandPos();
 };

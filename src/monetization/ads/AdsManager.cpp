@@ -1,11 +1,14 @@
 #include "monetization/ads/AdsManager.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/store/Json.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/SettingsReader.h"
 
 namespace {
 std::optional<AdsRemoteSettings> gRemoteSettings;
@@ -17,11 +20,14 @@ AdsRemoteSettings& AdsManager::RemoteSettings() {
     AdsRemoteSettings record;
     if (pl::Prefs::hasKey(kRemoteValuesKey)) {
         const std::string text = pl::Prefs::getString(kRemoteValuesKey);
-        if (pl::JsonResult r = pl::Json::read(text, record); !r) {
+        std::vector<std::string> problems;
+        if (!pl::Settings::readLenientText(text, record, problems)) {
             // Kept as stored: the next remote write replaces it; until then the defaults serve.
-            pl::Log::line("Local RemoteValues unreadable, defaults in force : " + r.message);
+            for (const std::string& problem : problems)
+                pl::Log::line("Local RemoteValues unreadable, defaults in force : " + problem);
         } else {
             pl::Log::line("Local RemoteValues : " + text);
+            for (const std::string& problem : problems) pl::Log::line("Local RemoteValues default kept : " + problem);
         }
     } else {
         const std::string text = pl::Json::write(record);

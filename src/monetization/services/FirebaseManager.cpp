@@ -17,6 +17,7 @@
 #include "platform/services/ServiceWorker.h"
 #include "platform/store/Json.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/SettingsReader.h"
 
 namespace {
 std::string cacheKey(std::string_view key) { return "Remote_" + std::string(key); }
@@ -99,10 +100,12 @@ void FirebaseManager::OnActivated() {
 void FirebaseManager::ParseData(const std::string& json) {
     if (json.size() <= 2) return;
     AdsRemoteSettings settings;
-    if (pl::JsonResult r = pl::Json::read(json, settings); !r) {
-        pl::Log::line("RemoteConfig AdsSettings dropped : " + r.message);
+    std::vector<std::string> problems;
+    if (!pl::Settings::readLenientText(json, settings, problems)) {
+        for (const std::string& problem : problems) pl::Log::line("RemoteConfig AdsSettings dropped : " + problem);
         return;
     }
+    for (const std::string& problem : problems) pl::Log::line("RemoteConfig AdsSettings default kept : " + problem);
     AdsManager::SetRemoteSettings(settings);
     AnalyticsManager::ReportAdsRemoteConfig(json);
     pl::Log::line(json);

@@ -11,17 +11,7 @@ namespace pl {
 
 PathSettings PathSettings::read(TemplateFields& f) {
     PathSettings s;
-    const auto& json = f.json();
-    if (json.contains("points")) {
-        const auto& list = json["points"];
-        bool ok = list.is_array();
-        for (size_t i = 0; ok && i < list.size(); ++i) {
-            const auto& p = list[i];
-            ok = p.is_array() && p.size() == 3 && p[0].is_number() && p[1].is_number() && p[2].is_number();
-            if (ok) s.points.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
-        }
-        if (!ok) f.fail(f.path() + ".points: expected a list of [x, y, z] numbers");
-    }
+    s.points = f.get("points", s.points);
     s.speed = f.number("speed", s.speed);
     s.loop = f.boolean("loop", s.loop);
     s.faceForward = f.boolean("faceForward", s.faceForward);

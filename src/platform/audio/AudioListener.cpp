@@ -8,10 +8,16 @@ namespace pl {
 
 namespace {
 std::atomic<bool> gPaused{false};
-const bool kReset = Reset::add([] { gPaused = false; });
+std::atomic<bool> gHeld{false};
+const bool kReset = Reset::add([] {
+    gPaused = false;
+    gHeld = false;
+});
 }  // namespace
 
 void AudioListener::setPause(bool paused) { gPaused = paused; }
 bool AudioListener::pause() { return gPaused; }
+void AudioListener::setHeld(bool held) { gHeld = held; }
+bool AudioListener::silent() { return gPaused || gHeld; }
 
 }  // namespace pl

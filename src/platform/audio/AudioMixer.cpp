@@ -154,7 +154,7 @@ void AudioMixer::mix(float* out, int frames) {
     std::fill(out, out + static_cast<size_t>(frames) * 2, 0.f);
     std::lock_guard lock(mutex_);
     peak_ = 0;
-    if (AudioListener::pause()) return;
+    if (AudioListener::silent()) return;
     for (Voice& v : voices_) {
         // A finished voice keeps its clip until the main thread reaps it, so no clip is freed here.
         if (!v.sounding()) continue;

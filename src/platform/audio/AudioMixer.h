@@ -57,7 +57,7 @@ public:
     float position(VoiceId voice) const;
 
     /// Adds the voices into `frames` stereo frames at out (overwriting it). The device callback, and the
-    /// null device once per frame; silence without advancing while AudioListener is paused.
+    /// null device once per frame; silence without advancing while AudioListener is silent.
     void mix(float* out, int frames);
     /// Largest absolute sample of the last mix.
     float lastPeak() const;

@@ -157,7 +157,7 @@ void Engine::advanceClocks() {
     dt = std::min(dt, kMaxFrameDt);
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = dt;
-    Time::deltaTime_ = dt * Time::timeScale_;
+    Time::deltaTime_ = gameHeld_ ? 0.f : dt * Time::timeScale_;
     Time::realtime_ += dt;
     Time::time_ += Time::deltaTime_;
     fixedAccumulator_ += Time::deltaTime_;
@@ -222,6 +222,17 @@ void Engine::notifyFocus(bool focused) {
         if (t) t->OnApplicationFocus(focused);
 }
 
+void Engine::setWindowFocused(bool focused) {
+    windowFocused_ = focused;
+    if (!screenOver_) notifyFocus(focused);
+}
+
+void Engine::setScreenOver(bool over) {
+    if (over == screenOver_) return;
+    screenOver_ = over;
+    if (windowFocused_) notifyFocus(!over);
+}
+
 void Engine::compactLists() {
     if (!listsDirty_) return;
     listsDirty_ = false;
@@ -259,6 +270,12 @@ void Engine::endOfFrame() {
 void Engine::runFrame() {
     advanceClocks();
     forEachModule(&EngineModule::onInput);
+    if (!gameHeld_) gamePhases();
+    forEachModule(&EngineModule::onRender);
+    endOfFrame();
+}
+
+void Engine::gamePhases() {
     fixedSteps();
     startPending();
     callList<&Component::Update>(kUpdate);
@@ -267,8 +284,6 @@ void Engine::runFrame() {
     forEachModule(&EngineModule::onAnimate);
     callList<&Component::LateUpdate>(kLate);
     forEachModule(&EngineModule::onAfterLateUpdate);
-    forEachModule(&EngineModule::onRender);
-    endOfFrame();
 }
 
 void Engine::runFrames(int n) {

@@ -54,10 +54,20 @@ public:
     void setFixedFrameDt(float dt) { config_.fixedFrameDt = dt; }
     void setTargetFrameRate(int fps) { config_.targetFrameRate = fps; }
     int targetFrameRate() const { return config_.targetFrameRate; }
+    /// While held (another screen covers the app) a frame runs only input, render and its end: no fixed
+    /// steps, Start, Update, routines, tweens, animation, LateUpdate or after-late modules; game time
+    /// stands still, real time goes on.
+    void holdGame(bool held) { gameHeld_ = held; }
+    bool gameHeld() const { return gameHeld_; }
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     /// Sends OnApplicationFocus to every live component that overrides it.
     void notifyFocus(bool focused);
+    /// The window's focus events are sent on with notifyFocus, except while a phone screen (an ad, a
+    /// form) is over the app: that screen took the focus, and gives it back when it goes, if the window
+    /// has it then.
+    void setWindowFocused(bool focused);
+    void setScreenOver(bool over);
     /// Calls OnGUI of every live component that overrides it (for the immediate-mode layer).
     void forEachGUI(const std::function<void(Component&)>& visit);
 
@@ -87,6 +97,8 @@ private:
     void advanceClocks();
     void fixedSteps();
     void startPending();
+    /// Phases 2 to 7, which a held game skips.
+    void gamePhases();
     template <void (Component::*Hook)()>
     void callList(List list);
     /// Calls one phase on the modules registered when it began, in order.
@@ -118,6 +130,9 @@ private:
     double fixedAccumulator_ = 0;
     int64_t lastTicks_ = 0;
     bool quitRequested_ = false;
+    bool gameHeld_ = false;
+    bool windowFocused_ = true;
+    bool screenOver_ = false;
 };
 
 }  // namespace pl

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "platform/core/Reset.h"
+#include "platform/store/SettingsReader.h"
 
 namespace pl {
 namespace {
@@ -18,16 +19,41 @@ std::map<std::string, std::variant<Json, Templates::Builder>, std::less<>>& name
     return m;
 }
 
-std::string typeName(const Json& v) { return v.type_name(); }
+// An object's own keys. Layer and transform keep the messages the engine has always given for them.
+struct ObjectDesc {
+    std::string name = "GameObject";
+    std::string id;
+    bool active = true;
+    std::string tag = "Untagged";
+    int layer = 0;
+    glm::vec3 position{0};
+    glm::vec3 rotation{0};  ///< Euler degrees
+    glm::vec3 scale{1};
+    std::vector<Json> components;
+    std::vector<Json> children;
 
-bool readVec3(const Json& v, glm::vec3& out) {
-    if (!v.is_array() || v.size() != 3) return false;
-    for (int i = 0; i < 3; ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
+    static JsonResult readLayer(const Json& v, int& out, const std::string& path) {
+        if (!Settings::read(v, out, path, Settings::Range{0, 31})) return JsonResult::failure(path + ": expected integer 0-31");
+        return {};
     }
-    return true;
-}
+    static JsonResult readVec3(const Json& v, glm::vec3& out, const std::string& path) {
+        if (!Settings::read(v, out, path)) return JsonResult::failure(path + ": expected [x, y, z] numbers");
+        return {};
+    }
+    template <class V>
+    void fields(V& v) {
+        v("name", name);
+        v("id", id);
+        v("active", active);
+        v("tag", tag);
+        v("layer", layer, readLayer);
+        v("position", position, readVec3);
+        v("rotation", rotation, readVec3);
+        v("scale", scale, readVec3);
+        v("components", components);
+        v("children", children);
+    }
+};
 
 struct Build {
     std::map<std::string, GameObject*, std::less<>> ids;
@@ -37,88 +63,50 @@ struct Build {
 
 bool buildObject(const Json& d, const std::string& path, Transform* parent, bool isRoot, Build& b, GameObject*& out) {
     if (!d.is_object()) {
-        b.error = path + ": expected an object description, got " + typeName(d);
+        b.error = path + ": expected an object description, got " + d.type_name();
         return false;
     }
-    auto text = [&](const char* key, std::string def) -> std::string {
-        if (!d.contains(key)) return def;
-        if (!d[key].is_string()) {
-            b.error = path + "." + key + ": expected string, got " + typeName(d[key]);
-            return def;
-        }
-        return d[key].get<std::string>();
-    };
-    const std::string name = text("name", "GameObject");
-    bool active = true;
-    if (d.contains("active")) {
-        if (!d["active"].is_boolean()) {
-            b.error = path + ".active: expected boolean, got " + typeName(d["active"]);
-            return false;
-        }
-        active = d["active"].get<bool>();
+    ObjectDesc desc;
+    if (JsonResult r = Settings::read(d, desc, path); !r) {
+        b.error = r.message;
+        return false;
     }
     // The root starts inactive so nothing wakes before the whole tree and its references exist.
-    GameObject& go = (isRoot || !active) ? GameObject::createInactive(name, parent) : GameObject::create(name, parent);
+    GameObject& go = (isRoot || !desc.active) ? GameObject::createInactive(desc.name, parent)
+                                              : GameObject::create(desc.name, parent);
     out = &go;
-    go.setTag(text("tag", "Untagged"));
-    if (const std::string id = text("id", ""); !id.empty()) b.ids[id] = &go;
-    if (!b.error.empty()) return false;
-    if (d.contains("layer")) {
-        if (!d["layer"].is_number_integer() || d["layer"].get<int>() < 0 || d["layer"].get<int>() > 31) {
-            b.error = path + ".layer: expected integer 0-31";
+    go.setTag(desc.tag);
+    if (!desc.id.empty()) b.ids[desc.id] = &go;
+    go.setLayer(desc.layer);
+    go.transform().setLocalPosition(desc.position);
+    if (d.contains("rotation")) go.transform().setLocalEulerAngles(desc.rotation);
+    go.transform().setLocalScale(desc.scale);
+    for (size_t i = 0; i < desc.components.size(); ++i) {
+        const std::string cpath = path + ".components[" + std::to_string(i) + "]";
+        const Json& c = desc.components[i];
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+            b.error = cpath + ".type: expected a component type name";
             return false;
         }
-        go.setLayer(d["layer"].get<int>());
+        auto it = loaders().find(c["type"].get<std::string>());
+        if (it == loaders().end()) {
+            b.error = cpath + ".type: unknown component type \"" + c["type"].get<std::string>() + "\"";
+            return false;
+        }
+        TemplateFields fields(c, cpath);
+        it->second(go, fields);
+        fields.finish();
+        if (!fields.error().empty()) {
+            b.error = fields.error();
+            return false;
+        }
+        for (auto& p : fields.pending()) b.pending.push_back(std::move(p));
     }
-    for (const char* key : {"position", "rotation", "scale"}) {
-        if (!d.contains(key)) continue;
-        glm::vec3 v;
-        if (!readVec3(d[key], v)) {
-            b.error = path + "." + key + ": expected [x, y, z] numbers";
+    for (size_t i = 0; i < desc.children.size(); ++i) {
+        GameObject* child = nullptr;
+        if (!buildObject(desc.children[i], path + ".children[" + std::to_string(i) + "]", &go.transform(), false, b,
+                         child))
             return false;
-        }
-        if (key[0] == 'p') go.transform().setLocalPosition(v);
-        if (key[0] == 'r') go.transform().setLocalEulerAngles(v);
-        if (key[0] == 's') go.transform().setLocalScale(v);
-    }
-    if (d.contains("components")) {
-        const Json& list = d["components"];
-        if (!list.is_array()) {
-            b.error = path + ".components: expected array, got " + typeName(list);
-            return false;
-        }
-        for (size_t i = 0; i < list.size(); ++i) {
-            const std::string cpath = path + ".components[" + std::to_string(i) + "]";
-            const Json& c = list[i];
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-                b.error = cpath + ".type: expected a component type name";
-                return false;
-            }
-            auto it = loaders().find(c["type"].get<std::string>());
-            if (it == loaders().end()) {
-                b.error = cpath + ".type: unknown component type \"" + c["type"].get<std::string>() + "\"";
-                return false;
-            }
-            TemplateFields fields(c, cpath);
-            it->second(go, fields);
-            if (!fields.error().empty()) {
-                b.error = fields.error();
-                return false;
-            }
-            for (auto& p : fields.pending()) b.pending.push_back(std::move(p));
-        }
-    }
-    if (d.contains("children")) {
-        const Json& list = d["children"];
-        if (!list.is_array()) {
-            b.error = path + ".children: expected array, got " + typeName(list);
-            return false;
-        }
-        for (size_t i = 0; i < list.size(); ++i) {
-            GameObject* child = nullptr;
-            if (!buildObject(list[i], path + ".children[" + std::to_string(i) + "]", &go.transform(), false, b, child))
-                return false;
-        }
     }
     return true;
 }
@@ -162,59 +150,37 @@ InstantiateResult Templates::instantiateDescription(const Json& description, Tra
     return {root, {}};
 }
 
-bool TemplateFields::has(std::string_view key) const { return value_.contains(key); }
-
-float TemplateFields::number(std::string_view key, float def) {
-    if (!value_.contains(key)) return def;
-    const Json& v = value_[std::string(key)];
-    if (!v.is_number()) {
-        fail(path_ + "." + std::string(key) + ": expected number, got " + typeName(v));
-        return def;
-    }
-    return v.get<float>();
+bool TemplateFields::has(std::string_view key) {
+    asked(key);
+    return value_.contains(key);
 }
 
-int TemplateFields::integer(std::string_view key, int def) {
-    if (!value_.contains(key)) return def;
-    const Json& v = value_[std::string(key)];
-    if (!v.is_number_integer()) {
-        fail(path_ + "." + std::string(key) + ": expected integer, got " + typeName(v));
-        return def;
-    }
-    return v.get<int>();
+void TemplateFields::asked(std::string_view key) {
+    for (std::string_view k : asked_)
+        if (k == key) return;
+    asked_.emplace_back(key);
 }
 
-bool TemplateFields::boolean(std::string_view key, bool def) {
-    if (!value_.contains(key)) return def;
-    const Json& v = value_[std::string(key)];
-    if (!v.is_boolean()) {
-        fail(path_ + "." + std::string(key) + ": expected boolean, got " + typeName(v));
-        return def;
+void TemplateFields::finish() {
+    if (!error_.empty()) return;
+    for (const auto& [key, value] : value_.items()) {
+        if (key == "type") continue;
+        bool known = false;
+        for (const std::string& k : asked_) known = known || k == key;
+        if (known) continue;
+        fail(Settings::unknownKey(path_, key, {asked_.begin(), asked_.end()}).message);
+        return;
     }
-    return v.get<bool>();
 }
 
-std::string TemplateFields::string(std::string_view key, std::string_view def) {
-    if (!value_.contains(key)) return std::string(def);
-    const Json& v = value_[std::string(key)];
-    if (!v.is_string()) {
-        fail(path_ + "." + std::string(key) + ": expected string, got " + typeName(v));
-        return std::string(def);
-    }
-    return v.get<std::string>();
-}
-
-glm::vec3 TemplateFields::vec3(std::string_view key, const glm::vec3& def) {
-    if (!value_.contains(key)) return def;
-    glm::vec3 out;
-    if (!readVec3(value_[std::string(key)], out)) {
-        fail(path_ + "." + std::string(key) + ": expected [x, y, z] numbers");
-        return def;
-    }
-    return out;
-}
+float TemplateFields::number(std::string_view key, float def) { return get(key, def); }
+int TemplateFields::integer(std::string_view key, int def) { return get(key, def); }
+bool TemplateFields::boolean(std::string_view key, bool def) { return get(key, def); }
+std::string TemplateFields::string(std::string_view key, std::string_view def) { return get(key, std::string(def)); }
+glm::vec3 TemplateFields::vec3(std::string_view key, const glm::vec3& def) { return get(key, def); }
 
 std::string TemplateFields::targetId(std::string_view key) {
+    asked(key);
     if (!value_.contains(key)) return {};
     const Json& v = value_[std::string(key)];
     if (!v.is_string() || v.get<std::string>().size() < 2 || v.get<std::string>()[0] != '#') {

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/store/SettingsReader.h"
 
 namespace pl {
 
@@ -46,19 +47,26 @@ public:
     static InstantiateResult instantiateDescription(const Json& description, Transform* parent = nullptr);
 };
 
-/// The fields of one component's description, with typed reads that record the first mismatch.
+/// The fields of one component's description, with typed reads (the settings reader's checks) that
+/// record the first mismatch.
 class TemplateFields {
 public:
     using Json = nlohmann::ordered_json;
     TemplateFields(const Json& value, std::string path) : value_(value), path_(std::move(path)) {}
 
-    bool has(std::string_view key) const;
+    bool has(std::string_view key);
+    /// Any field type of the settings reader, with its checks; `def` when absent or on a mismatch.
+    template <class T>
+    T get(std::string_view key, T def) {
+        asked(key);
+        if (JsonResult r = Settings::readKey(value_, key, def, path_); !r) fail(std::move(r.message));
+        return def;
+    }
     float number(std::string_view key, float def);
     int integer(std::string_view key, int def);
     bool boolean(std::string_view key, bool def);
     std::string string(std::string_view key, std::string_view def = "");
     glm::vec3 vec3(std::string_view key, const glm::vec3& def);
-    const Json& json() const { return value_; }
     const std::string& path() const { return path_; }
 
     /// "#id" names an object of this template; filled once the tree is built.
@@ -78,6 +86,8 @@ public:
     }
     /// Records a problem; the instantiation then fails with it.
     void fail(std::string message);
+    /// Fails on a key of the description that no read asked for. Called after the component's loader.
+    void finish();
     const std::string& error() const { return error_; }
 
     struct Pending {
@@ -88,11 +98,13 @@ public:
     std::vector<Pending>& pending() { return pending_; }
 
 private:
+    void asked(std::string_view key);
     std::string targetId(std::string_view key);
     const Json& value_;
     std::string path_;
     std::string error_;
     std::vector<Pending> pending_;
+    std::vector<std::string> asked_;  ///< keys the loader read, in order
 };
 
 }  // namespace pl

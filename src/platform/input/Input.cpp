@@ -18,6 +18,8 @@ struct State {
     bool buttonUp = false;
     bool multiTouch = true;
     bool simulatedDown = false;  // the pointer state simulatePointer has queued so far
+    bool gameBlocked = false;
+    int systemReads = 0;
     std::vector<PointerEvent> queued;
 };
 
@@ -33,6 +35,9 @@ Touch* find(State& s, int fingerId) {
         if (s.touches[i].fingerId == fingerId) return &s.touches[i];
     return nullptr;
 }
+
+// Presses hidden from the game while a phone screen is over it.
+bool hidden(const State& s) { return s.gameBlocked && s.systemReads == 0; }
 
 bool ended(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
 
@@ -96,15 +101,20 @@ bool apply(State& s, const PointerEvent& e) {
 }  // namespace
 
 glm::vec2 Input::mousePosition() { return state().mouse; }
-bool Input::getMouseButtonDown(int button) { return button == 0 && state().buttonDown; }
-bool Input::getMouseButton(int button) { return button == 0 && state().buttonHeld; }
-bool Input::getMouseButtonUp(int button) { return button == 0 && state().buttonUp; }
-int Input::touchCount() { return state().count; }
+bool Input::getMouseButtonDown(int button) { return button == 0 && state().buttonDown && !hidden(state()); }
+bool Input::getMouseButton(int button) { return button == 0 && state().buttonHeld && !hidden(state()); }
+bool Input::getMouseButtonUp(int button) { return button == 0 && state().buttonUp && !hidden(state()); }
+int Input::touchCount() { return hidden(state()) ? 0 : state().count; }
 
 Touch Input::getTouch(int index) {
     const State& s = state();
-    return index >= 0 && index < s.count ? s.touches[index] : Touch{};
+    return index >= 0 && index < touchCount() ? s.touches[index] : Touch{};
 }
+
+void Input::setGameBlocked(bool blocked) { state().gameBlocked = blocked; }
+bool Input::gameBlocked() { return state().gameBlocked; }
+Input::SystemRead::SystemRead() { ++state().systemReads; }
+Input::SystemRead::~SystemRead() { --state().systemReads; }
 
 bool Input::multiTouchEnabled() { return state().multiTouch; }
 void Input::setMultiTouchEnabled(bool on) { state().multiTouch = on; }

@@ -49,6 +49,18 @@ public:
     /// Folds the queued events into this frame's state. Called once per frame by the input module.
     static void beginFrame();
 
+    /// While a phone screen (an ad, a form) is over the app, the game reads no presses and no touches
+    /// (the position still follows the pointer); that screen reads them inside a SystemRead.
+    static void setGameBlocked(bool blocked);
+    static bool gameBlocked();
+    class SystemRead {
+    public:
+        SystemRead();
+        ~SystemRead();
+        SystemRead(const SystemRead&) = delete;
+        SystemRead& operator=(const SystemRead&) = delete;
+    };
+
     static constexpr int kMaxTouches = 10;
 };
 

@@ -14,6 +14,7 @@ struct State {
     glm::vec4 color{1};
     glm::vec2 pressStart{-1e9f};  // where the primary pointer last went down, top-left pixels
     bool drawing = false;
+    void (*systemLayer)() = nullptr;
 };
 State gState;
 const bool kRegistered = Reset::add([] { gState = State{}; });
@@ -37,6 +38,7 @@ glm::vec2 Gui::pointer() {
 void Gui::beginPass(bool draw) {
     gState.color = glm::vec4(1);
     gState.drawing = draw;
+    const Input::SystemRead read;  // a press starts for whichever layer it lands on
     if (Input::getMouseButtonDown(0)) gState.pressStart = pointer();
 }
 
@@ -54,12 +56,33 @@ bool Gui::button(const Rect& rect, std::string_view label) {
         dl->AddRectFilled(a, b, tinted(held ? glm::vec4(0.45f, 0.45f, 0.5f, 0.95f) : glm::vec4(0.2f, 0.2f, 0.24f, 0.9f)),
                           rounding);
         dl->AddRect(a, b, tinted(glm::vec4(0.85f, 0.85f, 0.9f, 1)), rounding, 0, 1.5f);
-        const float size = std::clamp(rect.height * 0.45f, 13.f, 48.f);
-        const ImVec2 extent = ImGui::GetFont()->CalcTextSizeA(size, rect.width, 0, label.data(), label.data() + label.size());
-        const ImVec2 at(rect.x + (rect.width - extent.x) * 0.5f, rect.y + (rect.height - extent.y) * 0.5f);
-        dl->AddText(ImGui::GetFont(), size, at, tinted(glm::vec4(1)), label.data(), label.data() + label.size());
+        Gui::label(rect, label, std::clamp(rect.height * 0.45f, 13.f, 48.f));
     }
     return clicked;
+}
+
+void Gui::fill(const Rect& rect, const glm::vec4& rgba, float rounding) {
+    if (!gState.drawing || gState.color.a <= 0) return;
+    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(rect.x, rect.y), ImVec2(rect.x + rect.width, rect.y + rect.height),
+                                                  tinted(rgba), rounding);
+}
+
+void Gui::label(const Rect& rect, std::string_view text, float pixelSize, const glm::vec4& rgba) {
+    if (!gState.drawing || gState.color.a <= 0) return;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const ImVec2 extent = ImGui::GetFont()->CalcTextSizeA(pixelSize, rect.width, 0, begin, end);
+    const ImVec2 at(rect.x + (rect.width - extent.x) * 0.5f, rect.y + (rect.height - extent.y) * 0.5f);
+    ImGui::GetBackgroundDrawList()->AddText(ImGui::GetFont(), pixelSize, at, tinted(rgba), begin, end);
+}
+
+void Gui::setSystemLayer(void (*draw)()) { gState.systemLayer = draw; }
+
+void Gui::drawSystemLayer() {
+    if (!gState.systemLayer) return;
+    gState.color = glm::vec4(1);
+    const Input::SystemRead read;
+    gState.systemLayer();
 }
 
 }  // namespace pl

@@ -26,6 +26,16 @@ public:
     /// The primary pointer in top-left pixel coordinates.
     static glm::vec2 pointer();
 
+    /// A filled box and a centred line of text (pixel size), for generated screens.
+    static void fill(const Rect& rect, const glm::vec4& rgba, float rounding = 0);
+    static void label(const Rect& rect, std::string_view text, float pixelSize, const glm::vec4& rgba = glm::vec4(1));
+
+    /// The phone's own screens: drawn after every OnGUI hook, and their buttons take presses while the
+    /// game's input is blocked (Input::setGameBlocked). One layer; null removes it.
+    static void setSystemLayer(void (*draw)());
+    /// Calls the system layer; the immediate-mode layer does, at the end of each pass.
+    static void drawSystemLayer();
+
     /// Brackets one GUI pass; called by the immediate-mode layer around the OnGUI hooks.
     static void beginPass(bool draw);
     static void endPass();

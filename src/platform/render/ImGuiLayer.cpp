@@ -48,7 +48,9 @@ void ImGuiLayer::drawOverlay(bool gpu) {
         ImGui::NewFrame();
     }
     Gui::beginPass(draw);
-    if (Engine::exists()) Engine::current().forEachGUI([](Component& c) { c.OnGUI(); });
+    // A held game draws nothing of its own: only the screen that covers it.
+    if (Engine::exists() && !Engine::current().gameHeld()) Engine::current().forEachGUI([](Component& c) { c.OnGUI(); });
+    Gui::drawSystemLayer();
     Gui::endPass();
     if (!draw) return;
     overlay_.draw();

@@ -96,9 +96,9 @@ void Window::pumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshSize();
                 if (Engine::exists() && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    Engine::current().notifyFocus(true);
+                    Engine::current().setWindowFocused(true);
                 if (Engine::exists() && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    Engine::current().notifyFocus(false);
+                    Engine::current().setWindowFocused(false);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

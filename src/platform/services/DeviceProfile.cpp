@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/core/Reset.h"
+#include "platform/store/SettingsReader.h"
 
 namespace pl {
 namespace {
@@ -92,7 +93,7 @@ bool DeviceProfile::onlineAt(double realtime) const {
 
 JsonResult DeviceProfile::load(const std::filesystem::path& file, DeviceProfile& out) {
     ProfileFile in;
-    JsonResult result = Json::readFile(file, in);
+    JsonResult result = Settings::readFile(file, in);
     DeviceProfile p;
     auto check = [&](JsonResult r) {
         if (result && !r) result = r;

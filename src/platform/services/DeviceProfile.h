@@ -1,7 +1,8 @@
 #pragma once
 // The scripted phone the desktop back ends pretend to be (assets/profiles/*.json, chosen with --profile):
 // connectivity over time, Firebase outcomes and remote source, advertising id, system language.
-// Unknown keys are ignored, so other sections can be added without touching this loader.
+// Every key is checked: an unknown key is a typo to report, not a section to skip; a new section is
+// added to the file's shape in the loader.
 #include <filesystem>
 #include <memory>
 #include <string>

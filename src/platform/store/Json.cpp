@@ -64,25 +64,5 @@ Value floatValue(float f) {
     std::from_chars(buf, end, d);
     return Value(static_cast<float>(d) == f ? d : static_cast<double>(f));
 }
-
-JsonResult integerOutOfRange(std::string_view path, std::string_view range, const Value& got) {
-    return mismatch(path, "integer from " + std::string(range), got);
-}
-
-bool isWholeNumber(double d) {
-    constexpr double kExact = 9007199254740992.0;  // 2^53: beyond it doubles skip integers
-    return std::isfinite(d) && std::trunc(d) == d && std::fabs(d) <= kExact;
-}
-
-JsonResult readFloat(const Value& j, const std::string& path, float& out) {
-    if (!j.is_number()) return mismatch(path, "number", j);
-    const double d = j.get<double>();
-    // Halfway between FLT_MAX and 2^128: anything below rounds to a finite float ("3.4028235e+38" does).
-    constexpr double kLimit = 0x1.ffffffp127;
-    if (std::fabs(d) >= kLimit) return mismatch(path, "number in float range", j);
-    out = static_cast<float>(d);
-    return {};
-}
-
 }  // namespace detail
 }  // namespace pl::Json

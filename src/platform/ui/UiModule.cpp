@@ -22,6 +22,7 @@ void UiModule::detach(Engine& engine, RenderModule* render) {
 }
 
 void UiModule::onInput() {
+    if (Input::gameBlocked()) return;  // a phone screen over the app takes the pointer, hover included
     if (EventSystem* events = EventSystem::current())
         events->process(Input::mousePosition(), Input::getMouseButtonDown(0), Input::getMouseButtonUp(0));
 }

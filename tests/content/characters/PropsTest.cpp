@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "CharacterFixture.h"
 #include "game/characters/Barrel.h"
+#include "game/characters/Bone.h"
 #include "game/characters/BoxParentRef.h"
 #include "game/characters/Boxes.h"
 #include "game/characters/Door.h"
@@ -12,6 +15,7 @@
 #include "game/flow/LevelData.h"
 #include "monetization/ads/AdsManager.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Collision.h"
 
 namespace {
 
@@ -195,6 +199,35 @@ TEST_F(PropsTest, AFallingBodySwingsADoorAndKnocksABarrelsFirstPieceLoose) {
     EXPECT_TRUE(barrel.BrokenBarrelParts[1]->isKinematic());
     EXPECT_GE(logCount("Here"), 1);
     EXPECT_FALSE(barrel.explosionParticals->activeSelf());  // no blast
+}
+
+TEST_F(PropsTest, ABodyTouchingASwingingDoorLetsTheSwingGoOnAndOneTouchingItAfterwardsSwingsItAgain) {
+    play(at(0, 4), R"("kit": {"doors": [{"position": [-0.6, 0, 2.5], "swing": -100, "seconds": 0.6}]},)");
+    rememberCharacters();
+    Door& door = prop<Door>();
+    const glm::quat closed = door.transform().rotation();
+    auto opened = [&] { return glm::degrees(glm::angle(glm::inverse(closed) * door.transform().rotation())); };
+    // A body part of the character touching the leaf, as the physics step reports it.
+    pl::GameObject& part = character(0).allPartRb[2]->gameObject();
+    pl::Collision touch;
+    touch.gameObject = &part;
+    touch.transform = &part.transform();
+    touch.layer = Bone::kLayer;
+
+    punch(door.transform().position() + glm::vec3(0.6f, 1, 0));
+    runFor(0.2f);
+    const float swinging = opened();
+    ASSERT_GT(swinging, 20);
+    door.OnCollisionEnter(touch);
+    runFrames(1);
+    EXPECT_NEAR(opened(), swinging, 10) << "the running swing goes on";
+
+    runFor(1);
+    ASSERT_FALSE(door.anim->isPlaying());
+    const float open = opened();
+    door.OnCollisionEnter(touch);
+    EXPECT_TRUE(door.anim->isPlaying());
+    EXPECT_LT(opened(), open - 20) << "the ended swing plays again";
 }
 
 }  // namespace

@@ -78,6 +78,37 @@ TEST(ValidateLevelsTest, ReportsEachTemplateFromAFreshStartAndFailsOneNobodyCanW
     std::filesystem::remove_all(dir);
 }
 
+// At 540x960 the ">" button lies over the right edge at mid-height, "<" over the left one.
+TEST(ValidateLevelsTest, NamesEachBodyPartAndWinningPropUnderAButtonAndFailsTheTemplate) {
+    const auto dir = pltest::makeTempDir("validate");
+    const auto shipped = pl::Application::assetDirectory();
+    std::filesystem::create_directories(dir / "levels");
+    std::filesystem::create_directories(dir / "scenes");
+    for (const char* f : {"game.json", "feedback.json"}) std::filesystem::copy_file(shipped / "scenes" / f, dir / "scenes" / f);
+    const std::string camera = R"("camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0]},)";
+    std::ofstream(dir / "levels" / "01-under.json") << R"({"name": "under", )" << camera << R"(
+      "characters": [{"pose": {"position": [2.2, 0, 2.5], "rotation": [0, 180, 0]}}]})";
+    std::ofstream(dir / "levels" / "02-barrel.json") << R"({"name": "barrel", )" << camera << R"(
+      "characters": [{"pose": {"position": [0, 0, 2.5], "rotation": [0, 180, 0]}}],
+      "kit": {"barrels": [{"position": [-2.2, 0, 2.5]}]}})";
+
+    pl::EngineConfig config;
+    config.fixedFrameDt = 0.02f;
+    config.targetFrameRate = 0;
+    std::FILE* out = std::tmpfile();
+    const int code = content::validateLevels(dir, config, [](pl::Engine& e) { return std::make_shared<Modules>(e); }, out);
+    const std::string report = readAll(out);
+    std::fclose(out);
+
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(report.find("0 01-under.json FAIL character 1 Pelvis lies under the \">\" button\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("1 02-barrel.json FAIL prop Barrel lies under the \"<\" button\n"), std::string::npos) << report;
+    EXPECT_EQ(report.find("character 1 Pelvis lies under the \"<\""), std::string::npos) << report;
+    EXPECT_EQ(report.find(" ok "), std::string::npos) << report;
+    pl::Prefs::deleteAll();
+    std::filesystem::remove_all(dir);
+}
+
 TEST(ValidateLevelsTest, UnreadableTemplatesAreOneFailLineAndExitCodeTwo) {
     const auto dir = pltest::makeTempDir("validate");
     std::filesystem::create_directories(dir / "levels");

@@ -8,9 +8,12 @@
 #include "content/AutoPlayer.h"
 #include "content/FeedbackConfig.h"
 #include "content/FeedbackSettingsPanel.h"
+#include "game/characters/Boxes.h"
 #include "game/feedback/SettingsPanel.h"
+#include "game/feedback/SoundManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
@@ -105,6 +108,28 @@ TEST_F(FeedbackWiringTest, WhileTheSettingsPanelIsOpenPressesOnThePlayAreaThrowN
     press(playArea);
     runFor(0.5f);
     EXPECT_EQ(playsOf("GroundHit").size(), 1u);
+}
+
+// The punch's own quiet thud and the crate's full one come 0.03 s apart: both must be heard.
+TEST_F(FeedbackWiringTest, APunchedCrateIsHeardAtFullVolumeRightAfterThePunch) {
+    useLevels({{"01-crates.json", R"({"name": "crates",
+  "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0]},
+  "characters": [{"pose": {"position": [2, 0, 4], "rotation": [0, 180, 0]}, "clip": "Idle"}],
+  "kit": {"crates": [{"position": [0, 0, 2.5], "count": 3}]},
+  "decorations": [{"kind": "ground", "pose": {"position": [0, -0.1, 8]}, "scale": [30, 0.2, 40]}]})"}});
+    startGame();
+    runFrames(3);
+    const Boxes& crates = *level().gameObject().getComponentInChildren<Boxes>();
+    mixer_.clearPlays();
+    press(glm::vec2(gm().mainCamera->worldToScreenPoint(crates.boxParts[1]->transform().position())));
+    runFor(0.3f);
+
+    const auto thuds = playsOf("GroundHit");
+    ASSERT_EQ(thuds.size(), 2u);
+    EXPECT_FLOAT_EQ(thuds[0].volume, 0.3f);
+    EXPECT_FLOAT_EQ(thuds[1].volume, 1);
+    EXPECT_LT(thuds[1].time - thuds[0].time, SoundManager::kCooldown);
+    EXPECT_EQ(playsOf("CrateBreak").size(), 1u);
 }
 
 }  // namespace

@@ -85,6 +85,16 @@ TEST_F(LevelOrderTest, AnUnusableServedOrderFallsBackToTheDefaultWithOneLogLine)
     EXPECT_EQ(pltest::customEvents().back(), R"(Extras {"Level_Order":"Default"})");
 }
 
+TEST_F(LevelOrderTest, AMistypedSetKeepsItsDefaultWithOneLineAndTheServedOrderIsPlayed) {
+    pl::Log::clearRecent();
+    served(R"({"set":7,"order":"2,0"})");
+    fetch(4);
+    EXPECT_EQ(list(), (std::vector<int>{2, 0}));
+    EXPECT_EQ(RemoteLevelOrder::Level_Order.set, "Default");
+    EXPECT_EQ(logLinesWith("$.set: expected string, got 7"), 1);
+    EXPECT_EQ(logLinesWith("default order"), 0);
+}
+
 TEST_F(LevelOrderTest, FreshInstallReadsSoundAndVibrationOnAndNoProgress) {
     EXPECT_EQ(GameData::SoundVolume(), 1);
     EXPECT_EQ(GameData::Vibration(), 1);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "PunchFixture.h"
+#include "game/flow/GameData.h"
 
 namespace {
 
@@ -92,6 +94,49 @@ TEST_F(PunchArmTest, ResetRecordsTheRestPoseAndSnapBackAtRestPutsTheArmWhereTheF
     EXPECT_EQ(arm().arm->localScale(), arm().startingScale);
     EXPECT_EQ(arm().arm->position(), arm().DefaultHandPos);
     EXPECT_GT(std::abs(glm::dot(arm().arm->localRotation(), pl::eulerDegrees(arm().DefaultHandRot))), 1 - 1e-6f);
+}
+
+// The level changes while the fist is out: the next level must still punch from the arm's rest.
+TEST_F(PunchArmTest, ALevelChangeDuringTheHoldRecordsTheRestPointNotTheStretchedFist) {
+    struct Change {
+        const char* name;
+        std::function<void(GameManager&)> run;
+    };
+    const Change changes[] = {
+        {"restart", [](GameManager& g) { g.ResestAllGame(); }},
+        {"next", [](GameManager& g) { g.NextLevel(); }},
+        {"previous", [](GameManager& g) { g.PreviousLevel(); }},
+    };
+    const glm::vec2 centre{540, 960};
+    for (const Change& change : changes) {
+        const glm::vec3 rest = arm().DefaultHandPos;
+        press(centre);
+        release(centre);
+        runFor(0.1f);
+        ASSERT_GT(armLength(), 10) << change.name;
+        change.run(game());
+        // The fixture's rest arm is long enough to creep a little at each return; a stretched fist is metres off.
+        EXPECT_LT(glm::distance(arm().DefaultHandPos, rest), 0.5f) << change.name;
+        press(centre);
+        EXPECT_LT(glm::distance(arm().hand->position(), rest), 0.5f) << change.name;
+        release(centre);
+        runFor(1);
+    }
+}
+
+TEST_F(PunchArmTest, AWinEndingDuringTheHoldRecordsTheRestPointNotTheStretchedFist) {
+    const glm::vec3 rest = arm().DefaultHandPos;
+    const glm::vec2 centre{540, 960};
+    game().LevelComplete(0.3f);
+    runFor(0.2f);
+    press(centre);
+    release(centre);
+    const int levelNo = GameData::LevelNo();
+    while (GameData::LevelNo() == levelNo) {
+        ASSERT_GT(armLength(), 10) << "the win came after the hold";
+        runFrames(1);
+    }
+    EXPECT_LT(glm::distance(arm().DefaultHandPos, rest), 0.5f);
 }
 
 }  // namespace

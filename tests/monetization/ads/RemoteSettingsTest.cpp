@@ -55,6 +55,20 @@ TEST_F(RemoteSettingsTest, AnUnreadableStoredTextLeavesTheDefaultsWithOneLine) {
     }
 }
 
+TEST_F(RemoteSettingsTest, AMistypedStoredFieldKeepsItsDefaultWithOneLineAndTheOthersAreRead) {
+    const std::string stored = R"({"ShowLevelComplete":true,"HeelIndex1":"1","NextInterstitialDelay":20})";
+    pl::Prefs::setString("RemoteValues", stored);
+    const AdsRemoteSettings& settings = AdsManager::RemoteSettings();
+    EXPECT_TRUE(settings.ShowLevelComplete);
+    EXPECT_EQ(settings.NextInterstitialDelay, 20);
+    EXPECT_EQ(settings.HeelIndex1, 0);
+    EXPECT_EQ(pl::Log::recent(), (std::vector<std::string>{
+                                     "Local RemoteValues : " + stored,
+                                     "Local RemoteValues default kept : $.HeelIndex1: expected integer, got string",
+                                 }));
+    EXPECT_EQ(pl::Prefs::getString("RemoteValues"), stored);
+}
+
 TEST_F(RemoteSettingsTest, WritingReplacesTheSharedRecordAndStoresIt) {
     AdsRemoteSettings& held = AdsManager::RemoteSettings();
     held.NextInterstitialDelay = 25;  // in memory only

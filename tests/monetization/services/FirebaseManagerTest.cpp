@@ -207,4 +207,13 @@ TEST_F(FirebaseManagerTest, ParseDataIgnoresShortTextsAndDropsUnreadableOnes) {
     EXPECT_EQ(pl::Log::recent().size(), 3u);
 }
 
+TEST_F(FirebaseManagerTest, ParseDataKeepsTheDefaultOfAMistypedFieldAndAppliesTheRest) {
+    pl::Log::clearRecent();
+    FirebaseManager::ParseData(R"({"ShowLevelComplete":true,"HeelIndex1":"1"})");
+    EXPECT_TRUE(AdsManager::RemoteSettings().ShowLevelComplete);
+    EXPECT_EQ(AdsManager::RemoteSettings().HeelIndex1, 0);
+    EXPECT_EQ(linesStartingWith("RemoteConfig AdsSettings default kept : $.HeelIndex1: expected integer, got string"), 1);
+    EXPECT_EQ(linesStartingWith("RemoteConfig AdsSettings dropped"), 0);
+}
+
 }  // namespace

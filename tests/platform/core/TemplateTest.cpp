@@ -65,6 +65,11 @@ TEST_F(TemplateTest, BadDescriptionsNameThePathAndLeaveNothingBehind) {
          "$.components[0].target: no object with id \"ghost\" in this template"},
         {R"({"children": [{"position": [1, 2]}]})", "$.children[0].position: expected [x, y, z] numbers"},
         {R"({"layer": 40})", "$.layer: expected integer 0-31"},
+        {R"({"children": [{"colour": 1}]})",
+         "$.children[0].colour: unknown key, expected one of name, id, active, tag, layer, position, rotation, "
+         "scale, components, children"},
+        {R"({"components": [{"type": "Follower", "sped": 4}]})",
+         "$.components[0].sped: unknown key, expected one of speed, target, peer"},
     };
     for (const auto& c : cases) {
         auto r = pl::Templates::instantiateDescription(nlohmann::ordered_json::parse(c.json));

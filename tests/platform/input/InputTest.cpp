@@ -112,4 +112,22 @@ TEST_F(InputState, OnlyButtonZeroIsAPointer) {
     EXPECT_FALSE(Input::getMouseButton(1));
 }
 
+TEST_F(InputState, BlockedGameReadsNoPressesWhileTheSystemStillDoes) {
+    Input::setGameBlocked(true);
+    Input::simulatePointer(true, {100, 200});
+    runFrames(1);
+    EXPECT_FALSE(Input::getMouseButtonDown(0));
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::mousePosition(), glm::vec2(100, 200));
+    {
+        const Input::SystemRead read;
+        EXPECT_TRUE(Input::getMouseButtonDown(0));
+        EXPECT_EQ(Input::touchCount(), 1);
+        EXPECT_EQ(Input::getTouch(0).position, glm::vec2(100, 200));
+    }
+    EXPECT_FALSE(Input::getMouseButton(0));
+    Input::setGameBlocked(false);
+    EXPECT_TRUE(Input::getMouseButton(0));
+}
+
 }  // namespace

@@ -45,6 +45,8 @@ TEST_F(DeviceProfileTest, ErrorsNameTheFileThePathAndWhatWasExpected) {
         {R"({"connectivity":{"schedule":[{"at":5},{"at":2}]}})", "$.connectivity.schedule[1].at: expected seconds"},
         {R"({"connectivity":{"schedule":[{"at":"soon"}]}})", "$.connectivity.schedule[0].at: expected number"},
         {R"({"firebase": )", "parse error"},
+        {R"({"unknownSection":{"ignored":1}})", "$.unknownSection: unknown key, expected one of connectivity"},
+        {R"({"firebase":{"latencey":1}})", "$.firebase.latencey: unknown key"},
     };
     for (const auto& c : cases) {
         const auto file = write(c.text);
@@ -64,8 +66,7 @@ TEST_F(DeviceProfileTest, ErrorsNameTheFileThePathAndWhatWasExpected) {
 TEST_F(DeviceProfileTest, ConnectivityFollowsTheScheduleOverRealTime) {
     pl::DeviceProfile p;
     ASSERT_TRUE(pl::DeviceProfile::load(
-        write(R"({"connectivity":{"online":true,"schedule":[{"at":1,"online":false},{"at":3,"online":true}]},
-                  "unknownSection":{"ignored":1}})"),
+        write(R"({"connectivity":{"online":true,"schedule":[{"at":1,"online":false},{"at":3,"online":true}]}})"),
         p));
     EXPECT_TRUE(p.onlineAt(0.5));
     EXPECT_FALSE(p.onlineAt(1.0));

@@ -1,0 +1,24 @@
+#pragma once
+// A press on a button never reaches the play area: what lies under a button cannot be aimed at there,
+// and aiming at it runs the button instead (">" skips the level). This finds such parts of a level.
+#include <string>
+#include <vector>
+
+class LevelData;
+namespace pl {
+class Camera;
+}
+
+namespace content {
+
+struct PartUnderButton {
+    std::string part;    ///< e.g. "character 3 Pelvis", "prop Bomb"
+    std::string button;  ///< the button's label, e.g. ">"
+};
+
+/// Every body part of the level's living characters, and every prop the level is won through (bomb,
+/// barrel, armed hazard, ring stand), whose outline on the screen seen through `camera` overlaps an
+/// active button of the active scene.
+std::vector<PartUnderButton> findPartsUnderButtons(const LevelData& level, const pl::Camera& camera);
+
+}  // namespace content

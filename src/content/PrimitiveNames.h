@@ -1,0 +1,14 @@
+#pragma once
+// The shapes' names as scene and level files write them.
+#include "platform/render/Primitives.h"
+#include "platform/store/SettingsReader.h"
+
+namespace content {
+
+inline const pl::Settings::Names<pl::PrimitiveType> kPrimitiveNames{{{pl::PrimitiveType::Box, "box"},
+                                                                      {pl::PrimitiveType::Sphere, "sphere"},
+                                                                      {pl::PrimitiveType::Capsule, "capsule"},
+                                                                      {pl::PrimitiveType::Cylinder, "cylinder"},
+                                                                      {pl::PrimitiveType::Plane, "plane"}}};
+
+}  // namespace content

@@ -1,0 +1,34 @@
+#pragma once
+// A parsed JSON document and the outcome of reading one. Nothing here throws.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace pl {
+
+/// Outcome of reading JSON. `message` says where and what: "$.inner.count: expected integer, got string".
+struct JsonResult {
+    bool ok = true;
+    std::string message;
+    explicit operator bool() const { return ok; }
+    static JsonResult failure(std::string message) { return {false, std::move(message)}; }
+};
+
+namespace Json {
+
+/// A parsed document; objects keep their keys in the order read or inserted.
+using Value = nlohmann::ordered_json;
+
+/// Parses text into `out`; on failure `out` is untouched and the message gives line and column.
+JsonResult parse(std::string_view text, Value& out);
+/// Reads and parses a file; failure messages begin with the file's path.
+JsonResult parseFile(const std::filesystem::path& file, Value& out);
+
+/// For hand-written loaders: the failure "<path>: expected <expected>, got <what value is>".
+JsonResult mismatch(std::string_view path, std::string_view expected, const Value& got);
+
+}  // namespace Json
+}  // namespace pl
