@@ -107,6 +107,8 @@ int run(const Options& o) {
         return 2;
     }
     pl::DeviceProfile::setCurrent(profile);
+    pl::Application::setDeviceLanguage(profile.systemLanguage);
+    pl::Application::setDeviceMemoryMB(profile.services.memoryMB);
 
     const bool game = o.scene.empty() || o.scene == "game";
     const NamedScene* named = game ? nullptr : findScene(o.scene);
