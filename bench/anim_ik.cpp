@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "content/clips/GameClips.h"
 #include "platform/anim/AnimationModule.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Clip.h"
@@ -39,6 +40,7 @@ int main() {
     config.fixedFrameDt = 0.02f;
     config.targetFrameRate = 0;
     pl::Engine engine(config);
+    content::registerGameClips();
     std::vector<pl::Animator*> animators;
     const auto clips = pl::clipsFor(pl::RigKind::Humanoid);
     for (size_t i = 0; i < clips.size(); ++i) {

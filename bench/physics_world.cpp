@@ -70,7 +70,10 @@ const Link kLinks[] = {
 };
 constexpr int kPartCount = sizeof(kParts) / sizeof(kParts[0]);
 
-glm::vec3 ragdollOrigin(int r) { return {(r % 5) * 2.5f - 5, 0.5f + 0.15f * r, (r / 5) * 2.5f - 3.75f}; }
+glm::vec3 ragdollOrigin(int r) {
+    return {static_cast<float>(r % 5) * 2.5f - 5, 0.5f + 0.15f * static_cast<float>(r),
+            static_cast<float>(r / 5) * 2.5f - 3.75f};
+}
 
 /// Our side: components on game objects, stepped by the engine's frame loop.
 struct Hears : pl::Component {

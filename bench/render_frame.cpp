@@ -7,12 +7,12 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "content/demo/DemoScene.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputModule.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DemoScene.h"
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -181,7 +181,7 @@ int main() {
         }
         engine.addModule(&input);
         engine.addModule(&render);
-        pl::buildDemoScene(engine.activeScene());
+        content::buildDemoScene(engine.activeScene());
         pl::GameObject::find("Fountain")->setActive(false);  // the raw loop draws meshes only
         addPrimitives(200);
         engine.runFrames(2);

@@ -11,19 +11,20 @@
 #include "content/GameContent.h"
 #include "content/GameScene.h"
 #include "content/ValidateLevels.h"
+#include "content/clips/GameClips.h"
 #include "content/demo/AdPreview.h"
-#include "platform/anim/CharactersGallery.h"
+#include "content/demo/CharactersGallery.h"
+#include "content/demo/DemoScene.h"
+#include "content/demo/DemoUi.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/render/DemoScene.h"
 #include "platform/render/Screenshot.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/services/SimScreen.h"
 #include "platform/store/Prefs.h"
-#include "platform/ui/DemoUi.h"
 
 namespace app {
 namespace {
@@ -46,10 +47,10 @@ const std::vector<NamedScene>& namedScenes() {
         {"empty", [](pl::Scene&, const Options&) {}},
         {"demo",
          [](pl::Scene& s, const Options&) {
-             pl::buildDemoScene(s);
-             pl::addDemoUi();
+             content::buildDemoScene(s);
+             content::addDemoUi();
          }},
-        {"characters", [](pl::Scene& s, const Options&) { pl::buildCharactersGallery(s); }},
+        {"characters", [](pl::Scene& s, const Options&) { content::buildCharactersGallery(s); }},
         {"adpreview", [](pl::Scene& s, const Options& o) { content::buildAdPreview(s, o.bannerPosition); }},
     };
     return all;
@@ -109,6 +110,7 @@ int run(const Options& o) {
     pl::DeviceProfile::setCurrent(profile);
     pl::Application::setDeviceLanguage(profile.systemLanguage);
     pl::Application::setDeviceMemoryMB(profile.services.memoryMB);
+    content::registerGameClips();
 
     const bool game = o.scene.empty() || o.scene == "game";
     const NamedScene* named = game ? nullptr : findScene(o.scene);

@@ -43,7 +43,7 @@ pl::SpritePtr paint(const char* name, int size, std::initializer_list<Layer> lay
     const float pixel = 2.f / static_cast<float>(size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const glm::vec2 p((x + 0.5f) * pixel - 1, (y + 0.5f) * pixel - 1);
+            const glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1, (static_cast<float>(y) + 0.5f) * pixel - 1);
             glm::vec4 out(0);
             for (const Layer& l : layers) {  // straight alpha, "over"
                 const float a = std::clamp(0.5f - l.shape(p) / pixel, 0.f, 1.f) * l.color.a;

@@ -8,6 +8,7 @@
 #include "content/GameScene.h"
 #include "content/LevelBuilder.h"
 #include "content/LevelTemplateLoader.h"
+#include "content/clips/GameClips.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/store/SettingsReader.h"
@@ -15,6 +16,7 @@
 namespace content {
 
 std::string registerGameContent(const std::filesystem::path& assetDir) {
+    registerGameClips();  // the level templates name them
     LevelLoadResult loaded = loadLevelTemplates(assetDir / "levels");
     if (!loaded) return loaded.error;
     GameSceneSettings settings;

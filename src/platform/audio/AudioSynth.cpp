@@ -102,9 +102,9 @@ AudioClipPtr ding(std::string name) {
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = seconds(i);
         for (int n = 0; n < 2; ++n) {
-            const float u = t - n * 0.08f;
+            const float u = t - static_cast<float>(n) * 0.08f;
             if (u < 0) continue;
-            s[i] += (std::sin(kTau * notes[n] * u) + 0.3f * std::sin(2 * kTau * notes[n] * u)) * envelope(u, 0.002f, 0.18f + n * 0.1f);
+            s[i] += (std::sin(kTau * notes[n] * u) + 0.3f * std::sin(2 * kTau * notes[n] * u)) * envelope(u, 0.002f, 0.18f + static_cast<float>(n) * 0.1f);
         }
     }
     return finish(std::move(name), std::move(s), 0.7f);

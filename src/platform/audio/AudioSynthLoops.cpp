@@ -55,7 +55,7 @@ AudioClipPtr trafficLoop(std::string name, uint32_t seed) {
     }
     // Horns: two detuned square-ish tones.
     for (int horn = 0; horn < 2; ++horn) {
-        const float at = 0.8f + horn * 2.9f + noise.unit() * 0.5f, hz = 380 + noise.unit() * 120, held = 0.25f + noise.unit() * 0.35f;
+        const float at = 0.8f + static_cast<float>(horn) * 2.9f + noise.unit() * 0.5f, hz = 380 + noise.unit() * 120, held = 0.25f + noise.unit() * 0.35f;
         addAt(s, at, held, [=](float t) {
             const float tone = std::tanh(3 * std::sin(kTau * hz * t)) + std::tanh(3 * std::sin(kTau * hz * 1.26f * t));
             return tone * 0.05f * std::min(1.f, std::min(t, held - t) * 60);
@@ -70,7 +70,7 @@ AudioClipPtr discoLoop(std::string name, uint32_t seed) {
     std::vector<float> s(frames(length + 1));
     const float bass[8] = {55, 110, 55, 110, 65.41f, 130.81f, 49, 98};  // A, C, G octaves
     for (int b = 0; b < 8; ++b) {
-        const float at = b * beat;
+        const float at = static_cast<float>(b) * beat;
         Glide kick(150, 45, 0.3f);
         addAt(s, at, 0.3f, [&](float t) { return kick(t) * envelope(t, 0.001f, 0.09f); });
         LowPass hatLow(6000);
@@ -85,7 +85,7 @@ AudioClipPtr discoLoop(std::string name, uint32_t seed) {
         for (int e = 0; e < 2; ++e) {
             const float hz = bass[(b + e) % 8];
             LowPass tone(400);
-            addAt(s, at + e * beat * 0.5f, beat * 0.45f, [&](float t) {
+            addAt(s, at + static_cast<float>(e) * beat * 0.5f, beat * 0.45f, [&](float t) {
                 const float saw = 2 * (t * hz - std::floor(t * hz + 0.5f));
                 return tone(saw) * envelope(t, 0.004f, 0.12f) * 0.5f;
             });
@@ -106,10 +106,10 @@ AudioClipPtr guitarLoop(std::string name, uint32_t seed) {
                                 {98.0f, 123.5f, 146.8f, 196.0f, 246.9f, 392.0f}};
     for (int c = 0; c < 4; ++c)
         for (int strum = 0; strum < 2; ++strum) {
-            const float at = c * 1.f + strum * 0.5f, level = strum == 0 ? 0.5f : 0.3f;
+            const float at = static_cast<float>(c) + static_cast<float>(strum) * 0.5f, level = strum == 0 ? 0.5f : 0.3f;
             for (int k = 0; k < 6; ++k) {
                 const int string = strum == 0 ? k : 5 - k;  // down, then up
-                if (chords[c][string] > 0) pluck(s, at + k * 0.012f, chords[c][string], level, noise);
+                if (chords[c][string] > 0) pluck(s, at + static_cast<float>(k) * 0.012f, chords[c][string], level, noise);
             }
         }
     wrapAdd(s, frames(length));
@@ -159,7 +159,7 @@ AudioClipPtr padLoop(std::string name) {
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = seconds(i);
         const int c = t < length / 2 ? 0 : 1;
-        const float u = t - c * length / 2;
+        const float u = t - static_cast<float>(c) * length / 2;
         const float shape = std::sin(std::numbers::pi_v<float> * u / (length / 2));  // zero at both ends
         for (float hz : chords[c]) s[i] += std::sin(kTau * hz * t) * shape;
     }

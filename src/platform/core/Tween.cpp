@@ -148,7 +148,7 @@ TweenHandle shakePosition(Transform& t, float duration, const glm::vec3& strengt
     if (!d) return h;
     d->ease = Ease::Linear;
     d->snapping = snapping;
-    const int points = std::max(2, static_cast<int>(std::round(vibrato * duration)));
+    const int points = std::max(2, static_cast<int>(std::round(static_cast<float>(vibrato) * duration)));
     const float spread = std::clamp(randomness, 0.f, 180.f) / 180.f;
     glm::vec3 dir(1, 0, 0);
     for (int i = 0; i < points - 1; ++i) {

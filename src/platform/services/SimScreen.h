@@ -119,7 +119,7 @@ public:
     /// Anchored adaptive height for a width: width × 50/320, at least 50 dp, at most the smaller of
     /// 90 dp and 15% of the screen's height.
     static float adaptiveBannerHeightDp(float widthDp);
-    /// The spec's size with its zeros filled in (full width, adaptive height).
+    /// The view's size with its zeros filled in (full width, adaptive height).
     static glm::vec2 bannerSizeDp(const BannerSpec& spec);
     static constexpr float kHalfBannerWidthDp = 320;
     static constexpr glm::vec2 kMrecSizeDp{300, 250};

@@ -9,6 +9,12 @@
 #include "platform/ui/Canvas.h"
 
 namespace pl {
+namespace {
+
+// Where a screen-space canvas puts its origin.
+glm::vec3 screenCentre() { return glm::vec3(Screen::width(), Screen::height(), 0) * 0.5f; }
+
+}  // namespace
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* parent = gameObject().parent();
@@ -60,7 +66,7 @@ void RectTransform::setAnchoredPosition(glm::vec2 p) {
 void RectTransform::refresh() {
     if (!parentRect()) {
         if (const Canvas* canvas = getComponent<Canvas>()) {
-            transform().setLocalPosition(glm::vec3(Screen::width() * 0.5f, Screen::height() * 0.5f, 0));
+            transform().setLocalPosition(screenCentre());
             transform().setLocalScale(glm::vec3(canvas->scaleFactor()));
         }
         return;
@@ -106,7 +112,7 @@ glm::mat4 RectTransform::localMatrix() const {
     const Transform& t = transform();
     if (!parentRect()) {
         if (const Canvas* canvas = getComponent<Canvas>()) {
-            const glm::mat4 m = glm::translate(glm::mat4(1), glm::vec3(Screen::width() * 0.5f, Screen::height() * 0.5f, 0));
+            const glm::mat4 m = glm::translate(glm::mat4(1), screenCentre());
             return glm::scale(m, glm::vec3(canvas->scaleFactor()));
         }
         return t.localToWorldMatrix();

@@ -40,7 +40,7 @@ TEST_F(Bodies, ForceModesScaleWithMassOrNot) {
     };
     std::vector<Rigidbody*> bodies;
     for (int i = 0; i < 8; ++i) {
-        Rigidbody& rb = makeBall({i * 5.f, 10, 0}, 0.5f, cases[i].mass);
+        Rigidbody& rb = makeBall({static_cast<float>(i) * 5.f, 10, 0}, 0.5f, cases[i].mass);
         rb.setUseGravity(false);
         rb.setAngularDrag(0);
         bodies.push_back(&rb);
@@ -63,7 +63,7 @@ TEST_F(Bodies, ExplosionFallsOffLinearlyToNothingAtTheRadius) {
     std::vector<Rigidbody*> impulsed, forced;
     for (int i = 0; i < 4; ++i) {
         for (int row = 0; row < 2; ++row) {
-            Rigidbody& rb = makeBall({distances[i], 0, row * 40.f}, 0.25f);
+            Rigidbody& rb = makeBall({distances[i], 0, static_cast<float>(row) * 40.f}, 0.25f);
             rb.setUseGravity(false);
             (row ? forced : impulsed).push_back(&rb);
         }
@@ -100,7 +100,7 @@ TEST_F(Bodies, KinematicToDynamicFallsFromRestAndBack) {
     rb.setKinematic(true);
     // Moved by its transform while kinematic; Bullet derives a velocity from that motion.
     for (int i = 0; i < 5; ++i) {
-        rb.transform().setPosition({0, 5 + 0.2f * i, 0});
+        rb.transform().setPosition({0, 5 + 0.2f * static_cast<float>(i), 0});
         steps(1);
     }
     EXPECT_NEAR(rb.transform().position().y, 5.8f, 1e-5f);
@@ -125,7 +125,7 @@ TEST_F(Bodies, KinematicPushesDynamicOutOfTheWay) {
     Rigidbody& target = makeBall({0, 0, 0}, 0.5f, 1, "Target");
     target.setUseGravity(false);
     for (int i = 1; i <= 40; ++i) {
-        pusher.transform().setPosition({-3 + 0.1f * i, 0, 0});
+        pusher.transform().setPosition({-3 + 0.1f * static_cast<float>(i), 0, 0});
         steps(1);
     }
     EXPECT_GT(target.transform().position().x, 1.5f);

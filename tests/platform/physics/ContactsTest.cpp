@@ -76,7 +76,7 @@ TEST_F(Contacts, NothingForKinematicAgainstStaticOrKinematic) {
     b.setKinematic(true);
     auto& logA = a.gameObject().addComponent<ContactLog>();
     for (int i = 0; i <= 30; ++i) {
-        a.transform().setPosition({0.1f * i, 3 - 0.1f * i, 0});  // sinks through the ground and into b
+        a.transform().setPosition({0.1f * static_cast<float>(i), 3 - 0.1f * static_cast<float>(i), 0});  // sinks through the ground and into b
         steps(1);
     }
     EXPECT_TRUE(logA.entries.empty());
@@ -127,7 +127,7 @@ struct DestroyOnContact : Component {
 TEST_F(Contacts, HandlersMayDestroyBothSides) {
     makeGround(0);
     for (int i = 0; i < 5; ++i) {
-        Rigidbody& a = makeBall({i * 0.9f, 1, 0}, 0.5f);
+        Rigidbody& a = makeBall({static_cast<float>(i) * 0.9f, 1, 0}, 0.5f);
         a.gameObject().addComponent<DestroyOnContact>();
     }
     runFor(2);

@@ -29,7 +29,7 @@ TEST_F(Joints, ConeTwistChainStaysConnectedAfterAHardImpulse) {
     Rigidbody* previous = &top;
     for (int i = 0; i < kLinks; ++i) {
         auto& go = GameObject::create("Link" + std::to_string(i));
-        go.transform().setPosition({0, 19.5f - i * 1.f, 0});
+        go.transform().setPosition({0, 19.5f - static_cast<float>(i), 0});
         go.addComponent<CapsuleCollider>(0.15f, 0.8f, 1);
         Rigidbody& rb = go.addComponent<Rigidbody>();
         auto& j = go.addComponent<ConeTwistJoint>();

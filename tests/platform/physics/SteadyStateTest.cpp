@@ -49,7 +49,7 @@ TEST_F(SteadyState, StepsAndCastsAllocateNothing) {
     auto& heard = pltest::makeGround(0).addComponent<CountContacts>();
     Rigidbody* previous = nullptr;
     for (int i = 0; i < 6; ++i) {
-        Rigidbody& rb = pltest::makeBall({i * 0.3f, 1 + i * 1.1f, 0}, 0.5f);
+        Rigidbody& rb = pltest::makeBall({static_cast<float>(i) * 0.3f, 1 + static_cast<float>(i) * 1.1f, 0}, 0.5f);
         if (previous) {
             auto& j = rb.gameObject().addComponent<ConeTwistJoint>();
             j.setAnchor({0, -0.55f, 0});
@@ -65,7 +65,7 @@ TEST_F(SteadyState, StepsAndCastsAllocateNothing) {
     RaycastHit hit;
     const long before = gAllocations.load();
     for (int i = 0; i < 100; ++i) {
-        mover.transform().setPosition({5, 0.5f + 0.01f * i, 0});
+        mover.transform().setPosition({5, 0.5f + 0.01f * static_cast<float>(i), 0});
         world.onFixedStep(0.02f);
         Physics::sphereCast(Ray{{0, 10, -10}, {0, -0.5f, 1}}, 0.15f, hit);
         Physics::raycast({0, 10, 0}, {0, -1, 0}, hit, Physics::kInfinity, Physics::layerBit(0));

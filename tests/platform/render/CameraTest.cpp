@@ -55,8 +55,8 @@ TEST_F(CameraFixture, WorldToScreenToRayRoundTrips) {
 TEST_F(CameraFixture, RightOfTheCameraIsRightOnScreenAndUpIsUp) {
     pl::Camera& cam = makeCamera({0, 0, 0}, {0, 90, 0});  // looking along +X; its right is -Z
     const glm::vec3 centre = cam.worldToScreenPoint({10, 0, 0});
-    EXPECT_NEAR(centre.x, pl::Screen::width() * 0.5f, 1e-3f);
-    EXPECT_NEAR(centre.y, pl::Screen::height() * 0.5f, 1e-3f);
+    EXPECT_NEAR(centre.x, static_cast<float>(pl::Screen::width()) * 0.5f, 1e-3f);
+    EXPECT_NEAR(centre.y, static_cast<float>(pl::Screen::height()) * 0.5f, 1e-3f);
     EXPECT_GT(cam.worldToScreenPoint({10, 0, -1}).x, centre.x);
     EXPECT_GT(cam.worldToScreenPoint({10, 1, 0}).y, centre.y);
     EXPECT_LT(cam.worldToScreenPoint({-10, 0, 0}).z, 0) << "behind the camera";

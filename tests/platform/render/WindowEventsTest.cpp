@@ -54,7 +54,7 @@ TEST_F(WindowEvents, TouchesKeepTheirOwnIdsAndDriveThePointer) {
     ASSERT_EQ(pl::Input::touchCount(), 2);
     EXPECT_EQ(pl::Input::getTouch(0).fingerId, 0);
     EXPECT_EQ(pl::Input::getTouch(1).fingerId, 1);
-    EXPECT_EQ(pl::Input::mousePosition(), glm::vec2(0.25f * window_.width(), 0.25f * window_.height()));
+    EXPECT_EQ(pl::Input::mousePosition(), 0.25f * glm::vec2(window_.width(), window_.height()));
     EXPECT_TRUE(pl::Input::getMouseButtonDown(0));
     push(finger(SDL_FINGERUP, 7001, 0.25f, 0.75f));
     push(finger(SDL_FINGERUP, 7002, 0.5f, 0.5f));

@@ -1,4 +1,4 @@
-#include "platform/anim/CharactersGallery.h"
+#include "content/demo/CharactersGallery.h"
 
 #include <cmath>
 #include <string>
@@ -15,22 +15,23 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 
-namespace pl {
+namespace content {
 namespace {
 
 constexpr int kColumns = 5;
 constexpr float kSpacingX = 1.4f, kSpacingZ = 1.9f;
 
-GameObject& prop(PrimitiveType type, const char* name, Transform& parent, glm::vec3 at, glm::vec3 scale, glm::vec4 color) {
-    GameObject& go = createPrimitive(type, name, &parent);
+pl::GameObject& prop(pl::PrimitiveType type, const char* name, pl::Transform& parent, glm::vec3 at, glm::vec3 scale,
+                     glm::vec4 color) {
+    pl::GameObject& go = pl::createPrimitive(type, name, &parent);
     go.transform().setLocalPosition(at);
     go.transform().setLocalScale(scale);
-    go.getComponent<MeshRenderer>()->material().color = color;
+    go.getComponent<pl::MeshRenderer>()->material().color = color;
     return go;
 }
 
-HumanoidLook lookFor(size_t i) {
-    HumanoidLook look;
+pl::HumanoidLook lookFor(size_t i) {
+    pl::HumanoidLook look;
     const float hue = static_cast<float>(i) * 0.37f;
     const auto channel = [&](float shift) { return 0.5f + 0.4f * std::cos(glm::two_pi<float>() * (hue + shift)); };
     look.shirt = {channel(0), channel(0.33f), channel(0.67f), 1};
@@ -43,32 +44,32 @@ HumanoidLook lookFor(size_t i) {
 
 }  // namespace
 
-void buildCharactersGallery(Scene&) {
-    const auto clips = clipsFor(RigKind::Humanoid);
+void buildCharactersGallery(pl::Scene&) {
+    const auto clips = pl::clipsFor(pl::RigKind::Humanoid);
     const int rows = static_cast<int>((clips.size() + kColumns - 1) / kColumns);
     const float depth = static_cast<float>(rows - 1) * kSpacingZ;
 
-    GameObject& cam = GameObject::create("Main Camera");
+    pl::GameObject& cam = pl::GameObject::create("Main Camera");
     cam.setTag("MainCamera");
     cam.transform().setPosition({0, 10.5f, -9.f});
     cam.transform().lookAt({0, 0.2f, depth * 0.5f});
-    cam.addComponent<Camera>().fieldOfView = 52;
+    cam.addComponent<pl::Camera>().fieldOfView = 52;
 
-    GameObject& sun = GameObject::create("Directional Light");
+    pl::GameObject& sun = pl::GameObject::create("Directional Light");
     sun.transform().setEulerAngles({50, 30, 0});
-    sun.addComponent<Light>();
+    sun.addComponent<pl::Light>();
 
-    GameObject& ground = createPrimitive(PrimitiveType::Plane, "Ground");
+    pl::GameObject& ground = pl::createPrimitive(pl::PrimitiveType::Plane, "Ground");
     ground.transform().setLocalScale({4, 1, 4});
     ground.transform().setPosition({0, 0, depth / 2});
-    ground.getComponent<MeshRenderer>()->material().color = {0.55f, 0.72f, 0.45f, 1};
-    ground.getComponent<MeshRenderer>()->castShadows = false;
+    ground.getComponent<pl::MeshRenderer>()->material().color = {0.55f, 0.72f, 0.45f, 1};
+    ground.getComponent<pl::MeshRenderer>()->castShadows = false;
 
     // A marker circling in front of the crowd, low enough that the heads visibly follow it.
-    GameObject& target = createPrimitive(PrimitiveType::Sphere, "LookTarget");
+    pl::GameObject& target = pl::createPrimitive(pl::PrimitiveType::Sphere, "LookTarget");
     target.transform().setLocalScale(glm::vec3(0.3f));
-    target.getComponent<MeshRenderer>()->material().color = {1, 0.85f, 0.1f, 1};
-    PathSettings orbit;
+    target.getComponent<pl::MeshRenderer>()->material().color = {1, 0.85f, 0.1f, 1};
+    pl::PathSettings orbit;
     for (int k = 0; k < 24; ++k) {
         const float a = glm::two_pi<float>() * static_cast<float>(k) / 24;
         orbit.points.push_back({3.2f * std::cos(a), 2.6f + 0.6f * std::sin(2 * a), -1.5f + 1.2f * std::sin(a)});
@@ -77,25 +78,27 @@ void buildCharactersGallery(Scene&) {
     orbit.loop = true;
     orbit.faceForward = false;
     target.transform().setPosition(orbit.points.front());
-    target.addComponent<PathMover>(orbit);
+    target.addComponent<pl::PathMover>(orbit);
 
     for (size_t i = 0; i < clips.size(); ++i) {
-        HumanoidRig rig = buildHumanoid(nullptr, lookFor(i));
-        GameObject& root = *rig.skeleton.root;
+        pl::HumanoidRig rig = pl::buildHumanoid(nullptr, lookFor(i));
+        pl::GameObject& root = *rig.skeleton.root;
         root.setName(std::string(clips[i].name));
         const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
         root.transform().setPosition({(static_cast<float>(col) - (kColumns - 1) / 2.f) * kSpacingX, 0,
                                       static_cast<float>(row) * kSpacingZ});
         root.transform().setEulerAngles({0, 180, 0});  // facing the camera
         rig.animator().setTrigger(clips[i].name);
-        root.addComponent<LookAtTarget>(&target.transform());
+        root.addComponent<pl::LookAtTarget>(&target.transform());
         if (clips[i].name == "Sitting" || clips[i].name == "SittingClap")
-            prop(PrimitiveType::Box, "Stool", root.transform(), {0, 0.22f, -0.05f}, {0.45f, 0.44f, 0.4f}, {0.5f, 0.35f, 0.2f, 1});
+            prop(pl::PrimitiveType::Box, "Stool", root.transform(), {0, 0.22f, -0.05f}, {0.45f, 0.44f, 0.4f},
+                 {0.5f, 0.35f, 0.2f, 1});
         if (clips[i].name == "Hang")
-            prop(PrimitiveType::Cylinder, "Bar", root.transform(), {0, 2.15f, 0}, {0.06f, 0.6f, 0.06f}, {0.6f, 0.6f, 0.65f, 1})
+            prop(pl::PrimitiveType::Cylinder, "Bar", root.transform(), {0, 2.15f, 0}, {0.06f, 0.6f, 0.06f},
+                 {0.6f, 0.6f, 0.65f, 1})
                 .transform()
                 .setLocalEulerAngles({0, 0, 90});
     }
 }
 
-}  // namespace pl
+}  // namespace content

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "RenderFixture.h"
+#include "content/demo/DemoScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DemoScene.h"
 #include "platform/render/Light.h"
+#include "platform/render/RenderFixture.h"
 #include "platform/render/Screenshot.h"
 
 namespace {
@@ -40,7 +40,7 @@ float luminance(glm::vec3 c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b
 class DemoRender : public pltest::RenderFixture {};
 
 TEST_F(DemoRender, SkyGroundAndShadowDifferAsLit) {
-    pl::buildDemoScene(engine().activeScene());
+    content::buildDemoScene(engine().activeScene());
     const auto file = dataDir() / "demo.png";
     pl::Screenshot::request(file, 3);
     runFrames(3);
@@ -56,7 +56,7 @@ TEST_F(DemoRender, SkyGroundAndShadowDifferAsLit) {
     // Lit ground nearer the camera than the shadow, where nothing stands.
     const glm::vec3 litPoint = shadowPoint - glm::vec3(0, 0, 2.5f);
 
-    const glm::vec3 sky = img.at({img.width * 0.5f, img.height - 5.f});
+    const glm::vec3 sky = img.at({static_cast<float>(img.width) * 0.5f, static_cast<float>(img.height) - 5.f});
     const glm::vec3 ground = img.at(glm::vec2(cam.worldToScreenPoint(litPoint)));
     const glm::vec3 shadow = img.at(glm::vec2(cam.worldToScreenPoint(shadowPoint)));
 

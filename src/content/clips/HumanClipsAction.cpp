@@ -3,15 +3,15 @@
 #include <array>
 #include <cmath>
 
-#include "platform/anim/ClipMath.h"
-#include "platform/anim/ClipSets.h"
+#include "content/clips/ClipMath.h"
+#include "content/clips/ClipSets.h"
 
-namespace pl {
+namespace content {
 namespace {
 using namespace clipmath;
-using B = HumanBone;
+using B = pl::HumanBone;
 
-void angry(float ph, Pose& p) {
+void angry(float ph, pl::Pose& p) {
     const float stamp = std::max(0.f, wave(ph));
     set(p, B::Chest, {10, 0, 0});
     set(p, B::Head, {12, 8 * wave(ph, 2), 0});
@@ -20,7 +20,7 @@ void angry(float ph, Pose& p) {
     rightLeg(p, 25 * stamp, 35 * stamp);
 }
 
-void boxing(float ph, Pose& p) {
+void boxing(float ph, pl::Pose& p) {
     const float jabR = std::pow(wave01(ph, 1, -0.25f), 4.f);
     const float jabL = std::pow(wave01(ph, 1, 0.25f), 4.f);
     p.rootOffset = {0, -0.03f + 0.02f * wave(ph, 2), 0};
@@ -32,7 +32,7 @@ void boxing(float ph, Pose& p) {
     leftLeg(p, 15, 18, 6);
 }
 
-void saw(float ph, Pose& p) {
+void saw(float ph, pl::Pose& p) {
     const float stroke = wave(ph);
     set(p, B::Spine, {15, 0, 0});
     set(p, B::Chest, {15, 5 * stroke, 0});
@@ -43,7 +43,7 @@ void saw(float ph, Pose& p) {
     leftLeg(p, 20, 25, 8);
 }
 
-void yell(float ph, Pose& p) {
+void yell(float ph, pl::Pose& p) {
     const float shout = wave01(ph, 1, -0.25f);
     set(p, B::Chest, {-8 - 6 * shout, 0, 0});
     set(p, B::Head, {-10 - 6 * shout, 0, 0});
@@ -52,7 +52,7 @@ void yell(float ph, Pose& p) {
     p.rootOffset = {0, 0, -0.03f * shout};
 }
 
-void swim(float ph, Pose& p) {
+void swim(float ph, pl::Pose& p) {
     const float stroke = 360 * ph;
     // Face down, high enough that the strokes clear the floor.
     p.rootOffset = {0, -0.3f, 0};
@@ -64,7 +64,7 @@ void swim(float ph, Pose& p) {
     leftLeg(p, -15 * wave(ph, 4), 15);
 }
 
-void hang(float ph, Pose& p) {
+void hang(float ph, pl::Pose& p) {
     const float s = wave(ph);
     p.rootOffset = {0, 0.1f, 0};
     set(p, B::Pelvis, {-8 * s, 0, 0});
@@ -75,7 +75,7 @@ void hang(float ph, Pose& p) {
     leftLeg(p, 12 * s, 25 + 10 * s);
 }
 
-void taunt(float ph, Pose& p) {
+void taunt(float ph, pl::Pose& p) {
     const float beckon = wave01(ph, 2);
     set(p, B::Chest, {-6, -10, 0});
     set(p, B::Head, {-8, 10, 8});
@@ -85,7 +85,7 @@ void taunt(float ph, Pose& p) {
     p.rootOffset = {0, 0, 0.02f * wave(ph)};
 }
 
-void dumble(float ph, Pose& p) {
+void dumble(float ph, pl::Pose& p) {
     set(p, B::Chest, {-3, 0, 0});
     rightArm(p, 10, 10, 20 + 115 * wave01(ph, 1, -0.25f));
     leftArm(p, 10, 10, 20 + 115 * wave01(ph, 1, 0.25f));
@@ -94,7 +94,7 @@ void dumble(float ph, Pose& p) {
     leftLeg(p, 0, 5, 8);
 }
 
-void golf(float ph, Pose& p) {
+void golf(float ph, pl::Pose& p) {
     const float swing = 65 * wave(ph);
     set(p, B::Spine, {15, 0, 0});
     set(p, B::Chest, {15, swing, 0});
@@ -105,7 +105,7 @@ void golf(float ph, Pose& p) {
     leftLeg(p, 5, 18, 10);
 }
 
-void run(float ph, Pose& p) {
+void run(float ph, pl::Pose& p) {
     const float s = wave(ph);
     p.rootOffset = {0, 0.04f * wave01(ph, 2), 0};
     set(p, B::Chest, {10, 8 * s, 0});
@@ -115,7 +115,7 @@ void run(float ph, Pose& p) {
     leftArm(p, 40 * s, 8, 90);
 }
 
-void fall(float ph, Pose& p) {
+void fall(float ph, pl::Pose& p) {
     set(p, B::Pelvis, {-25, 0, 5 * wave(ph)});
     set(p, B::Head, {-20, 15 * wave(ph, 1, 0.25f), 0});
     rightArm(p, 150 + 25 * wave(ph, 2), 40 + 20 * wave(ph, 2, 0.25f), 30);
@@ -125,21 +125,21 @@ void fall(float ph, Pose& p) {
 }
 
 constexpr std::array kClips{
-    Clip{"Angry", RigKind::Humanoid, 1.2f, angry},
-    Clip{"Boxing", RigKind::Humanoid, 1.0f, boxing},
-    Clip{"Saw", RigKind::Humanoid, 1.0f, saw},
-    Clip{"Yell", RigKind::Humanoid, 2.0f, yell},
-    Clip{"Swim", RigKind::Humanoid, 2.0f, swim},
-    Clip{"Hang", RigKind::Humanoid, 2.5f, hang},
-    Clip{"Taunt", RigKind::Humanoid, 1.5f, taunt},
-    Clip{"Dumble", RigKind::Humanoid, 2.0f, dumble},
-    Clip{"Golf", RigKind::Humanoid, 3.0f, golf},
-    Clip{"Run", RigKind::Humanoid, 0.7f, run},
-    Clip{"Fall", RigKind::Humanoid, 1.2f, fall},
+    pl::Clip{"Angry", pl::RigKind::Humanoid, 1.2f, angry},
+    pl::Clip{"Boxing", pl::RigKind::Humanoid, 1.0f, boxing},
+    pl::Clip{"Saw", pl::RigKind::Humanoid, 1.0f, saw},
+    pl::Clip{"Yell", pl::RigKind::Humanoid, 2.0f, yell},
+    pl::Clip{"Swim", pl::RigKind::Humanoid, 2.0f, swim},
+    pl::Clip{"Hang", pl::RigKind::Humanoid, 2.5f, hang},
+    pl::Clip{"Taunt", pl::RigKind::Humanoid, 1.5f, taunt},
+    pl::Clip{"Dumble", pl::RigKind::Humanoid, 2.0f, dumble},
+    pl::Clip{"Golf", pl::RigKind::Humanoid, 3.0f, golf},
+    pl::Clip{"Run", pl::RigKind::Humanoid, 0.7f, run},
+    pl::Clip{"Fall", pl::RigKind::Humanoid, 1.2f, fall},
 };
 
 }  // namespace
 
-std::span<const Clip> clipsets::action() { return kClips; }
+std::span<const pl::Clip> clipsets::action() { return kClips; }
 
-}  // namespace pl
+}  // namespace content

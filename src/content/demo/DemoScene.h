@@ -4,11 +4,13 @@
 // after this runs, into the same active scene.
 
 namespace pl {
-
 class Scene;
+}
+
+namespace content {
 
 /// Builds into the active scene (the one being loaded). Object names: "Main Camera", "Directional Light",
 /// "Ground", "Box", "Sphere", "Capsule", "Cylinder", "Fountain".
-void buildDemoScene(Scene& scene);
+void buildDemoScene(pl::Scene& scene);
 
-}  // namespace pl
+}  // namespace content

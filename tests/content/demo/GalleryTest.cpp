@@ -1,8 +1,8 @@
 // The characters gallery drawn offscreen: every clip on its own character, heads on the moving marker.
 #include <filesystem>
 
-#include "AnimFixture.h"
-#include "platform/anim/CharactersGallery.h"
+#include "content/demo/CharactersGallery.h"
+#include "platform/anim/AnimFixture.h"
 #include "platform/anim/Clip.h"
 #include "platform/anim/HumanoidIK.h"
 #include "platform/core/Scene.h"
@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(GalleryTest, ThirtyCharactersPlayTheirClipsAndWatchTheMarker) {
-    buildCharactersGallery(engine().activeScene());
+    content::buildCharactersGallery(engine().activeScene());
     const auto file = dataDir() / "gallery.png";
     Screenshot::request(file, 40);
     runFrames(40);

@@ -2,15 +2,15 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/anim/ClipMath.h"
-#include "platform/anim/ClipSets.h"
+#include "content/clips/ClipMath.h"
+#include "content/clips/ClipSets.h"
 
-namespace pl {
+namespace content {
 namespace {
 using namespace clipmath;
-using B = HumanBone;
+using B = pl::HumanBone;
 
-void circle(float ph, Pose& p) {
+void circle(float ph, pl::Pose& p) {
     const float s = wave(ph), c = wave(ph, 1, 0.25f);
     set(p, B::Pelvis, {6 * s, 0, 6 * c});
     set(p, B::Chest, {-6 * s, 0, -6 * c});
@@ -19,7 +19,7 @@ void circle(float ph, Pose& p) {
     p.rootOffset = {0.05f * c, 0, 0.05f * s};
 }
 
-void cheer(float ph, Pose& p) {
+void cheer(float ph, pl::Pose& p) {
     const float up = wave01(ph, 1, -0.25f);
     p.rootOffset = {0, 0.12f * up - 0.04f, 0};
     rightArm(p, 150 + 20 * up, 30, 40 - 35 * up);
@@ -29,7 +29,7 @@ void cheer(float ph, Pose& p) {
     set(p, B::Head, {-15 * up, 0, 0});
 }
 
-void dance(float ph, Pose& p) {
+void dance(float ph, pl::Pose& p) {
     const float s = wave(ph);
     p.rootOffset = {0.07f * s, 0.02f * wave(ph, 2), 0};
     set(p, B::Pelvis, {0, 0, -8 * s});
@@ -41,7 +41,7 @@ void dance(float ph, Pose& p) {
     leftLeg(p, 25 * std::max(0.f, s), 40 * std::max(0.f, s), 8);
 }
 
-void bootyDance(float ph, Pose& p) {
+void bootyDance(float ph, pl::Pose& p) {
     const float shake = wave(ph, 2);
     p.rootOffset = {0, -0.14f, -0.04f};
     set(p, B::Pelvis, {30, 8 * wave(ph), 12 * shake});
@@ -53,7 +53,7 @@ void bootyDance(float ph, Pose& p) {
     leftArm(p, 55, 10, 15);
 }
 
-void snakeDance(float ph, Pose& p) {
+void snakeDance(float ph, pl::Pose& p) {
     set(p, B::Pelvis, {0, 0, 10 * wave(ph)});
     set(p, B::Spine, {0, 0, -14 * wave(ph, 1, 0.15f)});
     set(p, B::Chest, {0, 0, 14 * wave(ph, 1, 0.3f)});
@@ -64,7 +64,7 @@ void snakeDance(float ph, Pose& p) {
     leftLeg(p, 10, 20 - 15 * wave(ph));
 }
 
-void excited(float ph, Pose& p) {
+void excited(float ph, pl::Pose& p) {
     const float hop = wave01(ph, 1, -0.25f);
     p.rootOffset = {0, 0.06f * hop, 0};
     rightArm(p, 60, 20, 110 + 15 * wave(ph, 2));
@@ -74,7 +74,7 @@ void excited(float ph, Pose& p) {
     leftLeg(p, 10 * hop, 20 * hop);
 }
 
-void fun(float ph, Pose& p) {
+void fun(float ph, pl::Pose& p) {
     const float flap = wave01(ph, 2);
     rightArm(p, 20, 30 + 35 * flap, 125);
     leftArm(p, 20, 30 + 35 * flap, 125);
@@ -85,7 +85,7 @@ void fun(float ph, Pose& p) {
     p.rootOffset = {0, 0.03f * wave(ph, 2), 0};
 }
 
-void handsup(float ph, Pose& p) {
+void handsup(float ph, pl::Pose& p) {
     const float shiver = wave(ph, 5);
     rightArm(p, 168 + 2 * shiver, 25, 35);
     leftArm(p, 168 - 2 * shiver, 25, 35);
@@ -93,7 +93,7 @@ void handsup(float ph, Pose& p) {
     set(p, B::Chest, {-4, 0, 0});
 }
 
-void goal(float ph, Pose& p) {
+void goal(float ph, pl::Pose& p) {
     const float pump = wave01(ph, 2);
     set(p, B::Chest, {-12, 0, 0});
     set(p, B::Head, {-18, 0, 0});
@@ -105,19 +105,19 @@ void goal(float ph, Pose& p) {
 }
 
 constexpr std::array kClips{
-    Clip{"Circle", RigKind::Humanoid, 2.0f, circle},
-    Clip{"Cheer", RigKind::Humanoid, 1.0f, cheer},
-    Clip{"Dance", RigKind::Humanoid, 1.6f, dance},
-    Clip{"BootyDance", RigKind::Humanoid, 0.8f, bootyDance},
-    Clip{"SnakeDance", RigKind::Humanoid, 2.0f, snakeDance},
-    Clip{"Excited", RigKind::Humanoid, 0.6f, excited},
-    Clip{"Fun", RigKind::Humanoid, 1.2f, fun},
-    Clip{"Handsup", RigKind::Humanoid, 2.0f, handsup},
-    Clip{"Goal", RigKind::Humanoid, 1.5f, goal},
+    pl::Clip{"Circle", pl::RigKind::Humanoid, 2.0f, circle},
+    pl::Clip{"Cheer", pl::RigKind::Humanoid, 1.0f, cheer},
+    pl::Clip{"Dance", pl::RigKind::Humanoid, 1.6f, dance},
+    pl::Clip{"BootyDance", pl::RigKind::Humanoid, 0.8f, bootyDance},
+    pl::Clip{"SnakeDance", pl::RigKind::Humanoid, 2.0f, snakeDance},
+    pl::Clip{"Excited", pl::RigKind::Humanoid, 0.6f, excited},
+    pl::Clip{"Fun", pl::RigKind::Humanoid, 1.2f, fun},
+    pl::Clip{"Handsup", pl::RigKind::Humanoid, 2.0f, handsup},
+    pl::Clip{"Goal", pl::RigKind::Humanoid, 1.5f, goal},
 };
 
 }  // namespace
 
-std::span<const Clip> clipsets::party() { return kClips; }
+std::span<const pl::Clip> clipsets::party() { return kClips; }
 
-}  // namespace pl
+}  // namespace content

@@ -4,11 +4,13 @@
 // the clips and the look-at: `punchline --scene characters --screenshot g.png`.
 
 namespace pl {
-
 class Scene;
+}
+
+namespace content {
 
 /// Builds into the active scene. Object names: "Main Camera", "Directional Light", "Ground",
 /// "LookTarget", and one character per clip named after it.
-void buildCharactersGallery(Scene& scene);
+void buildCharactersGallery(pl::Scene& scene);
 
-}  // namespace pl
+}  // namespace content

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "AnimFixture.h"
+#include "platform/anim/AnimFixture.h"
 #include "platform/anim/Clip.h"
 #include "platform/anim/HumanoidLayout.h"
 

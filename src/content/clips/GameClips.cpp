@@ -1,10 +1,10 @@
 #include <array>
 #include <cstdlib>
 
-#include "platform/anim/Clip.h"
-#include "platform/anim/ClipSets.h"
+#include "content/clips/ClipSets.h"
+#include "content/clips/GameClips.h"
 
-namespace pl {
+namespace content {
 namespace {
 
 // The order of the game's animation types; a clip's position here is its type's value.
@@ -13,14 +13,14 @@ constexpr std::array<std::string_view, 30> kHumanOrder{
     "TeleScope", "Yell", "BootyDance", "Laying", "SnakeDance", "SittingClap", "Swim", "Kiss", "Hang", "Taunt",
     "Goal", "Dumble", "Aim", "Handsup", "Excited", "Golf", "Run", "Fun", "Fall", "Hold"};
 
-const std::array<Clip, kHumanOrder.size()>& humanClips() {
+const std::array<pl::Clip, kHumanOrder.size()>& humanClips() {
     static const auto clips = [] {
-        std::array<Clip, kHumanOrder.size()> out{};
-        const std::span<const Clip> sets[] = {clipsets::calm(), clipsets::party(), clipsets::action()};
+        std::array<pl::Clip, kHumanOrder.size()> out{};
+        const std::span<const pl::Clip> sets[] = {clipsets::calm(), clipsets::party(), clipsets::action()};
         for (size_t i = 0; i < kHumanOrder.size(); ++i) {
             bool found = false;
             for (auto set : sets)
-                for (const Clip& c : set)
+                for (const pl::Clip& c : set)
                     if (c.name == kHumanOrder[i]) out[i] = c, found = true;
             if (!found) std::abort();  // a clip file lost an entry: a build mistake, caught by any test
         }
@@ -31,17 +31,9 @@ const std::array<Clip, kHumanOrder.size()>& humanClips() {
 
 }  // namespace
 
-std::span<const Clip> clipsFor(RigKind rig) {
-    if (rig == RigKind::Arm) return clipsets::arm();
-    return humanClips();
+void registerGameClips() {
+    pl::registerClips(pl::RigKind::Humanoid, humanClips());
+    pl::registerClips(pl::RigKind::Arm, clipsets::arm());
 }
 
-const Clip* findClip(RigKind rig, std::string_view name) {
-    for (const Clip& c : clipsFor(rig))
-        if (c.name == name) return &c;
-    return nullptr;
-}
-
-const Clip& defaultClip(RigKind rig) { return *findClip(rig, rig == RigKind::Arm ? "StopAnim" : "Idle"); }
-
-}  // namespace pl
+}  // namespace content
