@@ -104,6 +104,8 @@ int runWithStore(const Options& o) {
         return 2;
     }
     pl::DeviceProfile::setCurrent(profile);
+    pl::Application::setDeviceLanguage(profile.systemLanguage);
+    pl::Application::setDeviceMemoryMB(profile.services.memoryMB);
     content::registerGameClips();
 
     const bool game = o.scene.empty() || o.scene == "game";
