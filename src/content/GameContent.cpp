@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/AdsObjects.h"
 #include "content/FeedbackConfig.h"
 #include "content/FeedbackManagers.h"
 #include "content/FeedbackSettingsPanel.h"
@@ -46,6 +47,8 @@ void buildGameContentScene(const GameSceneSettings& settings, const FeedbackConf
     const GameUi ui = buildGameScene(settings, levels);
     buildSettingsPanel(*ui.canvas, feedback);
     addPopIn(*ui.winPanel, feedback);
+    // Until a launch scene accepts the privacy policy, the game scene starts the advertising itself.
+    startAdvertising(settings.Ads);
 }
 
 }  // namespace content
