@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/AdsObjects.h"
+#include "content/AppOpenStandbyOverlay.h"
 #include "content/FeedbackConfig.h"
 #include "content/FeedbackManagers.h"
 #include "content/FeedbackSettingsPanel.h"
@@ -47,6 +48,7 @@ void buildGameContentScene(const GameSceneSettings& settings, const FeedbackConf
     const GameUi ui = buildGameScene(settings, levels);
     buildSettingsPanel(*ui.canvas, feedback);
     addPopIn(*ui.winPanel, feedback);
+    buildAppOpenStandby(*ui.canvas);
     // Until a launch scene accepts the privacy policy, the game scene starts the advertising itself.
     startAdvertising(settings.Ads);
 }
