@@ -72,7 +72,8 @@ TEST_F(AdPacingRemoteTest, RemoteSwitchesHoldTheirLastServedValue) {
 
 TEST_F(AdPacingRemoteTest, ASecondManagerRemovesItselfAndTheFirstSurvivesSceneLoads) {
     AdsManager& first = build();
-    const pl::Ref<AdsManager> second = &build();
+    const pl::Ref<AdsManager> second = &create();
+    runFrames(1);
     EXPECT_FALSE(second);
     EXPECT_EQ(AdsManager::Instance.get(), &first);
     EXPECT_EQ(first.gameObject().scene(), &pl::SceneManager::persistentScene());
