@@ -142,13 +142,7 @@ void AdNetworkAppLovin::InitializeInterstitialAds() {
     subscribe(events.hidden, [self](const std::string&, const pl::MaxAdInfo&) {
         onMainThread(self, &AdNetworkAppLovin::OnInterstitialHidden);
     }, formatSubscriptions_);
-    // On the SDK's thread: the retry permission is spent in one exchange.
-    subscribe(events.loadFailed, [this, self](const std::string&, const pl::MaxErrorInfo&) {
-        if (!reqInterstitialOnFail.exchange(false)) return;
-        ThreadDispatcher::Enqueue([self] {
-            if (self) self->startRoutine(self->RetryAfterDelay(&AdNetworkAppLovin::RequestInterstitial));
-        });
-    }, formatSubscriptions_);
+    subscribeRetry(events, reqInterstitialOnFail, &AdNetworkAppLovin::RequestInterstitial);
     subscribe(events.revenuePaid, [](const std::string&, const pl::MaxAdInfo& info) {
         reportRevenue(info, AdFormat::Interstitial);
     }, formatSubscriptions_);
@@ -174,7 +168,18 @@ bool AdNetworkAppLovin::HasInterstitial(bool doRequest) {
 void AdNetworkAppLovin::ShowInterstitial() { AppLovinMax::showInterstitial(InterstitialID); }
 void AdNetworkAppLovin::RequestInterstitial() { AppLovinMax::loadInterstitial(InterstitialID); }
 
-pl::Routine AdNetworkAppLovin::RetryAfterDelay(void (AdNetworkAppLovin::*request)()) {
+void AdNetworkAppLovin::subscribeRetry(pl::MaxAdEvents& events, std::atomic<bool>& allowed, Request request) {
+    const Self self = this;
+    // On the SDK's thread: the retry permission is spent in one exchange.
+    subscribe(events.loadFailed, [self, &allowed, request](const std::string&, const pl::MaxErrorInfo&) {
+        if (!allowed.exchange(false)) return;
+        ThreadDispatcher::Enqueue([self, request] {
+            if (self) self->startRoutine(self->RetryAfterDelay(request));
+        });
+    }, formatSubscriptions_);
+}
+
+pl::Routine AdNetworkAppLovin::RetryAfterDelay(Request request) {
     co_await pl::Wait::seconds(kRetryDelay);
     (this->*request)();
 }
@@ -187,12 +192,7 @@ void AdNetworkAppLovin::InitializeRewardedAds() {
     subscribe(events.hidden, [self](const std::string&, const pl::MaxAdInfo&) {
         onMainThread(self, &AdNetworkAppLovin::OnRewardedHidden);
     }, formatSubscriptions_);
-    subscribe(events.loadFailed, [this, self](const std::string&, const pl::MaxErrorInfo&) {
-        if (!reqRewardedOnFail.exchange(false)) return;
-        ThreadDispatcher::Enqueue([self] {
-            if (self) self->startRoutine(self->RetryAfterDelay(&AdNetworkAppLovin::RequestRewardedAd));
-        });
-    }, formatSubscriptions_);
+    subscribeRetry(events, reqRewardedOnFail, &AdNetworkAppLovin::RequestRewardedAd);
     subscribe(events.revenuePaid, [](const std::string&, const pl::MaxAdInfo& info) {
         reportRevenue(info, AdFormat::Rewarded);
     }, formatSubscriptions_);
