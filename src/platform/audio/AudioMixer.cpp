@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
@@ -19,6 +20,18 @@ constexpr uint32_t kIndexBits = 8;  // voice ids: generation above, index below
 
 // Ended voices (position -1) stay active until the main thread reaps them.
 bool AudioMixer::Voice::sounding() const { return active && clip && position >= 0; }
+
+void AudioMixer::Voice::advance(int frames) {
+    const double length = static_cast<double>(clip->frames());
+    // Mixing checks the end before each frame: the first frame at or past it ends a one-shot voice.
+    const double framesBeforeEnd = position < length ? std::ceil((length - position) / step) : 0;
+    if (!loop && framesBeforeEnd < frames) {
+        position = -1;  // ended: reaped on the main thread
+        return;
+    }
+    position += step * frames;
+    if (loop && position >= length) position = std::fmod(position, length);
+}
 
 AudioMixer* AudioMixer::current() { return gCurrent; }
 
@@ -73,7 +86,7 @@ const AudioMixer::Voice* AudioMixer::find(VoiceId id) const { return const_cast<
 
 AudioMixer::VoiceId AudioMixer::play(const AudioClipPtr& clip, float volume, float scale, bool loop, bool oneShot, uint32_t owner) {
     if (!clip || clip->frames() == 0) return 0;
-    if (isNullDevice()) plays_.push_back({clip->name(), volume * scale, loop, oneShot, Time::time()});
+    if (isNullDevice()) record({clip->name(), volume * scale, loop, oneShot, Time::time()});
     std::lock_guard lock(mutex_);
     for (uint32_t i = 0; i < kMaxVoices; ++i) {
         Voice& v = voices_[i];
@@ -94,6 +107,12 @@ AudioMixer::VoiceId AudioMixer::play(const AudioClipPtr& clip, float volume, flo
     if (!warnedFull_) Log::line("Audio: all " + std::to_string(kMaxVoices) + " voices busy; '" + clip->name() + "' not played");
     warnedFull_ = true;
     return 0;
+}
+
+void AudioMixer::record(AudioPlay play) {
+    // Forgetting the older half at once keeps the cost per play constant.
+    if (plays_.size() >= kRecordedPlays) plays_.erase(plays_.begin(), plays_.begin() + kRecordedPlays / 2);
+    plays_.push_back(std::move(play));
 }
 
 void AudioMixer::stop(VoiceId id) {
@@ -147,15 +166,27 @@ float AudioMixer::position(VoiceId id) const {
 
 float AudioMixer::lastPeak() const {
     std::lock_guard lock(mutex_);
+    if (unheardFrames_ > 0) {
+        if (scratch_.size() < static_cast<size_t>(unheardFrames_) * 2) scratch_.resize(static_cast<size_t>(unheardFrames_) * 2);
+        peak_ = mixVoices(unheard_, scratch_.data(), unheardFrames_);
+        unheardFrames_ = 0;
+    }
     return peak_;
 }
 
 void AudioMixer::mix(float* out, int frames) {
-    std::fill(out, out + static_cast<size_t>(frames) * 2, 0.f);
     std::lock_guard lock(mutex_);
-    peak_ = 0;
-    if (AudioListener::pause()) return;
-    for (Voice& v : voices_) {
+    if (AudioListener::pause()) {
+        std::fill(out, out + static_cast<size_t>(frames) * 2, 0.f);
+        peak_ = 0;
+        return;
+    }
+    peak_ = mixVoices(voices_, out, frames);
+}
+
+float AudioMixer::mixVoices(Voice* voices, float* out, int frames) {
+    std::fill(out, out + static_cast<size_t>(frames) * 2, 0.f);
+    for (Voice& v : std::span(voices, kMaxVoices)) {
         // A finished voice keeps its clip until the main thread reaps it, so no clip is freed here.
         if (!v.sounding()) continue;
         const AudioClip& clip = *v.clip;
@@ -186,10 +217,23 @@ void AudioMixer::mix(float* out, int frames) {
             v.position += v.step;
         }
     }
+    float peak = 0;
     for (int k = 0; k < frames * 2; ++k) {
         out[k] = std::clamp(out[k], -1.f, 1.f);
-        peak_ = std::max(peak_, std::abs(out[k]));
+        peak = std::max(peak, std::abs(out[k]));
     }
+    return peak;
+}
+
+void AudioMixer::advanceNullDevice(int frames) {
+    std::lock_guard lock(mutex_);
+    unheardFrames_ = 0;
+    peak_ = 0;
+    if (AudioListener::pause()) return;
+    std::copy(std::begin(voices_), std::end(voices_), std::begin(unheard_));
+    unheardFrames_ = frames;
+    for (Voice& v : voices_)
+        if (v.sounding()) v.advance(frames);
 }
 
 void AudioMixer::onEndOfFrame() {
@@ -197,10 +241,7 @@ void AudioMixer::onEndOfFrame() {
         pendingFrames_ += static_cast<double>(Time::unscaledDeltaTime()) * kSampleRate;
         const int frames = static_cast<int>(pendingFrames_);
         pendingFrames_ -= frames;
-        if (frames > 0) {
-            if (scratch_.size() < static_cast<size_t>(frames) * 2) scratch_.resize(static_cast<size_t>(frames) * 2);
-            mix(scratch_.data(), frames);
-        }
+        if (frames > 0) advanceNullDevice(frames);
     }
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_)

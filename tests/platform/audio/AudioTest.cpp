@@ -167,6 +167,45 @@ TEST_F(AudioTest, EmptyOrBrokenClipsPlayNothing) {
     EXPECT_TRUE(mixer_->plays().empty());
 }
 
+TEST_F(AudioTest, UnheardVoicesMoveAndEndAsMixedOnesDo) {
+    // The null device only advances its voices; a second mixer mixes every sample of the same plays.
+    struct Case {
+        float seconds;
+        int rate, channels;
+        bool loop;
+    };
+    AudioMixer mixed(AudioMixer::Device::Null);
+    constexpr int kFramesPerStep = 960;  // 0.02 s
+    std::vector<float> buffer(kFramesPerStep * 2);
+    for (const Case c : {Case{0.317f, 48000, 1, false}, Case{0.291f, 44100, 2, false}, Case{0.0731f, 24000, 2, true},
+                         Case{0.113f, 48000, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << c.seconds << " s at " << c.rate << " Hz, loop " << c.loop);
+        const AudioClipPtr clip = level("Tone", c.seconds, 0.25f, c.rate, c.channels);
+        const AudioMixer::VoiceId unheard = mixer_->play(clip, 1, 1, c.loop, false, 1);
+        const AudioMixer::VoiceId heard = mixed.play(clip, 1, 1, c.loop, false, 1);
+        for (int step = 0; step < 25; ++step) {
+            runFrames(1);
+            mixed.mix(buffer.data(), kFramesPerStep);
+            ASSERT_EQ(mixer_->isPlaying(unheard), mixed.isPlaying(heard)) << "step " << step;
+            EXPECT_NEAR(mixer_->position(unheard), mixed.position(heard), 1e-4f) << "step " << step;
+            EXPECT_FLOAT_EQ(mixer_->lastPeak(), mixed.lastPeak()) << "step " << step;
+        }
+        mixer_->stop(unheard);
+        mixed.stop(heard);
+    }
+}
+
+TEST_F(AudioTest, ThePlayLogKeepsOnlyTheLatestPlays) {
+    const AudioClipPtr clip = level("Hit", 0.01f);
+    const size_t total = 3 * AudioMixer::kRecordedPlays + 7;
+    for (size_t i = 0; i < total; ++i) mixer_->stop(mixer_->play(clip, static_cast<float>(i), 1, false, true, 1));
+    const auto& plays = mixer_->plays();
+    ASSERT_LE(plays.size(), AudioMixer::kRecordedPlays);
+    ASSERT_GE(plays.size(), AudioMixer::kRecordedPlays / 2);
+    for (size_t k = 0; k < plays.size(); ++k)
+        EXPECT_EQ(plays[k].volume, static_cast<float>(total - plays.size() + k)) << "oldest first, none skipped";
+}
+
 TEST_F(AudioTest, WithoutAMixerSourcesStaySilentAndSayItOnce) {
     engine().removeModule(mixer_.get());
     mixer_.reset();
