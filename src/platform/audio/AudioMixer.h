@@ -77,11 +77,14 @@ private:
     struct Voice {
         AudioClipPtr clip;
         double position = 0;  // clip frames
-        double step = 1;      // clip frames per output frame
+        double step = 0;      // clip frames per output frame; 0 until the clip is ready
+        double waited = 0;    // output frames that passed while the clip was still being made
         float volume = 1, scale = 1;
         uint32_t owner = 0, generation = 0;
         bool loop = false, active = false;
         bool sounding() const;
+        /// Whether the clip can be read; the first time, the voice catches up with the frames it waited.
+        bool start(int frames);
         /// Moves on by `frames` output frames exactly as mixing them would, ending or wrapping.
         void advance(int frames);
     };

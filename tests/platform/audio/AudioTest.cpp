@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipMaker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -193,6 +196,37 @@ TEST_F(AudioTest, UnheardVoicesMoveAndEndAsMixedOnesDo) {
         mixer_->stop(unheard);
         mixed.stop(heard);
     }
+}
+
+TEST_F(AudioTest, AClipStillBeingMadePlaysAtOnceSilentlyAndKeepsTime) {
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    const auto clips = pl::makeClipsInBackground({{"Late", [gate] {
+                                                       gate.wait();
+                                                       return level("Late", 0.5f);
+                                                   }},
+                                                  {"Broken", []() -> AudioClipPtr { throw std::runtime_error("no"); }}});
+    const AudioClipPtr& late = clips[0];
+    EXPECT_EQ(late->name(), "Late");
+    EXPECT_FALSE(late->ready());
+    source_->setClip(late);
+    source_->play();
+    runFrames(10);
+    EXPECT_TRUE(source_->isPlaying());
+    EXPECT_NEAR(source_->time(), 0.2f, 0.001f);
+    EXPECT_EQ(mixer_->lastPeak(), 0);
+    release.set_value();
+    EXPECT_EQ(late->frames(), 24000u);  // waits for the worker
+    runFrames(1);
+    EXPECT_NEAR(source_->time(), 0.22f, 0.001f);
+    EXPECT_NEAR(mixer_->lastPeak(), 0.25f, 1e-5f);
+    runFrames(15);  // ends at 0.5 s, as if it had been made before the play
+    EXPECT_FALSE(source_->isPlaying());
+
+    EXPECT_EQ(clips[1]->frames(), 0u);  // a failed recipe is a silent clip
+    source_->playOneShot(clips[1]);
+    runFrames(1);
+    EXPECT_FALSE(source_->isPlaying());
 }
 
 TEST_F(AudioTest, ThePlayLogKeepsOnlyTheLatestPlays) {
