@@ -1,21 +1,15 @@
 // Start-up to the first frame: the game's scene opened in its window, one frame drawn and the process gone,
 // against a bare SDL2 + GL 3.3 program opening the same window and swapping once. Whole processes, run in
 // turn, medians of kRuns each.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/Process.h"
 #include "support/Ratio.h"
-
-extern char** environ;
 
 namespace {
 
@@ -23,18 +17,8 @@ constexpr int kRuns = 11;
 
 /// Wall seconds of one run, or a negative value when it fails.
 double timeRun(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    if (!bench::succeeded(bench::spawn(args))) return -1;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
