@@ -14,6 +14,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -42,6 +43,7 @@ int main() {
         return 1;
     }
     pl::Random::seed(1);
+    pl::Log::setEnabled(false);  // the game's own lines would mix into the bench's
     bool ok = false;
     {
         pl::Engine engine({0.02f, 0});
