@@ -66,10 +66,10 @@ public:
         lightDir_ = glm::normalize(light.transform().forward());
         lightColor_ = light.color * light.intensity;
         shadowStrength_ = light.shadowStrength;
-        const int size = shadowSize_;
+        const glm::ivec2 size = shadowSize_;
         glGenTextures(1, &shadowTex_);
         glBindTexture(GL_TEXTURE_2D, shadowTex_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -103,7 +103,7 @@ public:
         glUniform3fv(litU_[5], 1, glm::value_ptr(rs.ambientGround));
         glUniform1f(litU_[6], shadowStrength_);
         glUniform1f(litU_[7], 0.03f);
-        glUniform2f(litU_[8], 1.f / static_cast<float>(shadowSize_), 1.f / static_cast<float>(shadowSize_));
+        glUniform2f(litU_[8], 1.f / static_cast<float>(shadowSize_.x), 1.f / static_cast<float>(shadowSize_.y));
         glUniform1i(litU_[9], 0);
         glUniform1i(litU_[10], 1);
         glUniform1i(litU_[11], 1);
@@ -145,7 +145,7 @@ private:
     std::vector<Draw> draws_;
 
     void drawShadowMap(const std::vector<Draw>& casters) {
-        glViewport(0, 0, shadowSize_, shadowSize_);
+        glViewport(0, 0, shadowSize_.x, shadowSize_.y);
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
@@ -165,7 +165,7 @@ private:
     glm::mat4 viewProj_{1}, lightViewProj_{1};
     glm::vec3 lightDir_{0}, lightColor_{0};
     float shadowStrength_ = 0;
-    int shadowSize_ = 0;
+    glm::ivec2 shadowSize_{0};
     uint32_t shadowTex_ = 0, fbo_ = 0, emptyVao_ = 0;
     static constexpr int kSkyUniforms = 4, kLitUniforms = 16;
     static constexpr const char* kSkyNames[kSkyUniforms] = {"uInvViewProj", "uTop", "uHorizon", "uBelow"};

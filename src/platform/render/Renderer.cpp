@@ -74,7 +74,7 @@ RenderResult Renderer::init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    sizeShadowMap(ShadowRegionBuilder::kMinSize);  // grows to what the casters need
+    sizeShadowMap(glm::ivec2(ShadowRegionBuilder::kMinSize));  // resized to what the casters need
     glGenFramebuffers(1, &shadowFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
@@ -134,18 +134,18 @@ bool Renderer::prepareShadows(const Light& light, const Camera& camera) {
         if (region.add(model, mesh.boundsMin(), mesh.boundsMax())) casters_.push_back({&mesh, model});
     }
     const ShadowRegion fitted = region.finish();
-    if (fitted.size == 0) return false;
+    if (fitted.size.x == 0) return false;
     lightViewProj_ = fitted.lightViewProj;
     if (fitted.size != shadowSize_) sizeShadowMap(fitted.size);
     return true;
 }
 
-void Renderer::sizeShadowMap(int size) {
+void Renderer::sizeShadowMap(glm::ivec2 size) {
     shadowSize_ = size;
     drawnCasters_.clear();  // the new texture holds nothing yet
     drawnLightViewProj_ = glm::mat4(0);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
 }
 
 void Renderer::shadowPass() {
@@ -153,7 +153,7 @@ void Renderer::shadowPass() {
     drawnCasters_ = casters_;
     drawnLightViewProj_ = lightViewProj_;
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, shadowSize_, shadowSize_);
+    glViewport(0, 0, shadowSize_.x, shadowSize_.y);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -211,8 +211,8 @@ void Renderer::litPass(const glm::mat4& viewProj, const Light* light, bool shado
     glUniform3fv(litU_.ambientGround, 1, glm::value_ptr(rs.ambientGround));
     glUniform1f(litU_.shadowStrength, light ? light->shadowStrength : 0.f);
     glUniform1f(litU_.normalBias, kNormalBias);
-    const float texel = 1.f / static_cast<float>(std::max(shadowSize_, 1));
-    glUniform2f(litU_.shadowTexel, texel, texel);
+    const glm::vec2 texel = 1.f / glm::vec2(glm::max(shadowSize_, glm::ivec2(1)));
+    glUniform2f(litU_.shadowTexel, texel.x, texel.y);
     glUniform1i(litU_.mainTex, 0);
     glUniform1i(litU_.shadowMap, 1);
     glActiveTexture(GL_TEXTURE1);

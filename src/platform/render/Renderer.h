@@ -55,7 +55,7 @@ private:
     void collect(const glm::mat4& viewProj);
     /// Culls the casters to the light's view and fits the map to them; false when none casts.
     bool prepareShadows(const Light& light, const Camera& camera);
-    void sizeShadowMap(int size);
+    void sizeShadowMap(glm::ivec2 size);
     void shadowPass();
     void skyPass(const glm::mat4& viewProj);
     void litPass(const glm::mat4& viewProj, const Light* light, bool shadows);
@@ -70,7 +70,7 @@ private:
     int skyInvViewProj_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyBelow_ = -1;
     int particleViewProj_ = -1;
     uint32_t shadowFbo_ = 0, shadowTex_ = 0, emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
-    int shadowSize_ = 0;
+    glm::ivec2 shadowSize_{0};
     glm::mat4 lightViewProj_{1};
     std::vector<Caster> casters_, drawnCasters_;  // this frame's, and those the map holds
     glm::mat4 drawnLightViewProj_{0};

@@ -45,15 +45,18 @@ ShadowRegion ShadowRegionBuilder::finish() const {
     const glm::ivec2 lo(clampTexel(std::floor(min_.x) - kMargin), clampTexel(std::floor(min_.y) - kMargin));
     const glm::ivec2 hi(clampTexel(std::ceil(max_.x) + kMargin), clampTexel(std::ceil(max_.y) + kMargin));
     if (hi.x <= lo.x || hi.y <= lo.y) return {};
-    const int extent = std::max(hi.x - lo.x, hi.y - lo.y);
-    const int size = std::min(std::max(static_cast<int>(std::bit_ceil(static_cast<unsigned>(extent))), kMinSize), fullSize_);
-    const glm::ivec2 origin = glm::min(lo, glm::ivec2(fullSize_ - size));
+    const auto fit = [&](int extent) {
+        return std::min(std::max(static_cast<int>(std::bit_ceil(static_cast<unsigned>(extent))), kMinSize), fullSize_);
+    };
+    const glm::ivec2 size(fit(hi.x - lo.x), fit(hi.y - lo.y));
+    const glm::ivec2 origin = glm::min(lo, glm::ivec2(fullSize_) - size);
     // Full-map clip x maps to texel (x + 1) * fullSize / 2; the region's clip x spans its size texels from origin.
-    const float scale = static_cast<float>(fullSize_) / static_cast<float>(size);
     glm::mat4 toRegion(1);
-    toRegion[0][0] = toRegion[1][1] = scale;
-    toRegion[3][0] = scale - 1.f - 2.f * static_cast<float>(origin.x) / static_cast<float>(size);
-    toRegion[3][1] = scale - 1.f - 2.f * static_cast<float>(origin.y) / static_cast<float>(size);
+    for (int a = 0; a < 2; ++a) {
+        const float scale = static_cast<float>(fullSize_) / static_cast<float>(size[a]);
+        toRegion[a][a] = scale;
+        toRegion[3][a] = scale - 1.f - 2.f * static_cast<float>(origin[a]) / static_cast<float>(size[a]);
+    }
     return {toRegion * full_, size};
 }
 

@@ -11,7 +11,7 @@ bool outsideClip(const glm::mat4& mvp, const glm::vec3& boxMin, const glm::vec3&
 
 struct ShadowRegion {
     glm::mat4 lightViewProj{1};  ///< world to the region's clip space
-    int size = 0;                ///< texels a side, a power of two; 0 when no caster reaches the area
+    glm::ivec2 size{0};          ///< texels wide and high, powers of two; 0 when no caster reaches the area
 };
 
 class ShadowRegionBuilder {
