@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/store/OwnerOnlyFile.h"
 
 namespace pl::prefs {
 namespace {
@@ -31,22 +32,6 @@ constexpr const char* kSelectForward = "SELECT key, value FROM prefs ORDER BY ke
 constexpr const char* kSelectBackward = "SELECT key, value FROM prefs ORDER BY key DESC";
 
 std::string notRegular(const fs::path& path) { return path.string() + " is not a regular file"; }
-
-// Missing folders are made one by one so each gets 0700; folders that exist keep the mode their owner chose.
-std::string createOwnerOnlyDirectories(const fs::path& dir) {
-    fs::path partial;
-    for (const fs::path& part : dir) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
-            return "cannot create data directory " + dir.string() + ": " + std::strerror(errno);
-    }
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) {
-        return "cannot create data directory " + dir.string() + ": " +
-               std::make_error_code(std::errc::not_a_directory).message();
-    }
-    return {};
-}
 
 // Works on the opened file, so a symbolic link is never followed and a directory is never changed; group
 // and other bits are taken away, owner bits never added (a read-only store stays read-only).

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "PrefsTestSupport.h"
+#include "support/FileSizeCap.h"
 #include "platform/core/Log.h"
 
 namespace pl {
@@ -13,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using pltest::FileSizeCap;
 using Clock = std::chrono::steady_clock;
 using test::diedByKill;
 using test::openOrExit;
@@ -65,27 +67,6 @@ TEST_F(StorePrefs, EachWriteIsOnDiskWellWithinASecondSoAKillRightAfterLosesNothi
     ASSERT_TRUE(Prefs::open(dir()));
     EXPECT_EQ(Prefs::getInt("LevelNo"), 20);
 }
-
-// Files may grow no further while it lives, as on a full disk.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
-        rlimit cap = previous_;
-        cap.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &cap);
-    }
-    ~FileSizeCap() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, SIG_DFL);
-    }
-    FileSizeCap(const FileSizeCap&) = delete;
-    FileSizeCap& operator=(const FileSizeCap&) = delete;
-
-private:
-    rlimit previous_{};
-};
 
 TEST_F(StorePrefs, ACommitThatFailsKeepsItsValuesAndIsRetriedUntilTheyLand) {
     ASSERT_TRUE(Prefs::open(dir()));
