@@ -84,8 +84,11 @@ TEST_F(AdPacingRemoteTest, FirstLaunchRamAndTheTestDevice) {
     EXPECT_TRUE(m.isFirstLaunch());
     EXPECT_FALSE(m.isFirstLaunch());
 
-    pl::Application::setDeviceMemoryMB(3800);
-    EXPECT_FLOAT_EQ(m.Ram(), 3.8f);
+    for (auto [megabytes, gigabytes] : {std::pair{4096, 4.0f}, {5734, 5.6f}, {3800, 3.8f}}) {
+        m.RamSize = -1;
+        pl::Application::setDeviceMemoryMB(megabytes);
+        EXPECT_FLOAT_EQ(m.Ram(), gigabytes) << megabytes << " MB";
+    }
     pl::Application::setDeviceMemoryMB(5734);
     EXPECT_FLOAT_EQ(m.Ram(), 3.8f) << "measured once";
     pl::Application::setDeviceMemoryMB(0);
