@@ -156,12 +156,16 @@ void AdNetworkAppLovin::OnInterstitialHidden() {
 }
 
 bool AdNetworkAppLovin::HasInterstitial(bool doRequest) {
-    if (!isInitialized) return false;
-    if (AppLovinMax::isInterstitialReady(InterstitialID)) {
-        reqInterstitialOnFail = true;
+    return isInitialized && ReadyOrRequest(AppLovinMax::isInterstitialReady(InterstitialID), reqInterstitialOnFail,
+                                           doRequest, &AdNetworkAppLovin::RequestInterstitial);
+}
+
+bool AdNetworkAppLovin::ReadyOrRequest(bool ready, std::atomic<bool>& retry, bool doRequest, Request request) {
+    if (ready) {
+        retry = true;  // a ready answer re-arms the one retry
         return true;
     }
-    if (doRequest) RequestInterstitial();
+    if (doRequest) (this->*request)();
     return false;
 }
 
@@ -209,13 +213,8 @@ void AdNetworkAppLovin::OnRewardedHidden() {
 }
 
 bool AdNetworkAppLovin::HasRewarded(bool doRequest) {
-    if (!isInitialized) return false;
-    if (AppLovinMax::isRewardedAdReady(RewardedID)) {
-        reqRewardedOnFail = true;
-        return true;
-    }
-    if (doRequest) RequestRewardedAd();
-    return false;
+    return isInitialized && ReadyOrRequest(AppLovinMax::isRewardedAdReady(RewardedID), reqRewardedOnFail, doRequest,
+                                           &AdNetworkAppLovin::RequestRewardedAd);
 }
 
 void AdNetworkAppLovin::ShowRewardedAd() { AppLovinMax::showRewardedAd(RewardedID); }

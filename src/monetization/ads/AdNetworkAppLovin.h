@@ -67,6 +67,8 @@ private:
     void OnInterstitialHidden();
     void OnRewardedHidden();
     void OnAppOpenHidden();
+    /// True when `ready`, re-arming `retry`; otherwise starts `request` if `doRequest`.
+    bool ReadyOrRequest(bool ready, std::atomic<bool>& retry, bool doRequest, Request request);
     /// A load failure spends `allowed` and, if it was still there, runs `request` once after the delay.
     void subscribeRetry(pl::MaxAdEvents& events, std::atomic<bool>& allowed, Request request);
     /// Each retry after a failure, on the game clock.
