@@ -100,4 +100,14 @@ TEST_F(AdPacingRemoteTest, FirstLaunchRamAndTheTestDevice) {
     EXPECT_EQ(ids[0]["value"], pl::Json::Value::array({*AdsManager::GetAdvertisingID()}));
 }
 
+TEST_F(AdPacingRemoteTest, InTestModeWithoutAnAdvertisingIdNoTestDeviceIsRegistered) {
+    profile_.advertisingIdPresent = false;
+    pl::DeviceProfile::setCurrent(profile_);
+    AdsManager& m = build();
+    m.TestAds = true;
+    max().Initialize();
+    EXPECT_TRUE(records("max", "setTestDeviceAdvertisingIds").empty());
+    EXPECT_EQ(records("max", "initialize").size(), 1u);
+}
+
 }  // namespace
