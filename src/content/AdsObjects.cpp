@@ -1,5 +1,6 @@
 #include "content/AdsObjects.h"
 
+#include "monetization/ads/AdNetworkAdmob.h"
 #include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/ads/RemoteInterstitialValue.h"
@@ -39,6 +40,7 @@ void buildAdsObjects(const AdsSceneSettings& s) {
     auto& manager = root.addComponent<AdsManager>();
     setUp(manager, s.AdsManager);
     manager.Applovin = &pl::GameObject::create("Applovin", &root.transform()).addComponent<AdNetworkAppLovin>();
+    manager.Admob = &pl::GameObject::create("Admob", &root.transform()).addComponent<AdNetworkAdmob>();
     auto& switches = root.addComponent<RemoteShowAds>();
     switches.keyShowAd = s.RemoteShowAds.keyShowAd;
     switches.keyAppOpen = s.RemoteShowAds.keyAppOpen;

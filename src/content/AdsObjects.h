@@ -1,6 +1,6 @@
 #pragma once
 // The advertising objects of a scene: the ads manager (one per process, surviving scene loads) with its
-// MAX adapter, the remote ad switches and the interstitial delay table.
+// two network adapters, the remote ad switches and the interstitial delay table.
 #include "content/AdsSceneSettings.h"
 
 namespace content {

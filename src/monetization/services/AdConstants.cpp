@@ -23,3 +23,15 @@ void AdConstants::EnableLogs() {
     pl::Prefs::setInt("UseLogs", 1);
     pl::Prefs::save();
 }
+
+const char* AdConstants::GetAdmobTestID(AdFormat format) {
+    switch (format) {
+        case AdFormat::Banner:
+        case AdFormat::MREC: return "ca-app-pub-3940256099942544/6300978111";
+        case AdFormat::Interstitial: return "ca-app-pub-3940256099942544/1033173712";
+        case AdFormat::Rewarded: return "ca-app-pub-3940256099942544/5224354917";
+        case AdFormat::AppOpen: return "ca-app-pub-3940256099942544/9257395921";
+        case AdFormat::NativeAd: return "ca-app-pub-3940256099942544/2247696110";
+        default: return nullptr;
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The monetization switches kept in stored preferences, and the live reachability query.
 // Nothing is cached: every member reads afresh. Main thread.
+#include "monetization/services/AdTypes.h"
 
 class AdConstants {
 public:
@@ -17,4 +18,6 @@ public:
     static void AcceptPolicy();
     /// Shows the short toast "Logs Enabled", stores "UseLogs" = 1 and saves at once.
     static void EnableLogs();
+    /// Google's public sample ad unit of `format`; null for a format without one (RewardedInt).
+    static const char* GetAdmobTestID(AdFormat format);
 };

@@ -1,0 +1,279 @@
+#include "monetization/ads/AdNetworkAdmob.h"
+
+#include "monetization/ads/AdsManager.h"
+#include "monetization/services/AdConstants.h"
+#include "monetization/services/AnalyticsManager.h"
+#include "monetization/services/MonetizationLogger.h"
+#include "monetization/services/ThreadDispatcher.h"
+#include "platform/services/AdMobBannerView.h"
+#include "platform/services/AdMobFullScreenAd.h"
+#include "platform/store/Prefs.h"
+
+using pl::AdMob;
+using pl::AdMobBannerView;
+using pl::AdMobFullScreenAd;
+
+namespace {
+using Self = pl::Ref<AdNetworkAdmob>;
+
+// The consent controller's stored result: personalised unless a purpose check or a timeout said no.
+bool isPersonalized() { return pl::Prefs::getInt("UMP_isPersonalized", 1) == 1; }
+
+pl::AdMobRequest requestWith(std::vector<std::pair<std::string, std::string>> extras) {
+    extras.insert(extras.begin(), {"npa", isPersonalized() ? "0" : "1"});
+    return pl::AdMobRequest{std::move(extras)};
+}
+
+void onMainThread(Self self, void (AdNetworkAdmob::*step)()) {
+    ThreadDispatcher::Enqueue([self, step] {
+        if (self) (self.get()->*step)();
+    });
+}
+
+// The paid revenue of `format` with the unit in use for it, reported on the main thread.
+void reportPaid(Self self, const pl::AdValue& value, AdFormat format) {
+    ThreadDispatcher::Enqueue([self, value, format] {
+        if (!self) return;
+        const std::string& unit = format == AdFormat::Banner         ? self->bannerAdUnit
+                                  : format == AdFormat::MREC         ? self->mrecAdUnit
+                                  : format == AdFormat::Interstitial ? self->interAdUnitId
+                                                                     : self->rewardAdUnitId;
+        AnalyticsManager::ReportRevenue_Admob(&value, format, unit);
+    });
+}
+
+std::string idFor(AdFormat format, const std::string& own, bool test) {
+    if (!test) return own;
+    const char* id = AdConstants::GetAdmobTestID(format);
+    return id ? id : "";
+}
+}  // namespace
+
+// Start-up.
+
+void AdNetworkAdmob::Initialize() {
+    appStateId_ = AdMob::appStateChanged().subscribe([](pl::AdMobAppState state) {
+        if (AdsManager::Instance) AdsManager::Instance->OnAppStateChanged(state);
+    });
+    const AdsRemoteSettings& remote = AdsManager::RemoteSettings();
+    if (!remote.ShowAdMob && !remote.ShowCollapsable) return;
+    MonetizationLogger::Log("Initializing Admob...");
+    // The iOS background-pause option and the SDK's main-thread relay object have no desktop counterpart.
+    SetConfigurations();
+    AdMob::setRaiseAdEventsOnMainThread(false);
+    const Self self = this;
+    AdMob::initialize([self] { onMainThread(self, &AdNetworkAdmob::OnInitializationComplete); });
+}
+
+void AdNetworkAdmob::SetConfigurations() { AdMob::setTagForUnderAgeOfConsent(AdsManager::Instance->IsForFamily); }
+
+void AdNetworkAdmob::OnInitializationComplete() {
+    isInitialized = true;
+    AssignIDs();
+    if (AdsManager::RemoteSettings().ShowAdMob) RequestInterstitial();
+    if (BannerStatus) RequestBanner();
+}
+
+void AdNetworkAdmob::AssignIDs() {
+    const AdsManager& m = *AdsManager::Instance;
+    bannerAdUnit = idFor(AdFormat::Banner, m.BannerID, m.TestAds);
+    mrecAdUnit = idFor(AdFormat::MREC, m.MrecID, m.TestAds);
+    interAdUnitId = idFor(AdFormat::Interstitial, m.InterstitialID, m.TestAds);
+    rewardAdUnitId = idFor(AdFormat::Rewarded, m.RewardedID, m.TestAds);
+}
+
+void AdNetworkAdmob::OnDestroy() {
+    if (appStateId_) AdMob::appStateChanged().unsubscribe(*appStateId_);
+}
+
+pl::AdMobRequest AdNetworkAdmob::CreateBannerAdRequest() { return requestWith({{"collapsible", "bottom"}}); }
+pl::AdMobRequest AdNetworkAdmob::CreateAdRequest() { return requestWith({}); }
+
+void AdNetworkAdmob::subscribeView(const View& view, void (AdNetworkAdmob::*loaded)(const View&),
+                                   void (AdNetworkAdmob::*failed)(const View&), AdFormat format) {
+    const Self self = this;
+    const std::weak_ptr<AdMobBannerView> weak = view;
+    // An event of a view replaced or destroyed since is dropped on the main thread.
+    auto forward = [self, weak](void (AdNetworkAdmob::*step)(const View&)) {
+        ThreadDispatcher::Enqueue([self, weak, step] {
+            if (auto v = weak.lock(); self && v) (self.get()->*step)(v);
+        });
+    };
+    view->onLoaded.subscribe([forward, loaded] { forward(loaded); });
+    view->onLoadFailed.subscribe([forward, failed](const pl::AdMobError&) { forward(failed); });
+    view->onPaid.subscribe([self, format](const pl::AdValue& value) { reportPaid(self, value, format); });
+}
+
+// Banner.
+
+void AdNetworkAdmob::ShowBanner() {
+    BannerStatus = true;
+    if (!isInitialized) return;
+    if (bannerView)
+        bannerView->show();
+    else
+        RequestBanner();
+}
+
+void AdNetworkAdmob::HideBanner() {
+    if (bannerView) bannerView->hide();
+    BannerStatus = false;
+}
+
+void AdNetworkAdmob::DestroyBanner() {
+    if (bannerView) bannerView->destroy();
+    bannerView.reset();
+    BannerStatus = false;
+}
+
+void AdNetworkAdmob::RequestBanner() {
+    if (bannerAdUnit.empty()) return;
+    const AdsManager& m = *AdsManager::Instance;
+    const float width = m.BannerSize == BannerWidth::Half ? 320.f : AdMob::fullWidth();
+    if (bannerView) bannerView->destroy();
+    bannerView = AdMobBannerView::create(bannerAdUnit, AdMob::anchoredAdaptiveBannerSize(width), m.BannerPos);
+    subscribeView(bannerView, &AdNetworkAdmob::OnBannerLoaded, &AdNetworkAdmob::OnBannerFailed, AdFormat::Banner);
+    bannerView->loadAd(CreateBannerAdRequest());
+}
+
+void AdNetworkAdmob::OnBannerLoaded(const View& view) {
+    if (view != bannerView || BannerStatus) return;
+    // In collapsible mode an AdMob banner that loads always comes back on screen.
+    if (AdsManager::RemoteSettings().ShowCollapsable)
+        ShowBanner();
+    else
+        bannerView->hide();
+}
+
+void AdNetworkAdmob::OnBannerFailed(const View& view) {
+    if (view != bannerView) return;
+    DestroyBanner();
+    if (AdsManager::Instance->OnAdmobBannerFailed) AdsManager::Instance->OnAdmobBannerFailed();
+}
+
+// MREC.
+
+void AdNetworkAdmob::ShowMREC() {
+    if (!isInitialized) return;
+    if (mrecView)
+        mrecView->show();
+    else
+        RequestMREC();
+}
+
+void AdNetworkAdmob::HideMREC() {
+    if (mrecView) mrecView->hide();
+}
+
+void AdNetworkAdmob::DestroyMREC() {
+    if (mrecView) mrecView->destroy();
+    mrecView.reset();
+}
+
+void AdNetworkAdmob::RequestMREC() {
+    if (mrecAdUnit.empty()) return;
+    if (mrecView) mrecView->destroy();
+    mrecView = AdMobBannerView::create(mrecAdUnit, AdMob::kMediumRectangle, AdsManager::Instance->MrecPos);
+    subscribeView(mrecView, &AdNetworkAdmob::OnMrecLoaded, &AdNetworkAdmob::OnMrecFailed, AdFormat::MREC);
+    mrecView->loadAd(CreateAdRequest());
+}
+
+void AdNetworkAdmob::OnMrecLoaded(const View& view) {
+    if (view != mrecView || AdsManager::Instance->MrecStatus) return;
+    mrecView->hide();
+}
+
+void AdNetworkAdmob::OnMrecFailed(const View& view) {
+    if (view != mrecView) return;
+    AdsManager::Instance->DestroyMREC();
+}
+
+// Interstitial and rewarded.
+
+bool AdNetworkAdmob::ReadyOrRequest(const Ad& ad, bool doRequest, void (AdNetworkAdmob::*request)()) {
+    if (ad) {
+        const bool ready = ad->canShowAd();
+        if (ready || !doRequest) return ready;
+    } else if (!doRequest) {
+        return false;
+    }
+    (this->*request)();
+    return false;
+}
+
+bool AdNetworkAdmob::HasInterstitial(bool doRequest) {
+    if (!isInitialized || !AdsManager::RemoteSettings().ShowAdMob) return false;
+    return ReadyOrRequest(interstitialAd, doRequest, &AdNetworkAdmob::RequestInterstitial);
+}
+
+bool AdNetworkAdmob::HasRewarded(bool doRequest) {
+    if (!isInitialized) return false;
+    return ReadyOrRequest(rewardedAd, doRequest, &AdNetworkAdmob::RequestRewardedAd);
+}
+
+void AdNetworkAdmob::RequestInterstitial() {
+    if (interAdUnitId.empty()) return;
+    if (interstitialAd) interstitialAd->destroy();
+    const Self self = this;
+    AdMobFullScreenAd::load(AdMobFullScreenAd::Kind::Interstitial, interAdUnitId, CreateAdRequest(),
+                            [self](Ad ad, std::optional<pl::AdMobError> error) {
+                                if (error || !ad) return;  // dropped: the next ask or close loads again
+                                ThreadDispatcher::Enqueue([self, ad] {
+                                    if (self) self->OnInterstitialLoaded(ad);
+                                });
+                            });
+}
+
+void AdNetworkAdmob::OnInterstitialLoaded(Ad ad) {
+    interstitialAd = ad;
+    const Self self = this;
+    ad->onPaid.subscribe([self](const pl::AdValue& value) { reportPaid(self, value, AdFormat::Interstitial); });
+    ad->onImpressionRecorded.subscribe([] {
+        ThreadDispatcher::Enqueue([] {
+            if (AdsManager::Instance)
+                AnalyticsManager::ReportPlacementEvent(AdNetwork::Admob, AdsManager::Instance->InterstitialType());
+        });
+    });
+    ad->onFullScreenClosed.subscribe([self] { onMainThread(self, &AdNetworkAdmob::OnInterstitialClosed); });
+}
+
+void AdNetworkAdmob::OnInterstitialClosed() {
+    AdsManager::Instance->InvokeReward();
+    RequestInterstitial();
+}
+
+void AdNetworkAdmob::ShowInterstitial() {
+    if (interstitialAd) interstitialAd->show();
+}
+
+void AdNetworkAdmob::RequestRewardedAd() {
+    if (rewardAdUnitId.empty()) return;
+    if (rewardedAd) rewardedAd->destroy();
+    const Self self = this;
+    AdMobFullScreenAd::load(AdMobFullScreenAd::Kind::Rewarded, rewardAdUnitId, CreateAdRequest(),
+                            [self](Ad ad, std::optional<pl::AdMobError> error) {
+                                if (error || !ad) return;
+                                ThreadDispatcher::Enqueue([self, ad] {
+                                    if (self) self->OnRewardedLoaded(ad);
+                                });
+                            });
+}
+
+void AdNetworkAdmob::OnRewardedLoaded(Ad ad) {
+    rewardedAd = ad;
+    const Self self = this;
+    ad->onPaid.subscribe([self](const pl::AdValue& value) { reportPaid(self, value, AdFormat::Rewarded); });
+    ad->onImpressionRecorded.subscribe([] {
+        ThreadDispatcher::Enqueue([] { AnalyticsManager::ReportPlacementEvent(AdNetwork::Admob, AdFormat::Rewarded); });
+    });
+    ad->onFullScreenClosed.subscribe([self] { onMainThread(self, &AdNetworkAdmob::RequestRewardedAd); });
+}
+
+void AdNetworkAdmob::ShowRewardedAd() {
+    if (!rewardedAd) return;
+    rewardedAd->show([](pl::AdMobReward) {
+        ThreadDispatcher::Enqueue([] {
+            if (AdsManager::Instance) AdsManager::Instance->InvokeReward();
+        });
+    });
+}
