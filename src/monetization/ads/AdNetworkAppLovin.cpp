@@ -1,0 +1,266 @@
+#include "monetization/ads/AdNetworkAppLovin.h"
+
+#include "monetization/ads/AdsManager.h"
+#include "monetization/services/AdConstants.h"
+#include "monetization/services/AnalyticsManager.h"
+#include "monetization/services/MonetizationLogger.h"
+#include "monetization/services/ThreadDispatcher.h"
+#include "platform/services/AppLovinMax.h"
+
+using pl::AppLovinMax;
+
+namespace {
+using Self = pl::Ref<AdNetworkAppLovin>;
+
+// Runs `step` on the main thread, if the adapter still exists then.
+void onMainThread(Self self, void (AdNetworkAppLovin::*step)()) {
+    ThreadDispatcher::Enqueue([self, step] {
+        if (self) (self.get()->*step)();
+    });
+}
+
+void reportRevenue(const pl::MaxAdInfo& info, AdFormat format) {
+    ThreadDispatcher::Enqueue([info, format] { AnalyticsManager::ReportRevenue_Applovin(&info, format); });
+}
+}  // namespace
+
+template <class Event, class Handler>
+void AdNetworkAppLovin::subscribe(Event& event, Handler handler, std::vector<Unsubscribe>& into) {
+    const auto id = event.subscribe(std::move(handler));
+    into.push_back([&event, id] { event.unsubscribe(id); });
+}
+
+void AdNetworkAppLovin::unsubscribeAll(std::vector<Unsubscribe>& subscriptions) {
+    for (Unsubscribe& undo : subscriptions) undo();
+    subscriptions.clear();
+}
+
+void AdNetworkAppLovin::Initialize() {
+    MonetizationLogger::Log("Initializing Applovin...");
+    AdsManager& manager = *AdsManager::Instance;
+    if (manager.TestAds)
+        if (auto id = AdsManager::GetAdvertisingID()) AppLovinMax::setTestDeviceAdvertisingIds({*id});
+    const Self self = this;
+    sdkInitializedId_ = AppLovinMax::sdkInitialized().subscribe([self] { onMainThread(self, &AdNetworkAppLovin::OnSdkInitialized); });
+    const std::vector<std::string> adUnits = AssignIDs();
+    AppLovinMax::setVerboseLogging(AdConstants::UseLogs());
+    AppLovinMax::setIsAgeRestrictedUser(manager.IsForFamily);
+    AppLovinMax::setSdkKey(manager.MaxSDKKey);
+    AppLovinMax::initialize(adUnits);
+}
+
+std::vector<std::string> AdNetworkAppLovin::AssignIDs() {
+    const AdsManager& manager = *AdsManager::Instance;
+    BannerID = manager.MaxBanner;
+    InterstitialID = manager.MaxInterstitial;
+    RewardedID = manager.MaxRewarded;
+    AppopenID = manager.MaxAppopen;
+    return {InterstitialID, RewardedID, BannerID, AppopenID};
+}
+
+void AdNetworkAppLovin::OnSdkInitialized() {
+    isInitialized = true;
+    InitializeBannerAds();
+    InitializeInterstitialAds();
+    InitializeRewardedAds();
+    if (!AdsManager::Instance->IsForFamily) InitializeAppOpenAd();
+}
+
+void AdNetworkAppLovin::OnDisable() {
+    if (isInitialized) AppLovinMax::sdkInitialized().unsubscribe(sdkInitializedId_);
+}
+
+void AdNetworkAppLovin::OnDestroy() {
+    // SDK threads must find no handler of a destroyed adapter.
+    AppLovinMax::sdkInitialized().unsubscribe(sdkInitializedId_);
+    unsubscribeAll(bannerSubscriptions_);
+    unsubscribeAll(formatSubscriptions_);
+}
+
+// Banner.
+
+void AdNetworkAppLovin::InitializeBannerAds() {
+    if (bannerCreated) return;
+    const AdsManager& manager = *AdsManager::Instance;
+    AppLovinMax::createBanner(BannerID, manager.MaxBannerPos());
+    AppLovinMax::startBannerAutoRefresh(BannerID);
+    AppLovinMax::setBannerExtraParameter(BannerID, "adaptive_banner", "true");
+    AppLovinMax::setBannerBackgroundColor(BannerID, manager.BannerBgColor);
+    const Self self = this;
+    pl::MaxAdEvents& events = AppLovinMax::banner();
+    subscribe(events.loadFailed, [self](const std::string&, const pl::MaxErrorInfo&) {
+        onMainThread(self, &AdNetworkAppLovin::OnBannerFailed);
+    }, bannerSubscriptions_);
+    subscribe(events.loaded, [self](const std::string&, const pl::MaxAdInfo&) {
+        onMainThread(self, &AdNetworkAppLovin::OnBannerLoaded);
+    }, bannerSubscriptions_);
+    subscribe(events.revenuePaid, [](const std::string&, const pl::MaxAdInfo& info) {
+        reportRevenue(info, AdFormat::Banner);
+    }, bannerSubscriptions_);
+    bannerCreated = true;
+    if (manager.BannerSize == BannerWidth::Half) AppLovinMax::setBannerWidth(BannerID, 320);
+}
+
+void AdNetworkAppLovin::OnBannerLoaded() {
+    if (!bannerCreated) return;  // an event of a banner destroyed since
+    bannerLoaded = true;
+    if (AdsManager::Instance->OnMaxBannerLoaded) AdsManager::Instance->OnMaxBannerLoaded();
+}
+
+void AdNetworkAppLovin::OnBannerFailed() {
+    if (!bannerCreated) return;
+    bannerLoaded = false;
+    if (AdsManager::Instance->OnMaxBannerFailed) AdsManager::Instance->OnMaxBannerFailed();
+}
+
+void AdNetworkAppLovin::ShowBanner() { AppLovinMax::showBanner(BannerID); }
+
+void AdNetworkAppLovin::HideBanner() {
+    if (isInitialized && bannerCreated) AppLovinMax::hideBanner(BannerID);
+}
+
+void AdNetworkAppLovin::DestroyBanner() {
+    if (!isInitialized) return;
+    bannerLoaded = false;
+    if (!bannerCreated) return;
+    bannerCreated = false;
+    unsubscribeAll(bannerSubscriptions_);
+    AppLovinMax::destroyBanner(BannerID);
+}
+
+bool AdNetworkAppLovin::HasBanner() {
+    if (bannerCreated) return bannerLoaded;
+    if (isInitialized) InitializeBannerAds();
+    return false;
+}
+
+// Interstitial.
+
+void AdNetworkAppLovin::InitializeInterstitialAds() {
+    const Self self = this;
+    pl::MaxAdEvents& events = AppLovinMax::interstitial();
+    subscribe(events.hidden, [self](const std::string&, const pl::MaxAdInfo&) {
+        onMainThread(self, &AdNetworkAppLovin::OnInterstitialHidden);
+    }, formatSubscriptions_);
+    // On the SDK's thread: the retry permission is spent in one exchange.
+    subscribe(events.loadFailed, [this, self](const std::string&, const pl::MaxErrorInfo&) {
+        if (!reqInterstitialOnFail.exchange(false)) return;
+        ThreadDispatcher::Enqueue([self] {
+            if (self) self->startRoutine(self->RetryAfterDelay(&AdNetworkAppLovin::RequestInterstitial));
+        });
+    }, formatSubscriptions_);
+    subscribe(events.revenuePaid, [](const std::string&, const pl::MaxAdInfo& info) {
+        reportRevenue(info, AdFormat::Interstitial);
+    }, formatSubscriptions_);
+    RequestInterstitial();
+}
+
+void AdNetworkAppLovin::OnInterstitialHidden() {
+    AnalyticsManager::ReportPlacementEvent(AdNetwork::Applovin, AdsManager::Instance->InterstitialType());
+    AdsManager::Instance->InvokeReward();
+    RequestInterstitial();
+}
+
+bool AdNetworkAppLovin::HasInterstitial(bool doRequest) {
+    if (!isInitialized) return false;
+    if (AppLovinMax::isInterstitialReady(InterstitialID)) {
+        reqInterstitialOnFail = true;
+        return true;
+    }
+    if (doRequest) RequestInterstitial();
+    return false;
+}
+
+void AdNetworkAppLovin::ShowInterstitial() { AppLovinMax::showInterstitial(InterstitialID); }
+void AdNetworkAppLovin::RequestInterstitial() { AppLovinMax::loadInterstitial(InterstitialID); }
+
+pl::Routine AdNetworkAppLovin::RetryAfterDelay(void (AdNetworkAppLovin::*request)()) {
+    co_await pl::Wait::seconds(kRetryDelay);
+    (this->*request)();
+}
+
+// Rewarded.
+
+void AdNetworkAppLovin::InitializeRewardedAds() {
+    const Self self = this;
+    pl::MaxAdEvents& events = AppLovinMax::rewarded();
+    subscribe(events.hidden, [self](const std::string&, const pl::MaxAdInfo&) {
+        onMainThread(self, &AdNetworkAppLovin::OnRewardedHidden);
+    }, formatSubscriptions_);
+    subscribe(events.loadFailed, [this, self](const std::string&, const pl::MaxErrorInfo&) {
+        if (!reqRewardedOnFail.exchange(false)) return;
+        ThreadDispatcher::Enqueue([self] {
+            if (self) self->startRoutine(self->RetryAfterDelay(&AdNetworkAppLovin::RequestRewardedAd));
+        });
+    }, formatSubscriptions_);
+    subscribe(events.revenuePaid, [](const std::string&, const pl::MaxAdInfo& info) {
+        reportRevenue(info, AdFormat::Rewarded);
+    }, formatSubscriptions_);
+    subscribe(events.rewardReceived, [](const std::string&, const pl::MaxAdInfo&) {
+        ThreadDispatcher::Enqueue([] {
+            if (AdsManager::Instance) AdsManager::Instance->InvokeReward();
+        });
+    }, formatSubscriptions_);
+}
+
+void AdNetworkAppLovin::OnRewardedHidden() {
+    AnalyticsManager::ReportPlacementEvent(AdNetwork::Applovin, AdFormat::Rewarded);
+    RequestRewardedAd();
+}
+
+bool AdNetworkAppLovin::HasRewarded(bool doRequest) {
+    if (!isInitialized) return false;
+    if (AppLovinMax::isRewardedAdReady(RewardedID)) {
+        reqRewardedOnFail = true;
+        return true;
+    }
+    if (doRequest) RequestRewardedAd();
+    return false;
+}
+
+void AdNetworkAppLovin::ShowRewardedAd() { AppLovinMax::showRewardedAd(RewardedID); }
+void AdNetworkAppLovin::RequestRewardedAd() { AppLovinMax::loadRewardedAd(RewardedID); }
+
+// App-open.
+
+void AdNetworkAppLovin::InitializeAppOpenAd() {
+    const Self self = this;
+    pl::MaxAdEvents& events = AppLovinMax::appOpen();
+    // On the SDK's thread: the show-on-load switch is consumed in one exchange, and loads are watched no more.
+    appOpenLoadedId_ = events.loaded.subscribe([this, self, &events](const std::string&, const pl::MaxAdInfo&) {
+        if (!ShowAppOpenOnLoad.exchange(false)) return;
+        onMainThread(self, &AdNetworkAppLovin::ShowAppOpen);
+        events.loaded.unsubscribe(appOpenLoadedId_);
+    });
+    formatSubscriptions_.push_back([this, &events] { events.loaded.unsubscribe(appOpenLoadedId_); });
+    subscribe(events.hidden, [self](const std::string&, const pl::MaxAdInfo&) {
+        onMainThread(self, &AdNetworkAppLovin::OnAppOpenHidden);
+    }, formatSubscriptions_);
+    // On the SDK's thread, so a show asked for meanwhile sees it at once.
+    subscribe(events.displayed, [this](const std::string&, const pl::MaxAdInfo&) { m_IsShowingAppOpenAd = true; },
+              formatSubscriptions_);
+    subscribe(events.revenuePaid, [](const std::string&, const pl::MaxAdInfo& info) {
+        reportRevenue(info, AdFormat::AppOpen);
+    }, formatSubscriptions_);
+    RequestAppOpenAd();
+}
+
+void AdNetworkAppLovin::OnAppOpenHidden() {
+    RequestAppOpenAd();
+    m_IsShowingAppOpenAd = false;
+    AdsManager::Instance->ResumeAllBanners();
+}
+
+void AdNetworkAppLovin::RequestAppOpenAd() { AppLovinMax::loadAppOpenAd(AppopenID); }
+
+void AdNetworkAppLovin::ShowAppOpen() {
+    MonetizationLogger::Log("Appopen Requested");
+    if (!isInitialized || m_IsShowingAppOpenAd) return;
+    if (!AppLovinMax::isAppOpenAdReady(AppopenID)) {
+        RequestAppOpenAd();
+        return;
+    }
+    AdsManager::Instance->HideAllBanners();
+    AppLovinMax::showAppOpenAd(AppopenID);
+    MonetizationLogger::Log("Appopen Showing");
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The AppLovin MAX network: starts the SDK with the four ad units, loads and reloads each format, shows
+// on the ads manager's request, grants rewards through it, reports placements and paid revenue, and
+// tells the manager when its banner loads or fails. SDK events arrive on the SDK's thread; all but four
+// small steps are handed to the main-thread dispatcher.
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "monetization/ads/AdNetworkBase.h"
+#include "platform/core/Routine.h"
+#include "platform/services/AdRevenueData.h"
+
+class AdNetworkAppLovin : public AdNetworkBase {
+public:
+    std::string BannerID, InterstitialID, RewardedID, AppopenID;  ///< copied from the ads manager
+    // Touched on the SDK's thread as well as the main thread: atomic, each test-and-clear one exchange.
+    std::atomic<bool> reqInterstitialOnFail{true};  ///< one automatic reload still allowed after a failure
+    std::atomic<bool> reqRewardedOnFail{true};
+    std::atomic<bool> ShowAppOpenOnLoad{false};     ///< the next app-open ad that loads is shown at once
+    std::atomic<bool> m_IsShowingAppOpenAd{false};
+    bool bannerCreated = false;  ///< the banner exists and its events are subscribed
+    bool bannerLoaded = false;   ///< the banner's last load succeeded
+
+    /// Seconds of game clock from a load failure to its one retry.
+    static constexpr double kRetryDelay = 2;
+
+    void Initialize() override;
+    bool HasInterstitial(bool doRequest) override;
+    bool HasRewarded(bool doRequest) override;
+    void ShowBanner() override;
+    void HideBanner() override;
+    void DestroyBanner() override;
+    void ShowInterstitial() override;
+    void ShowRewardedAd() override;
+
+    /// Creates the banner and starts its loading, once.
+    void InitializeBannerAds();
+    void InitializeInterstitialAds();
+    void InitializeRewardedAds();
+    void InitializeAppOpenAd();
+    void RequestInterstitial();
+    void RequestRewardedAd();
+    void RequestAppOpenAd();
+    /// The banner has content; creates it (when the SDK is up) if it does not exist.
+    bool HasBanner();
+    /// Shows a loaded app-open ad with the banners hidden, else starts a load.
+    void ShowAppOpen();
+
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    using Unsubscribe = std::function<void()>;
+
+    /// The ad-unit list for the SDK: interstitial, rewarded, banner, app-open.
+    std::vector<std::string> AssignIDs();
+    void OnSdkInitialized();
+    void OnBannerLoaded();
+    void OnBannerFailed();
+    void OnInterstitialHidden();
+    void OnRewardedHidden();
+    void OnAppOpenHidden();
+    /// Each retry after a failure, on the game clock.
+    pl::Routine RetryAfterDelay(void (AdNetworkAppLovin::*request)());
+    /// Subscribes `handler` to `event` and keeps how to undo it in `into`.
+    template <class Event, class Handler>
+    static void subscribe(Event& event, Handler handler, std::vector<Unsubscribe>& into);
+    static void unsubscribeAll(std::vector<Unsubscribe>& subscriptions);
+
+    int sdkInitializedId_ = 0;
+    std::atomic<int> appOpenLoadedId_{0};
+    std::vector<Unsubscribe> bannerSubscriptions_;
+    std::vector<Unsubscribe> formatSubscriptions_;
+};
