@@ -8,6 +8,7 @@
 #include "content/GameScene.h"
 #include "content/LevelBuilder.h"
 #include "content/LevelTemplateLoader.h"
+#include "content/MonetizationContent.h"
 #include "content/clips/GameClips.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
@@ -35,6 +36,7 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
         names.push_back(std::move(name));
     }
     pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, feedback, names](pl::Scene&) {
+        buildMonetizationObjects();
         buildGameContentScene(settings, feedback, names);
     });
     return {};

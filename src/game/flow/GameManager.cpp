@@ -10,6 +10,7 @@
 #include "game/punch/HitAble.h"
 #include "game/punch/PunchHandler.h"
 #include "monetization/ads/AdsManager.h"
+#include "monetization/services/FakeRating.h"
 #include "monetization/services/AnalyticsManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -61,6 +62,7 @@ void GameManager::Init() {
     levelNumberText->setText("Level " + std::to_string(GameData::LevelNo() + 1));
     hitAble->setEnabled(true);
     crossAir->gameObject().setActive(false);
+    if (GameData::LevelNo() == kRatingLevel && FakeRating::instance) FakeRating::instance->ShowFakeRatingPanel();
     tutorial->setActive(GameData::LevelNo() < 3);
 }
 
