@@ -36,8 +36,9 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
         names.push_back(std::move(name));
     }
     pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, feedback, names](pl::Scene&) {
-        buildMonetizationObjects();
+        buildRatingPrompts();
         buildGameContentScene(settings, feedback, names);
+        startInternetWatch();
     });
     return {};
 }

@@ -1,5 +1,6 @@
 #include "content/InternetPanelPrefab.h"
 
+#include "monetization/ads/AdsManager.h"
 #include "monetization/services/InternetPanelManager.h"
 #include "monetization/services/NoInternetPanel.h"
 #include "platform/core/GameObject.h"
@@ -62,7 +63,9 @@ pl::GameObject& buildWatch(const InternetPanelManagerSettings& s) {
     if (pl::GameObject* existing = pl::GameObject::find(kWatchObject)) return *existing;
     pl::GameObject& holder = pl::GameObject::create(kWatchObject);
     holder.dontDestroyOnLoad();
-    addInternetPanelManager(holder, s).Initialize();
+    InternetPanelManager& watch = addInternetPanelManager(holder, s);
+    if (AdsManager::Instance && !AdsManager::Instance->InternetPanel) AdsManager::Instance->InternetPanel = &watch;
+    watch.Initialize();
     return holder;
 }
 

@@ -30,9 +30,8 @@ std::string registerMonetizationContent(const std::filesystem::path& assetDir) {
     return {};
 }
 
-void buildMonetizationObjects() {
-    instantiateIfRegistered(kRatingPromptsResource);
-    instantiateIfRegistered(kInternetWatchResource);
-}
+void buildRatingPrompts() { instantiateIfRegistered(kRatingPromptsResource); }
+
+void startInternetWatch() { instantiateIfRegistered(kInternetWatchResource); }
 
 }  // namespace content

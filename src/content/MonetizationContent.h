@@ -10,8 +10,9 @@ namespace content {
 /// nothing is registered.
 std::string registerMonetizationContent(const std::filesystem::path& assetDir);
 
-/// Into the game scene, when registered: the rating prompts, in place before the first level starts
-/// (that level may ask for a rating), and the connectivity watch.
-void buildMonetizationObjects();
+/// Into the active scene, when registered. Before the game's objects: the first level may ask for a rating.
+void buildRatingPrompts();
+/// When registered: the connectivity watch, held by the ads manager when there is one.
+void startInternetWatch();
 
 }  // namespace content

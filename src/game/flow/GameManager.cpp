@@ -10,8 +10,10 @@
 #include "game/punch/HitAble.h"
 #include "game/punch/PunchHandler.h"
 #include "monetization/ads/AdsManager.h"
-#include "monetization/services/FakeRating.h"
+#include "monetization/ads/RemoteInterstitialValue.h"
+#include "monetization/ads/RemoteShowAds.h"
 #include "monetization/services/AnalyticsManager.h"
+#include "monetization/services/FakeRating.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -52,6 +54,11 @@ void GameManager::_Reset() {
     AnalyticsManager::ReportCustomEvent(AnalyticsType::GameData, {levelKey(), "Start"});
     cofiti->gameObject().setActive(false);
     if (tutorial) TutorialShow(0.3f);
+    // A scene without the advertising objects (a test's) plays without ads.
+    if (AdsManager::Instance) AdsManager::Instance->ShowBanner();
+    if (RemoteShowAds::instance) RemoteShowAds::instance->GetRemoteValuesBool();
+    if (RemoteInterstitialValue::instance)
+        RemoteInterstitialValue::instance->UpdateRemoteInterstitialValue(GameData::LevelNo());
 }
 
 void GameManager::Init() {
@@ -100,6 +107,8 @@ pl::Routine GameManager::completewithDelay(float Delay) {
     co_await pl::Wait::seconds(coinSoundDelay);
     SoundManager::Instance->PlayOnShot(SoundType::LastHit, 0.6f);
     co_await pl::Wait::seconds(0.2);
+    if (AdsManager::RemoteSettings().FirstAdLvlsSkip < GameData::LevelNo() && AdsManager::Instance)
+        AdsManager::Instance->ShowInterstitial("Complete");
     co_await pl::Wait::seconds(Delay);
     if (GameData::PreviousLevel() < 0) GameData::PreviousLevel(0);
     AnalyticsManager::ReportCustomEvent(AnalyticsType::GameData, {levelKey(), "Complete"});
@@ -117,6 +126,7 @@ void GameManager::ResestAllGame() {
     ++count;
     pl::Log::line("RestartWorking");
     _Reset();
+    if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial("ResetBtn");
 }
 
 void GameManager::NextLevel() {

@@ -8,7 +8,8 @@
 #include "platform/core/Template.h"
 
 void InternetPanelManager::Initialize() {
-    if (Visibility != PopupStatus::OnUpdateLoop) return;
+    // One poller per watch, whoever initialises it.
+    if (Visibility != PopupStatus::OnUpdateLoop || getComponent<CheckInternetOverTime>()) return;
     pl::Ref<InternetPanelManager> self = this;
     gameObject().addComponent<CheckInternetOverTime>().SetCallback([self](bool online) {
         if (self) self->Hide(online);

@@ -22,7 +22,7 @@ public:
     /// The popup while it exists.
     pl::Ref<pl::GameObject> Panel;
 
-    /// OnUpdateLoop: adds the poller to this object, reporting to Hide. Otherwise nothing.
+    /// OnUpdateLoop: adds the poller to this object (once), reporting to Hide. Otherwise nothing.
     void Initialize();
     /// OnSceneChange: the check after every change of the active scene.
     void ActiveSceneChanged();
