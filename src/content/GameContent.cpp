@@ -10,6 +10,7 @@
 #include "content/GameScene.h"
 #include "content/LevelBuilder.h"
 #include "content/LevelTemplateLoader.h"
+#include "content/MonetizationContent.h"
 #include "content/clips/GameClips.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
@@ -37,7 +38,9 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
         names.push_back(std::move(name));
     }
     pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, feedback, names](pl::Scene&) {
+        buildRatingPrompts();
         buildGameContentScene(settings, feedback, names);
+        startInternetWatch();
     });
     return {};
 }
