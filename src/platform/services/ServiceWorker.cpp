@@ -15,6 +15,7 @@ std::vector<ServiceWorker*>& registry() {
     static std::vector<ServiceWorker*> r;
     return r;
 }
+thread_local const std::atomic<bool>* tStopped = nullptr;  // the stop flag of this thread's worker
 }  // namespace
 
 ServiceWorker::ServiceWorker(std::string name) : name_(std::move(name)) {
@@ -33,8 +34,10 @@ ServiceWorker::~ServiceWorker() {
 void ServiceWorker::post(Job job, double delaySeconds) {
     std::lock_guard lock(mutex_);
     if (stopped_) return;
-    const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                        std::chrono::duration<double>(std::max(0.0, delaySeconds)));
+    // Held to a day, so a huge latency from a profile cannot overflow the clock's integer ticks.
+    constexpr double kMaxDelaySeconds = 86400;
+    const double delay = std::min(std::max(0.0, delaySeconds), kMaxDelaySeconds);
+    const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delay));
     jobs_.emplace(due, std::move(job));  // equal keys go after existing ones: FIFO
     if (!thread_.joinable()) thread_ = std::thread(&ServiceWorker::run, this);
     wake_.notify_one();
@@ -60,7 +63,10 @@ bool ServiceWorker::waitIdle(double timeoutSeconds) {
                           [&] { return stopped_ || (jobs_.empty() && !running_); });
 }
 
+bool ServiceWorker::stopRequested() { return tStopped && tStopped->load(); }
+
 void ServiceWorker::run() {
+    tStopped = &stopped_;
     std::unique_lock lock(mutex_);
     while (!stopped_) {
         if (jobs_.empty()) {

@@ -2,6 +2,7 @@
 // One background thread per simulated service: posted jobs run in order of their due time (FIFO when
 // equal), so a service's answers arrive off the main thread after the latency its profile asks for.
 #include <chrono>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -27,6 +28,9 @@ public:
     void post(Job job, double delaySeconds = 0);
     /// Drops pending jobs, waits for a running one and joins the thread; later posts are ignored.
     void stop();
+    /// True inside a job whose worker is being stopped: a long job (an HTTP GET) polls it to end early,
+    /// so stopping never waits for a whole time-out. False off the workers' threads.
+    static bool stopRequested();
     /// Waits until no job is pending or running, or `timeoutSeconds` passed. True when idle.
     bool waitIdle(double timeoutSeconds = 5);
 
@@ -47,7 +51,7 @@ private:
     std::multimap<Clock::time_point, Job> jobs_;
     std::thread thread_;
     bool running_ = false;  // a job is executing
-    bool stopped_ = false;
+    std::atomic<bool> stopped_{false};  // also read, without the lock, by stopRequested()
 };
 
 }  // namespace pl
