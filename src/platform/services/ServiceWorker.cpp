@@ -7,13 +7,15 @@
 
 namespace pl {
 namespace {
+// Both live for the whole process: a worker held in a static of another file may be destroyed at exit
+// after anything this file would have destroyed.
 std::mutex& registryMutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 std::vector<ServiceWorker*>& registry() {
-    static std::vector<ServiceWorker*> r;
-    return r;
+    static auto* r = new std::vector<ServiceWorker*>;
+    return *r;
 }
 thread_local const std::atomic<bool>* tStopped = nullptr;  // the stop flag of this thread's worker
 }  // namespace

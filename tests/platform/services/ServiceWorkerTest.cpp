@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -9,6 +11,9 @@
 #include "platform/services/ServiceWorker.h"
 
 namespace {
+
+// Set only inside a death test's child, so it is destroyed among the exit-time statics.
+std::unique_ptr<pl::ServiceWorker> gAtExit;
 
 TEST(ServiceWorker, RunsJobsOffTheCallerInDueOrderFifoWhenEqual) {
     pl::ServiceWorker worker("test");
@@ -59,6 +64,17 @@ TEST(ServiceWorker, StopAllQuietsEveryLiveWorker) {
     a.post([&] { ++runs; });
     EXPECT_TRUE(pl::ServiceWorker::waitAllIdle(0.1));
     EXPECT_EQ(runs, 0);
+}
+
+TEST(ServiceWorker, AWorkerHeldInAStaticIsDestroyedCleanlyAtExit) {
+    EXPECT_EXIT(
+        {
+            gAtExit = std::make_unique<pl::ServiceWorker>("at-exit");
+            gAtExit->post([] {});
+            gAtExit->waitIdle();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
