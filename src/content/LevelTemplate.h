@@ -78,7 +78,8 @@ struct ShapeDesc {
         v("pose", pose);
         v("scale", scale);
         v("color", color, pl::Settings::Rgba{});
-        v("tag", tag);
+        // The tags the game looks for; any other would silently be none.
+        v("tag", tag, pl::Settings::OneOf{{"Untagged", "Ball", "Bomb", "Box", "Door", "Head", "Olympic"}});
         v("layer", layer, pl::Settings::Range{0, 31});
         v("collider", collider);
         v("body", body);

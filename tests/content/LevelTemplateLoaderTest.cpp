@@ -108,6 +108,7 @@ TEST_F(LevelTemplateLoaderTest, AMalformedFileNamesItselfThePathAndWhatWasExpect
         {R"({"camera": {}, "characters": [{}], "kit": {"lookAts": [{"scale": [0, 1, 1]}]}})",
          "$.kit.lookAts[0].scale: expected [x, y, z] numbers 0.001 to 1000"},
         {R"({"camera": {"fieldOfView": 0}, "characters": [{}]})", "$.camera.fieldOfView: expected number 5 to 170, got 0"},
+        {R"({"camera": {}, "characters": [{}], "props": [{"tag": "Bal"}]})", "$.props[0].tag: expected one of \"Untagged\", \"Ball\""},
     };
     for (const Case& c : cases) {
         const auto file = write("07-bad.json", c.text);
