@@ -10,10 +10,10 @@
 #include "content/GameScene.h"
 #include "content/LevelBuilder.h"
 #include "content/LevelTemplateLoader.h"
+#include "content/MonetizationContent.h"
 #include "content/clips/GameClips.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
-#include "platform/store/SettingsReader.h"
 
 namespace content {
 
@@ -22,8 +22,8 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
     LevelLoadResult loaded = loadLevelTemplates(assetDir / "levels");
     if (!loaded) return loaded.error;
     GameSceneSettings settings;
-    if (pl::JsonResult read = pl::Settings::readFile(assetDir / "scenes" / "game.json", settings); !read)
-        return read.message;
+    if (std::string error = readGameSceneSettings(assetDir / "scenes" / "game.json", settings); !error.empty())
+        return error;
     FeedbackConfig feedback;
     if (std::string error = loadFeedbackConfig(assetDir / "scenes" / "feedback.json", feedback); !error.empty())
         return error;
@@ -37,7 +37,9 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
         names.push_back(std::move(name));
     }
     pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, feedback, names](pl::Scene&) {
+        buildRatingPrompts();
         buildGameContentScene(settings, feedback, names);
+        startInternetWatch();
     });
     return {};
 }
