@@ -1,0 +1,83 @@
+// A headless autoplay run whose remote source turns collapsible banners on: the services log shows the
+// AdMob banner asked collapsible at the bottom, the MAX banner taking over each time it loads, and the
+// AdMob banner coming back on each AdMob load.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Runner.h"
+#include "platform/core/Application.h"
+#include "platform/services/AnalyticsLog.h"
+#include "platform/store/Json.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+std::vector<pl::Json::Value> banners(const std::filesystem::path& log) {
+    std::vector<pl::Json::Value> out;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        pl::Json::Value r = pl::Json::Value::parse(line);
+        const std::string service = r["service"];
+        const bool banner = r.value("format", "") == "Banner" || r.value("name", "") == "createBannerView";
+        if ((service == "admob" || service == "max") && banner) out.push_back(r);
+    }
+    return out;
+}
+
+bool is(const pl::Json::Value& r, const char* service, const char* name) {
+    return r.value("service", "") == service && r.value("name", "") == name;
+}
+
+/// The first record at or after `from` that answers `match`; the size when none does.
+template <class Match>
+size_t find(const std::vector<pl::Json::Value>& log, size_t from, Match match) {
+    for (size_t i = from; i < log.size(); ++i)
+        if (match(log[i])) return i;
+    return log.size();
+}
+
+TEST(CollapsibleHandOverRun, TheAdmobBannerStandsAtTheBottomMaxTakesOverOnLoadAndAdmobComesBackOnItsLoad) {
+    const auto dir = pltest::makeTempDir("collapsible");
+    app::Options o;
+    o.headless = true;
+    o.autoplay = true;
+    o.levels = 30;  // past a MAX banner refresh and the AdMob one after it
+    o.fixedDt = 0.02f;
+    o.seed = 5;
+    o.dataDir = dir;
+    o.profile = pl::Application::assetDirectory() / "profiles" / "collapsible-on.json";
+    ASSERT_EQ(app::run(o), 0);
+    const auto log = banners(dir / pl::AnalyticsLog::kFile);
+
+    const size_t request = find(log, 0, [](const auto& r) { return is(r, "admob", "loadBanner"); });
+    ASSERT_LT(request, log.size());
+    EXPECT_EQ(log[request]["extras"]["collapsible"], "bottom");
+    ASSERT_TRUE(is(log[request - 1], "admob", "createBannerView"));
+    EXPECT_EQ(log[request - 1].value("position", -1), 1) << "at the bottom";
+
+    const auto loaded = [](const char* service) {
+        return [service](const pl::Json::Value& r) { return is(r, service, "loaded") && r.value("kind", "") == "event"; };
+    };
+    const auto call = [](const pl::Json::Value& r) { return r.value("kind", "") == "call"; };
+    const size_t maxLoad = find(log, request, loaded("max"));
+    ASSERT_LT(maxLoad, log.size()) << "a MAX banner load after AdMob's request";
+    const size_t hide = find(log, maxLoad, call);
+    ASSERT_LT(hide + 1, log.size());
+    EXPECT_TRUE(is(log[hide], "admob", "hideBanner"));
+    EXPECT_TRUE(is(log[hide + 1], "max", "showBanner")) << "MAX takes over";
+
+    const size_t admobLoad = find(log, hide, loaded("admob"));
+    ASSERT_LT(admobLoad, log.size()) << "an AdMob banner load after the hand-over";
+    const size_t back = find(log, admobLoad, [](const auto& r) { return is(r, "admob", "showBanner"); });
+    ASSERT_LT(back, log.size());
+    EXPECT_EQ(find(log, admobLoad, call), back) << "AdMob's banner comes back first";
+    EXPECT_EQ(log[back]["frame"], log[admobLoad]["frame"]) << "on the load itself, not at the next level";
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
