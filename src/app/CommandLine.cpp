@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -13,6 +14,22 @@ std::filesystem::path defaultDataDir() {
         return std::filesystem::path(home) / ".local" / "share" / "punchline";
     return std::filesystem::path(".punchline");
 }
+
+namespace {
+
+/// "NAME@FRAME" with a non-empty name and a frame of at least 1.
+std::optional<Press> parsePress(const std::string& text) {
+    const size_t at = text.rfind('@');
+    if (at == std::string::npos || at == 0 || at + 1 == text.size()) return std::nullopt;
+    const std::string digits = text.substr(at + 1);
+    if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int frame = std::stoi(digits);
+    if (frame < 1) return std::nullopt;
+    return Press{text.substr(0, at), frame};
+}
+
+}  // namespace
 
 ParseResult parseCommandLine(int argc, char** argv) {
     Options o;
@@ -36,6 +53,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
     cli.add_option("--scene", o.scene, "Start a named scene instead of the game");
     cli.add_option("--banner-position", o.bannerPosition, "AdMob position code (0 top ... 6 centre) of the adpreview banner")
         ->check(CLI::Range(0, 6));
+    std::vector<std::string> presses;
+    cli.add_option("--press", presses, "Press the button NAME just before frame FRAME (NAME@FRAME; repeatable)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -47,6 +66,15 @@ ParseResult parseCommandLine(int argc, char** argv) {
     o.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
     o.profile = profile;
     o.screenshot = screenshot;
+    for (const std::string& text : presses) {
+        const std::optional<Press> press = parsePress(text);
+        if (!press) {
+            std::cerr << "--press: \"" << text << "\": expected NAME@FRAME with a frame of 1 or more\n";
+            return {std::nullopt, 2};
+        }
+        o.presses.push_back(*press);
+    }
+    std::stable_sort(o.presses.begin(), o.presses.end(), [](const Press& a, const Press& b) { return a.frame < b.frame; });
     return {o, 0};
 }
 

@@ -3,8 +3,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
+
+/// A button pressed by its object's name just before the frame numbered `frame` runs (later when an ad
+/// covers the app then).
+struct Press {
+    std::string name;
+    int frame = 0;
+};
 
 struct Options {
     bool headless = false;
@@ -22,6 +30,7 @@ struct Options {
     bool validateLevels = false;
     std::string scene;                  // a named scene instead of the game ("demo", "characters", "empty")
     int bannerPosition = 1;             // AdMob position code of the banner in --scene adpreview (bottom)
+    std::vector<Press> presses;         // --press NAME@FRAME, in frame order
 };
 
 struct ParseResult {

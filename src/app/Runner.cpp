@@ -9,12 +9,14 @@
 #include "app/PlatformRuntime.h"
 #include "app/QuitSignals.h"
 #include "content/AutoPlayer.h"
+#include "content/ButtonPress.h"
 #include "content/GameContent.h"
 #include "content/GameScene.h"
 #include "content/MonetizationContent.h"
 #include "content/ValidateLevels.h"
 #include "content/clips/GameClips.h"
 #include "content/demo/AdPreview.h"
+#include "content/demo/AdTestScene.h"
 #include "content/demo/CharactersGallery.h"
 #include "content/demo/DemoScene.h"
 #include "content/demo/DemoUi.h"
@@ -24,6 +26,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/render/Screenshot.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/services/SimScreen.h"
@@ -42,8 +45,11 @@ int printPrefs() {
 struct NamedScene {
     const char* name;
     std::function<void(pl::Scene&, const Options&)> build;
+    /// Scenes with a scene file register themselves at the index: the reader's error, else empty.
+    std::function<std::string(int buildIndex)> registerFromAssets = {};
 };
 constexpr int kNamedSceneIndex = 100;
+constexpr int kFramesAfterCover = 10;
 
 const std::vector<NamedScene>& namedScenes() {
     static const std::vector<NamedScene> all = {
@@ -55,6 +61,7 @@ const std::vector<NamedScene>& namedScenes() {
          }},
         {"characters", [](pl::Scene& s, const Options&) { content::buildCharactersGallery(s); }},
         {"adpreview", [](pl::Scene& s, const Options& o) { content::buildAdPreview(s, o.bannerPosition); }},
+        {"adtest", {}, [](int index) { return content::registerAdTestScene(pl::Application::assetDirectory(), index); }},
         {"rating", [](pl::Scene&, const Options&) { content::buildRatingPanelDemo(); }},
     };
     return all;
@@ -132,6 +139,12 @@ int runWithStore(const Options& o) {
             return 2;
         }
     }
+    if (named && named->registerFromAssets) {
+        if (const std::string error = named->registerFromAssets(kNamedSceneIndex); !error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
     if (o.reset) pl::Prefs::deleteAll();
 
     // The engine's own log runs only while "UseLogs" is 1, and always in development.
@@ -148,20 +161,35 @@ int runWithStore(const Options& o) {
     pl::Engine engine(engineConfig(o));
     PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty());
     pl::SimScreen::setDensity(static_cast<float>(profile.services.screenWidthDp));
-    pl::SimScreen::setAttended(runtime.hasWindow() && !o.autoplay);
+    // A run driven by --press has nobody at the window to close its ads.
+    pl::SimScreen::setAttended(runtime.hasWindow() && !o.autoplay && o.presses.empty());
     if (game) {
         pl::SceneManager::loadScene(content::kGameSceneIndex);
     } else {
-        pl::SceneManager::registerScene(kNamedSceneIndex, o.scene, [&o, named](pl::Scene& s) { named->build(s, o); });
+        if (named->build)
+            pl::SceneManager::registerScene(kNamedSceneIndex, o.scene, [&o, named](pl::Scene& s) { named->build(s, o); });
         pl::SceneManager::loadScene(kNamedSceneIndex);
     }
     engine.runFrame();  // the load happens at the end of this frame
     content::AutoPlayer* bot = o.autoplay ? &content::startAutoplay(o.levels > 0 ? o.levels : 1) : nullptr;
 
     if (!o.screenshot.empty()) pl::Screenshot::request(o.screenshot, o.frames ? *o.frames : 1);
+    auto press = o.presses.begin();
+    int pressFrom = 0;  // presses wait until the app has handled the end of the last cover
     for (int frame = 1; !engine.quitRequested() && !quitSignal(); ++frame) {
         if (o.frames && frame >= *o.frames) break;
         if (!o.frames && !o.autoplay && !o.screenshot.empty() && !pl::Screenshot::pending()) break;
+        // Under a cover (a full-screen ad) no press reaches the app: a due press waits for it to go and for
+        // its closing callbacks, as a finger would.
+        if (pl::SimScreen::covered()) pressFrom = pl::Time::frameCount() + kFramesAfterCover;
+        for (; pl::Time::frameCount() >= pressFrom && press != o.presses.end() && press->frame <= pl::Time::frameCount();
+             ++press) {
+            if (!content::pressButton(press->name)) {
+                std::fprintf(stderr, "--press: no button \"%s\" takes presses at frame %d\n", press->name.c_str(),
+                             pl::Time::frameCount());
+                return 2;
+            }
+        }
         engine.runFrame();
     }
     if (!o.screenshot.empty()) {
