@@ -211,17 +211,22 @@ bool AdNetworkAdmob::HasRewarded(bool doRequest) {
     return ReadyOrRequest(rewardedAd, doRequest, &AdNetworkAdmob::RequestRewardedAd);
 }
 
-void AdNetworkAdmob::RequestInterstitial() {
-    if (interAdUnitId.empty()) return;
-    if (interstitialAd) interstitialAd->destroy();
+void AdNetworkAdmob::LoadFullScreen(AdMobFullScreenAd::Kind kind, const std::string& unit, const Ad& previous,
+                                    void (AdNetworkAdmob::*loaded)(Ad)) {
+    if (unit.empty()) return;
+    if (previous) previous->destroy();  // the field keeps it until a new one arrives
     const Self self = this;
-    AdMobFullScreenAd::load(AdMobFullScreenAd::Kind::Interstitial, interAdUnitId, CreateAdRequest(),
-                            [self](Ad ad, std::optional<pl::AdMobError> error) {
-                                if (error || !ad) return;  // dropped: the next ask or close loads again
-                                ThreadDispatcher::Enqueue([self, ad] {
-                                    if (self) self->OnInterstitialLoaded(ad);
-                                });
-                            });
+    AdMobFullScreenAd::load(kind, unit, CreateAdRequest(), [self, loaded](Ad ad, std::optional<pl::AdMobError> error) {
+        if (error || !ad) return;  // dropped: the next ask or close loads again
+        ThreadDispatcher::Enqueue([self, loaded, ad] {
+            if (self) (self.get()->*loaded)(ad);
+        });
+    });
+}
+
+void AdNetworkAdmob::RequestInterstitial() {
+    LoadFullScreen(AdMobFullScreenAd::Kind::Interstitial, interAdUnitId, interstitialAd,
+                   &AdNetworkAdmob::OnInterstitialLoaded);
 }
 
 void AdNetworkAdmob::OnInterstitialLoaded(Ad ad) {
@@ -247,16 +252,7 @@ void AdNetworkAdmob::ShowInterstitial() {
 }
 
 void AdNetworkAdmob::RequestRewardedAd() {
-    if (rewardAdUnitId.empty()) return;
-    if (rewardedAd) rewardedAd->destroy();
-    const Self self = this;
-    AdMobFullScreenAd::load(AdMobFullScreenAd::Kind::Rewarded, rewardAdUnitId, CreateAdRequest(),
-                            [self](Ad ad, std::optional<pl::AdMobError> error) {
-                                if (error || !ad) return;
-                                ThreadDispatcher::Enqueue([self, ad] {
-                                    if (self) self->OnRewardedLoaded(ad);
-                                });
-                            });
+    LoadFullScreen(AdMobFullScreenAd::Kind::Rewarded, rewardAdUnitId, rewardedAd, &AdNetworkAdmob::OnRewardedLoaded);
 }
 
 void AdNetworkAdmob::OnRewardedLoaded(Ad ad) {

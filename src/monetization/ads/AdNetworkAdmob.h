@@ -10,10 +10,10 @@
 #include "monetization/ads/AdNetworkBase.h"
 #include "monetization/services/AdTypes.h"
 #include "platform/services/AdMob.h"
+#include "platform/services/AdMobFullScreenAd.h"
 
 namespace pl {
 class AdMobBannerView;
-class AdMobFullScreenAd;
 }  // namespace pl
 
 class AdNetworkAdmob : public AdNetworkBase {
@@ -67,6 +67,9 @@ private:
     /// Subscribes `view`'s events; `loaded` and `failed` run on the main thread while `view` is current.
     void subscribeView(const View& view, void (AdNetworkAdmob::*loaded)(const View&),
                        void (AdNetworkAdmob::*failed)(const View&), AdFormat format);
+    /// Destroys `previous` and loads a new ad of `kind`; `loaded` gets it on the main thread.
+    void LoadFullScreen(pl::AdMobFullScreenAd::Kind kind, const std::string& unit, const Ad& previous,
+                        void (AdNetworkAdmob::*loaded)(Ad));
     /// The shared availability rule of interstitials and rewarded ads.
     bool ReadyOrRequest(const Ad& ad, bool doRequest, void (AdNetworkAdmob::*request)());
 

@@ -12,11 +12,6 @@ using pl::AdMob;
 
 class AdmobAdapterTest : public pltest::AdmobFixture {
 protected:
-    static std::vector<std::string> placements() {
-        std::vector<std::string> out;
-        for (const auto& r : records("appmetrica", "Placements")) out.push_back(r["params"].get<std::string>());
-        return out;
-    }
     /// AppMetrica's ad-revenue records, oldest first.
     static std::vector<pl::Json::Value> revenue() {
         std::vector<pl::Json::Value> out;
@@ -24,8 +19,6 @@ protected:
             if (r["service"] == "appmetrica" && r["kind"] == "revenue") out.push_back(r);
         return out;
     }
-    /// Long enough for a 1 s ad to close and its close to be handled.
-    void watchAd() { runFor(1.3f); }
 };
 
 TEST_F(AdmobAdapterTest, WithBothSwitchesOffOnlyTheAppStateIsWatchedAndNothingEverLoads) {

@@ -43,6 +43,20 @@ protected:
     }
     AdNetworkAdmob& admob() { return static_cast<AdNetworkAdmob&>(*AdsManager::Instance->Admob); }
 
+    /// The parameters of AppMetrica's "Placements" events, oldest first.
+    static std::vector<std::string> placements() {
+        std::vector<std::string> out;
+        for (const auto& r : records("appmetrica", "Placements")) out.push_back(r["params"].get<std::string>());
+        return out;
+    }
+    /// Toasts need an activity to show in; a headless test has none.
+    struct WithActivity {
+        WithActivity() { pl::Application::setHeadless(false); }
+        ~WithActivity() { pl::Application::setHeadless(true); }
+    };
+    /// Long enough for a 1 s ad to close and its close to be handled.
+    void watchAd() { runFor(1.3f); }
+
     static std::vector<pl::Json::Value> admobRecords(const std::string& name) { return records("admob", name); }
     /// The extras of every load call named `name`, oldest first.
     static std::vector<pl::Json::Value> extrasOf(const std::string& name) {

@@ -23,12 +23,6 @@ protected:
         runFrames(1);
         return panel;
     }
-    void watchAd() { runFor(1.3f); }
-    /// Toasts need an activity to show in; a headless test has none.
-    struct WithActivity {
-        WithActivity() { pl::Application::setHeadless(false); }
-        ~WithActivity() { pl::Application::setHeadless(true); }
-    };
 };
 
 TEST_F(TestAdsTest, ThePanelShowsABannerAtStartAndCountsEachRewardGranted) {
@@ -102,9 +96,7 @@ TEST_F(TestAdsTest, TheRewardedButtonRunsItsSceneActionsOncePerGrantUnderItsPlac
     adapter.CallRewardedAd();
     watchAd();
     EXPECT_EQ(granted, 1);
-    const auto placements = records("appmetrica", "Placements");
-    ASSERT_EQ(placements.size(), 1u);
-    EXPECT_EQ(placements[0]["params"], R"({"RewardedInt":"DoubleCoins"})") << "MAX's interstitial stood in";
+    EXPECT_EQ(placements(), std::vector<std::string>{R"({"RewardedInt":"DoubleCoins"})"}) << "MAX's interstitial stood in";
 }
 
 }  // namespace
