@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "monetization/ads/AdsManager.h"
+#include "monetization/consent/AdmobConsentController.h"
 #include "monetization/services/AdConstants.h"
 #include "monetization/services/AnalyticsManager.h"
 #include "monetization/services/MonetizationLogger.h"
@@ -149,8 +150,7 @@ bool FirebaseManager::GetRemoteValueBoolean(std::string_view key, bool defaultVa
 
 void FirebaseManager::UpdateConsentStatus() {
     if (!hasInitialized) return;
-    const auto status = pl::Prefs::getInt("UMP_isPersonalized", 1) == 1 ? pl::ConsentStatus::Granted
-                                                                        : pl::ConsentStatus::Denied;
+    const auto status = AdmobConsentController::isPersonalized() ? pl::ConsentStatus::Granted : pl::ConsentStatus::Denied;
     pl::FirebaseAnalytics::setConsent({{pl::ConsentType::AdStorage, status},
                                        {pl::ConsentType::AnalyticsStorage, status},
                                        {pl::ConsentType::AdUserData, status},
