@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/AdsObjects.h"
 #include "content/GameUi.h"
 #include "game/characters/EnableAnim.h"
 #include "game/flow/GameManager.h"
@@ -63,6 +64,7 @@ std::vector<pl::Ref<pl::GameObject>> buildPunchingObjects(const std::vector<Punc
 }  // namespace
 
 GameUi buildGameScene(const GameSceneSettings& s, const std::vector<std::string>& levels) {
+    buildAdsObjects(s.Ads);  // before the game: its first level reset asks for a banner
     pl::Camera& camera = buildCamera(s.MainCamera);
     pl::GameObject& light = pl::GameObject::create("Directional Light");
     light.transform().setEulerAngles(s.lightRotation.value());
@@ -108,6 +110,8 @@ GameUi buildGameScene(const GameSceneSettings& s, const std::vector<std::string>
     ui.nextButton->onClick.addListener([manager] { manager->NextLevel(); });
     ui.privacyButton->onClick.addListener([manager] { manager->VisitWebsite(); });
     game.setActive(true);
+    // Until a launch scene accepts the privacy policy, the game scene starts the advertising itself.
+    startAdvertising(s.Ads);
     return ui;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/AdsSceneSettings.h"
 #include "content/PrimitiveNames.h"
 #include "content/PunchArm.h"
 #include "game/punch/HitAbleSettings.h"
@@ -78,6 +79,7 @@ struct GameSceneSettings {
     std::vector<PunchingObjectSettings> PunchingObjects;
     CameraSettings MainCamera;
     PunchArmSettings::Vector lightRotation{50, -30, 0};
+    AdsSceneSettings Ads;
 
     template <class V>
     void fields(V& v) {
@@ -87,6 +89,7 @@ struct GameSceneSettings {
         v("PunchingObjects", PunchingObjects);
         v("MainCamera", MainCamera);
         v("lightRotation", lightRotation);
+        v("Ads", Ads);
     }
 };
 

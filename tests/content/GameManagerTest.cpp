@@ -15,9 +15,10 @@ TEST_F(GameManagerTest, FreshInstallShowsLevelOneWithTheFirstTemplateAndReportsI
     EXPECT_FALSE(gm().winPanel->activeSelf());
     EXPECT_FALSE(gm().crossAir->gameObject().activeSelf());
     const auto events = pltest::customEvents();
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0], R"(Extras {"Level_Order":"Default"})");
     EXPECT_EQ(events[1], R"(GameData {"LVL_0":"Start"})");
+    EXPECT_EQ(events[2], R"(Extras {"AdTimer_Value":"Default"})");
 }
 
 TEST_F(GameManagerTest, AWinWaitsTheSequenceThenStoresProgressAndBuildsTheNextLevel) {

@@ -10,6 +10,8 @@
 #include "game/punch/HitAble.h"
 #include "game/punch/PunchHandler.h"
 #include "monetization/ads/AdsManager.h"
+#include "monetization/ads/RemoteInterstitialValue.h"
+#include "monetization/ads/RemoteShowAds.h"
 #include "monetization/services/AnalyticsManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -51,6 +53,11 @@ void GameManager::_Reset() {
     AnalyticsManager::ReportCustomEvent(AnalyticsType::GameData, {levelKey(), "Start"});
     cofiti->gameObject().setActive(false);
     if (tutorial) TutorialShow(0.3f);
+    // A scene without the advertising objects (a test's) plays without ads.
+    if (AdsManager::Instance) AdsManager::Instance->ShowBanner();
+    if (RemoteShowAds::instance) RemoteShowAds::instance->GetRemoteValuesBool();
+    if (RemoteInterstitialValue::instance)
+        RemoteInterstitialValue::instance->UpdateRemoteInterstitialValue(GameData::LevelNo());
 }
 
 void GameManager::Init() {
@@ -98,6 +105,8 @@ pl::Routine GameManager::completewithDelay(float Delay) {
     co_await pl::Wait::seconds(coinSoundDelay);
     SoundManager::Instance->PlayOnShot(SoundType::LastHit, 0.6f);
     co_await pl::Wait::seconds(0.2);
+    if (AdsManager::RemoteSettings().FirstAdLvlsSkip < GameData::LevelNo() && AdsManager::Instance)
+        AdsManager::Instance->ShowInterstitial("Complete");
     co_await pl::Wait::seconds(Delay);
     if (GameData::PreviousLevel() < 0) GameData::PreviousLevel(0);
     AnalyticsManager::ReportCustomEvent(AnalyticsType::GameData, {levelKey(), "Complete"});
@@ -115,6 +124,7 @@ void GameManager::ResestAllGame() {
     ++count;
     pl::Log::line("RestartWorking");
     _Reset();
+    if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial("ResetBtn");
 }
 
 void GameManager::NextLevel() {

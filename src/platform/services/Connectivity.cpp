@@ -1,13 +1,17 @@
 #include "platform/services/Connectivity.h"
 
 #include "platform/core/Time.h"
+#include "platform/services/AnalyticsLog.h"
 #include "platform/services/DeviceProfile.h"
 
 namespace pl {
 
 NetworkReachability Connectivity::reachability() {
-    return DeviceProfile::current()->onlineAt(Time::realtimeExact()) ? NetworkReachability::ViaLocalAreaNetwork
-                                                                     : NetworkReachability::NotReachable;
+    const bool online = DeviceProfile::current()->onlineAt(Time::realtimeExact());
+    Json::Value line = AnalyticsLog::record("connectivity", "call", "reachability");
+    line["online"] = online;
+    AnalyticsLog::append(line);
+    return online ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
 }  // namespace pl

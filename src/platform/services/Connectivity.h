@@ -7,7 +7,7 @@ namespace pl {
 
 class Connectivity {
 public:
-    /// Main thread (reads the engine's real-time clock).
+    /// Main thread (reads the engine's real-time clock). Each check is a line of the services log.
     static NetworkReachability reachability();
 };
 
