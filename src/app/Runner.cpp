@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "app/PlatformRuntime.h"
+#include "content/AutoAccept.h"
 #include "content/AutoPlayer.h"
 #include "content/GameContent.h"
 #include "content/GameScene.h"
+#include "content/LaunchScene.h"
 #include "content/ValidateLevels.h"
 #include "content/clips/GameClips.h"
 #include "content/demo/AdPreview.h"
@@ -110,6 +112,8 @@ int run(const Options& o) {
     pl::DeviceProfile::setCurrent(profile);
     content::registerGameClips();
 
+    // Without --scene the game starts, as a phone does, in the launch scene.
+    const bool launch = o.scene.empty() && !o.validateLevels;
     const bool game = o.scene.empty() || o.scene == "game";
     const NamedScene* named = game ? nullptr : findScene(o.scene);
     if (!game && !named) {
@@ -122,6 +126,12 @@ int run(const Options& o) {
     }
     if (game) {
         if (const std::string error = content::registerGameContent(pl::Application::assetDirectory()); !error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (launch) {
+        if (const std::string error = content::registerLaunchContent(pl::Application::assetDirectory()); !error.empty()) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }
@@ -141,13 +151,14 @@ int run(const Options& o) {
     pl::SimScreen::setDensity(static_cast<float>(profile.services.screenWidthDp));
     pl::SimScreen::setAttended(runtime.hasWindow() && !o.autoplay);
     if (game) {
-        pl::SceneManager::loadScene(content::kGameSceneIndex);
+        pl::SceneManager::loadScene(launch ? content::kLaunchSceneIndex : content::kGameSceneIndex);
     } else {
         pl::SceneManager::registerScene(kNamedSceneIndex, o.scene, [&o, named](pl::Scene& s) { named->build(s, o); });
         pl::SceneManager::loadScene(kNamedSceneIndex);
     }
     engine.runFrame();  // the load happens at the end of this frame
     content::AutoPlayer* bot = o.autoplay ? &content::startAutoplay(o.levels > 0 ? o.levels : 1) : nullptr;
+    if (o.autoplay && launch) content::startAutoAccept();
 
     if (!o.screenshot.empty()) pl::Screenshot::request(o.screenshot, o.frames ? *o.frames : 1);
     for (int frame = 1; !engine.quitRequested(); ++frame) {

@@ -8,7 +8,10 @@
 #include "content/GameScene.h"
 #include "content/LevelBuilder.h"
 #include "content/LevelTemplateLoader.h"
+#include "content/PrivacyOptionsButton.h"
 #include "content/clips/GameClips.h"
+#include "game/feedback/SettingsPanel.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/store/SettingsReader.h"
@@ -44,7 +47,9 @@ void buildGameContentScene(const GameSceneSettings& settings, const FeedbackConf
                            const std::vector<std::string>& levels) {
     buildFeedbackManagers(feedback);  // the sound and particle managers the game reaches
     const GameUi ui = buildGameScene(settings, levels);
-    buildSettingsPanel(*ui.canvas, feedback);
+    const SettingsScreen settingsScreen = buildSettingsPanel(*ui.canvas, feedback);
+    for (const auto& child : settingsScreen.panel->gameObject().children())
+        if (child->name() == kSettingsBodyName) buildPrivacyOptions(*ui.canvas, *child);
     addPopIn(*ui.winPanel, feedback);
 }
 

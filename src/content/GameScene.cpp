@@ -110,8 +110,6 @@ GameUi buildGameScene(const GameSceneSettings& s, const std::vector<std::string>
     ui.nextButton->onClick.addListener([manager] { manager->NextLevel(); });
     ui.privacyButton->onClick.addListener([manager] { manager->VisitWebsite(); });
     game.setActive(true);
-    // Until a launch scene accepts the privacy policy, the game scene starts the advertising itself.
-    startAdvertising(s.Ads);
     return ui;
 }
 

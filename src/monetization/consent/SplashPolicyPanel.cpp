@@ -1,0 +1,11 @@
+#include "monetization/consent/SplashPolicyPanel.h"
+
+#include <utility>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+
+void SplashPolicyPanel::SetListeners(std::function<void()> onAccept, std::function<void()> onVisit) {
+    m_AcceptBtn->onClick.addListener(std::move(onAccept));
+    m_PolicyBtn->onClick.addListener(std::move(onVisit));
+}
