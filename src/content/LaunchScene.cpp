@@ -26,8 +26,7 @@ pl::Image& buildLoadingBar(pl::Transform& canvas, const LaunchSceneSettings& s) 
     pl::Image& back = pl::Ui::createImage("LoadingBarBack", canvas, kBarSize, kBarBack,
                                           pl::SpriteFactory::roundedRect(48, 48, 22));
     back.rectTransform()->setAnchoredPosition({0, -560});
-    pl::Image& bar = pl::Ui::createImage(kLoadingBarName, back.transform(), kBarSize, kBarFill,
-                                         pl::SpriteFactory::roundedRect(48, 48, 22));
+    pl::Image& bar = pl::Ui::createImage(kLoadingBarName, back.transform(), kBarSize - glm::vec2(24, 16), kBarFill);
     bar.setType(pl::ImageType::Filled);
     bar.setFillMethod(pl::FillMethod::Horizontal);
     bar.setFillOrigin(pl::Image::kOriginLeft);

@@ -21,8 +21,10 @@ constexpr glm::vec4 kCardColor{0.96f, 0.96f, 0.98f, 1};
 constexpr glm::vec4 kInk{0.12f, 0.13f, 0.18f, 1};
 constexpr glm::vec4 kAcceptColor{0.16f, 0.62f, 0.34f, 1};
 constexpr glm::vec4 kPolicyColor{0.3f, 0.36f, 0.5f, 1};
-// Canvas units of a 1080-wide layout: the card fits the portrait width and a landscape height alike.
+// Canvas units; with width and height matched half and half, the card fits a tall portrait phone's width
+// and a landscape window's height alike.
 constexpr glm::vec2 kCardSize{900, 1000};
+constexpr float kMatchWidthOrHeight = 0.5f;
 
 pl::Text& cardText(const char* name, pl::Transform& card, glm::vec2 size, const std::string& text, float fontSize,
                    float y) {
@@ -36,7 +38,9 @@ pl::Text& cardText(const char* name, pl::Transform& card, glm::vec2 size, const 
 pl::GameObject& buildPanel(const PolicyPanelSettings& s, pl::Transform* parent) {
     pl::GameObject& root = pl::GameObject::createInactive(kPolicyPanelName, parent);
     root.addComponent<pl::RectTransform>();
-    root.addComponent<pl::Canvas>().setSortingOrder(kSortingOrder);
+    pl::Canvas& canvas = root.addComponent<pl::Canvas>();
+    canvas.setSortingOrder(kSortingOrder);
+    canvas.setMatchWidthOrHeight(kMatchWidthOrHeight);
 
     pl::Image& backdrop = pl::Ui::createImage("Backdrop", root.transform(), {100, 100}, kBackdrop);
     backdrop.rectTransform()->stretch();  // takes every press meant for what lies behind
