@@ -276,7 +276,7 @@ int main() {
             ok = false;
         }
 
-        ok &= bench::compare("physics_step", [&] { ours.frame(); }, [&] { raw.frame(); }, 1.10, 7, 0.5);
+        ok &= bench::compare("physics_step", [&] { ours.frame(); }, [&] { raw.frame(); }, 1.05, 7, 0.5);
     }
     return ok ? 0 : 1;
 }

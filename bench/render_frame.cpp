@@ -1,5 +1,6 @@
 // One frame of the demo scene plus 200 primitives through the engine (input, updates, renderer, present)
 // against a minimal raw-GL loop drawing the same meshes with the same programs, both finished with glFinish.
+// The scene stands still, so both draw the shadow map (fitted to the casters) once and keep it.
 #include <epoxy/gl.h>
 
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/ShadowRegion.h"
 #include "platform/render/Window.h"
 #include "support/Ratio.h"
 
@@ -46,21 +48,28 @@ public:
             !depth_.build("depth", pl::shaders::kDepthVertex, pl::shaders::kDepthFragment) ||
             !sky_.build("sky", pl::shaders::kSkyVertex, pl::shaders::kSkyFragment))
             return false;
-        for (const pl::MeshRenderer* r : pl::MeshRenderer::enabledRenderers()) {
-            const glm::mat4 m = r->transform().localToWorldMatrix();
-            draws_.push_back({r->mesh().get(), m, glm::transpose(glm::inverse(glm::mat3(m))), r->materials()[0].color});
-        }
         const pl::Camera& cam = *pl::Camera::main();
         const pl::Light& light = *pl::Light::main();
         viewProj_ = cam.projectionMatrix() * cam.viewMatrix();
-        lightViewProj_ = pl::Renderer::shadowMatrix(light, cam);
+        pl::ShadowRegionBuilder region(pl::Renderer::shadowMatrix(light, cam), pl::Renderer::kShadowMapSize);
+        std::vector<Draw> casters;
+        for (const pl::MeshRenderer* r : pl::MeshRenderer::enabledRenderers()) {
+            const glm::mat4 m = r->transform().localToWorldMatrix();
+            const pl::Mesh* mesh = r->mesh().get();
+            const Draw d{mesh, m, glm::transpose(glm::inverse(glm::mat3(m))), r->materials()[0].color};
+            if (!pl::outsideClip(viewProj_ * m, mesh->boundsMin(), mesh->boundsMax())) draws_.push_back(d);
+            if (r->castShadows && region.add(m, mesh->boundsMin(), mesh->boundsMax())) casters.push_back(d);
+        }
+        const pl::ShadowRegion fitted = region.finish();
+        lightViewProj_ = fitted.lightViewProj;
+        shadowSize_ = fitted.size;
         lightDir_ = glm::normalize(light.transform().forward());
         lightColor_ = light.color * light.intensity;
         shadowStrength_ = light.shadowStrength;
-        constexpr int size = pl::Renderer::kShadowMapSize;
+        const glm::ivec2 size = shadowSize_;
         glGenTextures(1, &shadowTex_);
         glBindTexture(GL_TEXTURE_2D, shadowTex_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -68,9 +77,9 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
         glDrawBuffer(GL_NONE);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glGenVertexArrays(1, &emptyVao_);
         depthMvp_ = depth_.uniform("uMvp");
+        drawShadowMap(casters);
+        glGenVertexArrays(1, &emptyVao_);
         for (int i = 0; i < kSkyUniforms; ++i) skyU_[i] = sky_.uniform(kSkyNames[i]);
         for (int i = 0; i < kLitUniforms; ++i) litU_[i] = lit_.uniform(kLitNames[i]);
         return true;
@@ -78,35 +87,8 @@ public:
 
     void frame(int width, int height) {
         const pl::RenderSettings& rs = pl::RenderSettings::current();
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glViewport(0, 0, pl::Renderer::kShadowMapSize, pl::Renderer::kShadowMapSize);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(2.f, 4.f);
-        depth_.use();
-        const int mvp = depthMvp_;
-        for (const Draw& d : draws_) {
-            if (d.mesh->name() == "Plane") continue;  // the ground casts no shadow
-            glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(lightViewProj_ * d.model));
-            d.mesh->bind();
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.mesh->indices().size()), GL_UNSIGNED_INT, nullptr);
-        }
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        sky_.use();
-        glUniformMatrix4fv(skyU_[0], 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj_)));
-        glUniform3fv(skyU_[1], 1, glm::value_ptr(rs.skyTop));
-        glUniform3fv(skyU_[2], 1, glm::value_ptr(rs.skyHorizon));
-        glUniform3fv(skyU_[3], 1, glm::value_ptr(rs.skyBelow));
-        glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
 
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
@@ -121,7 +103,7 @@ public:
         glUniform3fv(litU_[5], 1, glm::value_ptr(rs.ambientGround));
         glUniform1f(litU_[6], shadowStrength_);
         glUniform1f(litU_[7], 0.03f);
-        glUniform2f(litU_[8], 1.f / pl::Renderer::kShadowMapSize, 1.f / pl::Renderer::kShadowMapSize);
+        glUniform2f(litU_[8], 1.f / static_cast<float>(shadowSize_.x), 1.f / static_cast<float>(shadowSize_.y));
         glUniform1i(litU_[9], 0);
         glUniform1i(litU_[10], 1);
         glUniform1i(litU_[11], 1);
@@ -138,6 +120,18 @@ public:
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.mesh->indices().size()), GL_UNSIGNED_INT, nullptr);
         }
         glDisable(GL_CULL_FACE);
+
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        sky_.use();
+        glUniformMatrix4fv(skyU_[0], 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj_)));
+        glUniform3fv(skyU_[1], 1, glm::value_ptr(rs.skyTop));
+        glUniform3fv(skyU_[2], 1, glm::value_ptr(rs.skyHorizon));
+        glUniform3fv(skyU_[3], 1, glm::value_ptr(rs.skyBelow));
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
         glDisable(GL_DEPTH_TEST);
     }
 
@@ -149,10 +143,29 @@ private:
         glm::vec4 color;
     };
     std::vector<Draw> draws_;
+
+    void drawShadowMap(const std::vector<Draw>& casters) {
+        glViewport(0, 0, shadowSize_.x, shadowSize_.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.f, 4.f);
+        depth_.use();
+        for (const Draw& d : casters) {
+            glUniformMatrix4fv(depthMvp_, 1, GL_FALSE, glm::value_ptr(lightViewProj_ * d.model));
+            d.mesh->bind();
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.mesh->indices().size()), GL_UNSIGNED_INT, nullptr);
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
     pl::ShaderProgram lit_, depth_, sky_;
     glm::mat4 viewProj_{1}, lightViewProj_{1};
     glm::vec3 lightDir_{0}, lightColor_{0};
     float shadowStrength_ = 0;
+    glm::ivec2 shadowSize_{0};
     uint32_t shadowTex_ = 0, fbo_ = 0, emptyVao_ = 0;
     static constexpr int kSkyUniforms = 4, kLitUniforms = 16;
     static constexpr const char* kSkyNames[kSkyUniforms] = {"uInvViewProj", "uTop", "uHorizon", "uBelow"};

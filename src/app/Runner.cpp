@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/PlatformRuntime.h"
+#include "app/QuitSignals.h"
 #include "content/AutoAccept.h"
 #include "content/AutoPlayer.h"
 #include "content/GameContent.h"
@@ -86,20 +87,15 @@ int validate(const Options& o) {
     return content::validateLevels(pl::Application::assetDirectory(), config, boot, stdout);
 }
 
-}  // namespace
+// Says on stderr, whatever the log switch, when stored values are lost.
+bool closeStore() {
+    const pl::StoreResult closed = pl::Prefs::close();
+    if (!closed) std::fprintf(stderr, "%s\n", closed.message.c_str());
+    return closed.ok;
+}
 
-int run(const Options& o) {
-    pl::Application::setDev(o.dev);
-    pl::Application::setDataDirectory(o.dataDir);
-    // Validation plays from a fresh state in memory: it leaves the player's data folder as it found it.
-    const bool usesStore = !o.validateLevels || o.printPrefs;
-    if (auto opened = usesStore ? pl::Prefs::open(o.dataDir) : pl::OpenResult{}; !opened) {
-        std::fprintf(stderr, "%s\n", opened.message.c_str());
-        return 2;
-    }
-    struct CloseStore {
-        ~CloseStore() { pl::Prefs::close(); }
-    } closeStore;
+// Everything between opening and closing the store.
+int runWithStore(const Options& o) {
     if (o.printPrefs) return printPrefs();
 
     const auto profileFile =
@@ -110,6 +106,8 @@ int run(const Options& o) {
         return 2;
     }
     pl::DeviceProfile::setCurrent(profile);
+    pl::Application::setDeviceLanguage(profile.systemLanguage);
+    pl::Application::setDeviceMemoryMB(profile.services.memoryMB);
     content::registerGameClips();
 
     // Without --scene the game starts, as a phone does, in the launch scene.
@@ -144,7 +142,10 @@ int run(const Options& o) {
         pl::Random::seed(*o.seed);
     else
         pl::Random::seedFromClock();
-    if (o.validateLevels) return validate(o);
+    if (o.validateLevels) {
+        restoreQuitSignals();
+        return validate(o);
+    }
 
     pl::Engine engine(engineConfig(o));
     PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty());
@@ -161,7 +162,7 @@ int run(const Options& o) {
     if (o.autoplay && launch) content::startAutoAccept();
 
     if (!o.screenshot.empty()) pl::Screenshot::request(o.screenshot, o.frames ? *o.frames : 1);
-    for (int frame = 1; !engine.quitRequested(); ++frame) {
+    for (int frame = 1; !engine.quitRequested() && !quitSignal(); ++frame) {
         if (o.frames && frame >= *o.frames) break;
         if (!o.frames && !o.autoplay && !o.screenshot.empty() && !pl::Screenshot::pending()) break;
         engine.runFrame();
@@ -175,6 +176,24 @@ int run(const Options& o) {
     }
     if (bot && bot->won() < (o.levels > 0 ? o.levels : 1)) return 1;
     return 0;
+}
+
+}  // namespace
+
+int run(const Options& o) {
+    installQuitSignals();
+    pl::Application::setDev(o.dev);
+    pl::Application::setDataDirectory(o.dataDir);
+    // Validation plays from a fresh state in memory: it leaves the player's data folder as it found it.
+    const bool usesStore = !o.validateLevels || o.printPrefs;
+    if (auto opened = usesStore ? pl::Prefs::open(o.dataDir) : pl::OpenResult{}; !opened) {
+        std::fprintf(stderr, "%s\n", opened.message.c_str());
+        return 2;
+    }
+    const int code = runWithStore(o);
+    if (usesStore && !closeStore()) return kExitUnsaved;
+    if (const int signal = quitSignal()) return 128 + signal;
+    return code;
 }
 
 }  // namespace app

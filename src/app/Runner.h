@@ -4,7 +4,11 @@
 
 namespace app {
 
-/// The process exit code.
+/// Exit code when stored values could not be saved before the end.
+constexpr int kExitUnsaved = 3;
+
+/// The process exit code: 0, 1 when --autoplay did not win its levels, 2 for bad input, kExitUnsaved,
+/// or 128 + the signal's number when a signal ended the game.
 int run(const Options& options);
 
 }  // namespace app

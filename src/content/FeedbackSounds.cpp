@@ -1,8 +1,19 @@
 #include "content/FeedbackSounds.h"
 
+#include <algorithm>
+
 #include "platform/audio/AudioSynth.h"
+#include "platform/audio/ClipMaker.h"
 
 namespace content {
+namespace {
+
+// Made first, so the first punch sounds on time; loops for the level's background follow.
+constexpr SoundType kFirstPunch[] = {SoundType::GroundHit, SoundType::Hit, SoundType::LastHit};
+
+bool heardOnFirstPunch(SoundType type) { return std::ranges::find(kFirstPunch, type) != std::end(kFirstPunch); }
+
+}  // namespace
 
 pl::AudioClipPtr synthesise(const SynthRecipe& r, std::string name) {
     namespace synth = pl::AudioSynth;
@@ -24,15 +35,28 @@ pl::AudioClipPtr synthesise(const SynthRecipe& r, std::string name) {
 }
 
 std::vector<SoundClass> buildSoundTable(const std::vector<FeedbackSound>& sounds) {
-    std::vector<SoundClass> table;
-    table.reserve(sounds.size());
-    for (const FeedbackSound& s : sounds) {
-        SoundClass entry;
-        entry.Type = s.Type;
-        for (size_t i = 0; i < s.clip.size(); ++i)
-            entry.clip.push_back(synthesise(s.clip[i], std::string(NameOf(s.Type)) + "-" + std::to_string(i + 1)));
-        table.push_back(std::move(entry));
+    struct Slot {
+        size_t entry, variant;
+    };
+    std::vector<Slot> slots;
+    for (size_t e = 0; e < sounds.size(); ++e)
+        for (size_t v = 0; v < sounds[e].clip.size(); ++v) slots.push_back({e, v});
+    std::ranges::stable_partition(slots, [&](const Slot& s) { return heardOnFirstPunch(sounds[s.entry].Type); });
+
+    std::vector<pl::ClipOrder> orders;
+    orders.reserve(slots.size());
+    for (const Slot& s : slots) {
+        std::string name = std::string(NameOf(sounds[s.entry].Type)) + "-" + std::to_string(s.variant + 1);
+        orders.push_back({name, [recipe = sounds[s.entry].clip[s.variant], name] { return synthesise(recipe, name); }});
     }
+    const std::vector<pl::AudioClipPtr> clips = pl::makeClipsInBackground(std::move(orders));
+
+    std::vector<SoundClass> table(sounds.size());
+    for (size_t e = 0; e < sounds.size(); ++e) {
+        table[e].Type = sounds[e].Type;
+        table[e].clip.resize(sounds[e].clip.size());
+    }
+    for (size_t k = 0; k < slots.size(); ++k) table[slots[k].entry].clip[slots[k].variant] = clips[k];
     return table;
 }
 

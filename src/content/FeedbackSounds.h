@@ -9,7 +9,8 @@
 namespace content {
 
 pl::AudioClipPtr synthesise(const SynthRecipe& recipe, std::string name);
-/// The table of the sound manager: clips named "<Type>-<n>", n from 1.
+/// The table of the sound manager: clips named "<Type>-<n>", n from 1, synthesised on a worker thread
+/// (the first punch's sounds first); each plays at once and sounds once made.
 std::vector<SoundClass> buildSoundTable(const std::vector<FeedbackSound>& sounds);
 
 }  // namespace content

@@ -76,9 +76,10 @@ Outcome play(pl::Engine& engine) {
     return o;
 }
 
-/// The player's stored progress and settings come back after the runs, which each start from none.
+/// Values held in memory come back after the runs, which each start from none. Every engine's end has
+/// emptied the closed store's memory already; clearing it again here would be applied to the file at the
+/// next open.
 void restore(const std::vector<pl::Prefs::Entry>& saved) {
-    pl::Prefs::deleteAll();
     for (const pl::Prefs::Entry& e : saved) {
         switch (e.type) {
             case pl::Prefs::Entry::Type::Int: pl::Prefs::setInt(e.key, std::stoi(e.value)); break;

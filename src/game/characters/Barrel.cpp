@@ -1,8 +1,12 @@
 #include "game/characters/Barrel.h"
 
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 
 void Barrel::PlaceBrokenParts(const glm::vec3& direction) {
+    PL_FAIL_COND(BrokenBarrelParts.size() < (Isbarrel ? 2u : 1u));
+    PL_FAIL_NULL(BrokenBarrelParts, explosionParticals);
+    if (Isbarrel) PL_FAIL_NULL(collider);
     if (Isbarrel) {
         explosionParticals->setActive(true);
         collider->setEnabled(false);
@@ -23,6 +27,8 @@ void Barrel::blast(pl::Rigidbody& piece, const glm::vec3& offset) {
 }
 
 void Barrel::SetKinamatic() {
+    PL_FAIL_COND(BrokenBarrelParts.empty());
+    PL_FAIL_NULL(BrokenBarrelParts);
     BrokenBarrelParts[0]->setKinematic(false);
     pl::Log::line("Here");
 }

@@ -1,3 +1,8 @@
 #include "game/characters/LookAt.h"
 
-void LookAt::Update() { transform().lookAt(target->position()); }
+#include "platform/core/Guard.h"
+
+void LookAt::Update() {
+    PL_FAIL_NULL(target);
+    transform().lookAt(target->position());
+}

@@ -1,6 +1,7 @@
 #include "game/feedback/AnimationHandler.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Guard.h"
 #include "platform/ui/UiTween.h"
 
 void AnimationHandler::Awake() { _Reset(); }
@@ -21,6 +22,8 @@ void AnimationHandler::_Reset() {
     // A run cut short by hiding must not go on on the hidden object and spoil the next show, nor leave
     // the arrow part-way up to bob higher each time.
     const bool bobCutShort = bobbing_ && tween_.isActive();
+    if (type == AnimationType::Fade) PL_FAIL_NULL(canvasGroup);
+    if (bobCutShort) PL_FAIL_NULL(rect);
     tween_.kill();
     if (type == AnimationType::Enter) transform().setLocalScale(glm::vec3(0));
     else if (type == AnimationType::Fade) canvasGroup->setAlpha(0);
@@ -34,6 +37,7 @@ void AnimationHandler::EnterOnly() {
 }
 
 void AnimationHandler::FadeOnly() {
+    PL_FAIL_NULL(canvasGroup);
     run(pl::Tween::fade(*canvasGroup, 1, time));
     if (!Loop) tween_.onComplete([this] { callBack.invoke(); });
 }
@@ -44,6 +48,7 @@ void AnimationHandler::CloseOnly() {
 }
 
 void AnimationHandler::Arrow() {
+    PL_FAIL_NULL(rect);
     // Bobs from where the arrow sits in its layout.
     arrowFrom_ = rect->anchoredPosition().y;
     run(pl::Tween::anchorPosY(*rect, arrowFrom_ + kArrowRise, time));

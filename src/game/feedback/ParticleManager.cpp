@@ -1,5 +1,6 @@
 #include "game/feedback/ParticleManager.h"
 
+#include "platform/core/Guard.h"
 #include "platform/core/Reset.h"
 #include "platform/core/Template.h"
 #include "platform/render/ParticleSystem.h"
@@ -31,6 +32,7 @@ pl::GameObject* ParticleManager::spawnParticles(ParticleType type, glm::vec3 Pos
 
     if (canSpawnMultiple) entry.particleHolder.reset();
     if (!entry.particleHolder) entry.particleHolder = pl::Templates::instantiate(entry.Particle, &transform()).object;
+    PL_FAIL_NULL_V(nullptr, entry.particleHolder);
     pl::GameObject& holder = *entry.particleHolder;
     if (parent) holder.transform().setParent(parent, true);
     if (!isZero(Pos)) holder.transform().setPosition(Pos);

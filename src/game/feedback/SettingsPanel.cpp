@@ -2,11 +2,13 @@
 
 #include "game/flow/GameData.h"
 #include "platform/core/Application.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 
 void SettingsPanel::Start() { Refresh(); }
 
 void SettingsPanel::Refresh() {
+    PL_FAIL_NULL(_Vibration.btn, Music.btn);
     _Vibration.btn->setSprite(GameData::Vibration() == 1 ? _Vibration.OnState : _Vibration.OffState);
     const bool soundOn = GameData::SoundVolume() == 1;
     Music.btn->setSprite(soundOn ? Music.OnState : Music.OffState);

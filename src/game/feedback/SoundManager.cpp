@@ -4,6 +4,7 @@
 
 #include "game/flow/GameData.h"
 #include "platform/core/Application.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reset.h"
@@ -37,6 +38,7 @@ void SoundManager::Awake() {
 
 void SoundManager::PlayOnShot(SoundType type, float vol) {
     logRequest("PlayOnShot", type, vol);
+    PL_FAIL_NULL(OneShotSound);
     for (size_t i = 0; i < soundData.size(); ++i) {
         SoundClass& entry = soundData[i];
         if (entry.Type != type || !entry.canSound) continue;
@@ -49,6 +51,7 @@ void SoundManager::PlayOnShot(SoundType type, float vol) {
 
 void SoundManager::PlayBG(SoundType type, float vol) {
     logRequest("PlayBG", type, vol);
+    PL_FAIL_NULL(BgSound);
     for (const SoundClass& entry : soundData) {
         if (entry.Type != type) continue;
         const pl::AudioClipPtr& chosen = pick(entry);
@@ -61,6 +64,7 @@ void SoundManager::PlayBG(SoundType type, float vol) {
 }
 
 void SoundManager::StopBG() {
+    PL_FAIL_NULL(BgSound);
     if (BgSound->isPlaying()) BgSound->stop();
 }
 

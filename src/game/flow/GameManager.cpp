@@ -15,6 +15,7 @@
 #include "monetization/services/AnalyticsManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/Time.h"
@@ -45,6 +46,7 @@ void GameManager::Update() {
 }
 
 void GameManager::_Reset() {
+    PL_FAIL_NULL(levelManager, punchHandler, hitAble, cofiti);
     Init();
     levelManager->Reset();
     punchHandler->Reset();
@@ -61,6 +63,7 @@ void GameManager::_Reset() {
 }
 
 void GameManager::Init() {
+    PL_FAIL_NULL(winPanel, restartButton, levelNumberText, hitAble, crossAir, tutorial, PunchingObjects);
     isGameStarted = true;
     winPanel->setActive(false);
     restartButton->setActive(true);
@@ -77,6 +80,8 @@ void GameManager::PunchingObjectEnable() {
 }
 
 void GameManager::TutorialShow(float delay) {
+    PL_FAIL_NULL(levelManager, tutorial, mainCamera);
+    PL_FAIL_NULL(levelManager->currentSpawnLevel);
     RagdollHandler* first = levelManager->currentSpawnLevel->AnyAlivePlayer();
     if (!first) {
         tutorial->setActive(false);
@@ -87,12 +92,16 @@ void GameManager::TutorialShow(float delay) {
 }
 
 void GameManager::ShakeCam() {
+    PL_FAIL_NULL(levelManager);
+    PL_FAIL_NULL(levelManager->currentSpawnLevel);
     vCam = levelManager->currentSpawnLevel->virtualCamera;
+    PL_FAIL_NULL(vCam);
     pl::Tween::shakePosition(vCam->transform(), 0.35f, glm::vec3(0.25f), 25, 90, false, true);
 }
 
 void GameManager::LevelComplete(float Delay) {
     if (!canComplate) return;
+    PL_FAIL_NULL(winPanel, cofiti, punchHandler, SoundManager::Instance);
     canComplate = false;
     startRoutine(completewithDelay(Delay));
 }

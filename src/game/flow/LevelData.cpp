@@ -7,15 +7,22 @@
 #include "game/flow/GameManager.h"
 #include "game/punch/IK.h"
 #include "monetization/ads/AdsManager.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Tween.h"
 
 void LevelData::Reset() {
+    PL_FAIL_NULL(SoundManager::Instance);
     SoundManager::Instance->StopBG();
     Init();
 }
 
 void LevelData::Init() {
+    PL_FAIL_NULL(ragdollHandler, virtualCamera, SoundManager::Instance);
+    if (hitNextPlayer) PL_FAIL_COND(ragdollHandler.empty() || PlayerPositioning.empty());
+    if (hitNextPlayer) PL_FAIL_NULL(PlayerPositioning);
+    if (havingOtherHeads) PL_FAIL_COND(otherTwoHeads.size() < 2);
+    if (havingOtherHeads) PL_FAIL_NULL(otherTwoHeads);
     for (auto& c : ragdollHandler) {
         c->ik->SetWeightValue(1, 0);
         c->Reset();
@@ -39,6 +46,8 @@ void LevelData::Init() {
 }
 
 bool LevelData::CheckForAllDead(RagdollHandler* enemy) {
+    PL_FAIL_NULL_V(false, GameManager::instance, Cars);
+    if (havingOtherHeads) PL_FAIL_NULL_V(false, ragdollHandler);
     const auto listed = std::find(ragdollHandler.begin(), ragdollHandler.end(), enemy);
     if (listed != ragdollHandler.end()) {
         if (havingOtherHeads) tintExtraHeads(ragdollHandler.front()->color);
@@ -63,6 +72,7 @@ bool LevelData::CheckForAllDead(RagdollHandler* enemy) {
 }
 
 void LevelData::tintExtraHeads(const glm::vec4& tint) {
+    PL_FAIL_NULL(OtherHeads, otherAppleHeadRb, otherheadsSkinnded, otherAppleHeadSkins);
     const bool apple = AdsManager::RemoteSettings().ShowAppleCharacter;
     for (auto& rb : apple ? otherAppleHeadRb : OtherHeads) {
         if (apple) pl::Log::line("AppleHeadRb");
@@ -95,11 +105,15 @@ RagdollHandler* LevelData::AnyAlivePlayer() const {
 }
 
 void LevelData::PlayerPostion(float duration) {
+    PL_FAIL_COND(ragdollHandler.empty() || PlayerPositioning.empty());
+    PL_FAIL_NULL(ragdollHandler, PlayerPositioning);
     pl::Log::line("changing pos");
     pl::Tween::move(ragdollHandler.front()->transform(), PlayerPositioning.front()->position(), duration);
 }
 
 void LevelData::HitOlympicRings(const glm::vec3& dir) {
+    PL_FAIL_NULL(OlympicRings);
+    if (glass) PL_FAIL_NULL(SoundManager::Instance);
     for (auto& ring : OlympicRings) {
         ring->setKinematic(false);
         if (glass)

@@ -3,6 +3,7 @@
 #include "game/flow/GameData.h"
 #include "game/flow/LevelData.h"
 #include "game/flow/RemoteLevelOrder.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/Template.h"
@@ -44,6 +45,8 @@ void LevelManager::LevelInit() {
     }
     const std::string& name = Levels[static_cast<size_t>(order[static_cast<size_t>(position)])];
     pl::InstantiateResult built = pl::Templates::instantiate(name, allLevelsParent.get());
+    PL_FAIL_COND_MSG(!built, "LevelManager: level template " + name + " did not build: " + built.error);
     currentSpawnLevel = built.object->getComponent<LevelData>();
+    PL_FAIL_NULL(currentSpawnLevel);
     currentSpawnLevel->Reset();
 }

@@ -6,6 +6,7 @@
 #include "game/flow/LevelManager.h"
 #include "monetization/services/AnalyticsManager.h"
 #include "monetization/services/FirebaseManager.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/store/Json.h"
@@ -60,6 +61,7 @@ void RemoteLevelOrder::ResetToStart() {
 }
 
 void RemoteLevelOrder::Awake() {
+    PL_FAIL_NULL(levelManager);
     FetchLevelsFromRemote(kLevelOrderKey, static_cast<int>(levelManager->Levels.size()));
 }
 

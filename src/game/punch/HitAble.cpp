@@ -10,6 +10,7 @@
 #include "game/punch/FixedTouchField.h"
 #include "game/punch/HitResolution.h"
 #include "game/punch/PunchHandler.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -32,7 +33,9 @@ void HitAble::Reset() {
 void HitAble::Setup() { canWork = true; }
 
 void HitAble::Update() {
+    PL_FAIL_NULL(GameManager::instance);
     GameManager& game = *GameManager::instance;
+    PL_FAIL_NULL(game.punchHandler);
     if (!game.isGameStarted) return;
     if (game.mainCamera) ray = game.mainCamera->screenPointToRay(pl::Input::mousePosition());
     if (FixedTouchField::Pressed) aim();
@@ -49,7 +52,10 @@ void HitAble::Update() {
 }
 
 void HitAble::aim() {
+    PL_FAIL_NULL(GameManager::instance);
     GameManager& game = *GameManager::instance;
+    PL_FAIL_NULL(game.punchHandler, game.crossAir, game.levelManager);
+    PL_FAIL_NULL(game.levelManager->currentSpawnLevel);
     PunchHandler& arm = *game.punchHandler;
     pl::RectTransform& crossAir = *game.crossAir;
     if (onetimecall) {
@@ -77,6 +83,7 @@ void HitAble::aim() {
         } else {
             playerrb = nullptr;
             headShot = false;
+            PL_FAIL_NULL(game.mainCamera);
             const float d = glm::distance(game.mainCamera->transform().position(), hit.point);
             const float t = std::clamp(d / maxDistance, 0.f, 1.f);
             crossAir.transform().setLocalScale(glm::vec3(maxScale + (minScale - maxScale) * t));

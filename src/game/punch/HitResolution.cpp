@@ -14,6 +14,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/punch/HitAble.h"
 #include "game/punch/PunchHandler.h"
+#include "platform/core/Guard.h"
 
 namespace {
 
@@ -22,7 +23,17 @@ glm::vec3 punchDirection() { return GameManager::instance->punchHandler->hand->f
 LevelData& currentLevel() { return *GameManager::instance->levelManager->currentSpawnLevel; }
 
 void spawnAt(ParticleType type, const glm::vec3& at) {
+    PL_FAIL_COND_MSG(!ParticleManager::Instance, "HitResolution: ParticleManager::Instance is null");
     ParticleManager::Instance->spawnParticles(type, at, glm::vec3(0), nullptr, false, false);
+}
+
+// What the resolution reads of the scene: the arm's fist and the current level.
+bool sceneSet(HitAble& h) {
+    PL_FAIL_NULL_ON_V(h, false, GameManager::instance, SoundManager::Instance);
+    PL_FAIL_NULL_ON_V(h, false, GameManager::instance->punchHandler, GameManager::instance->levelManager);
+    PL_FAIL_NULL_ON_V(h, false, GameManager::instance->punchHandler->hand,
+                      GameManager::instance->levelManager->currentSpawnLevel);
+    return true;
 }
 
 void armIfHazard(pl::GameObject& struck) {
@@ -32,6 +43,7 @@ void armIfHazard(pl::GameObject& struck) {
 }  // namespace
 
 void HitResolution::OnHandReachTarget(HitAble& h) {
+    if (!sceneSet(h)) return;
     if (h.playerrb) punch(h);
     if (!h.hit.transform) return;
     pl::GameObject& struck = h.hit.transform->gameObject();
@@ -62,7 +74,8 @@ void HitResolution::OnHandReachTarget(HitAble& h) {
 }
 
 void HitResolution::punch(HitAble& h) {
-    if (!h.ragdollHandler) return;
+    if (!h.ragdollHandler || !sceneSet(h)) return;
+    PL_FAIL_NULL_ON(h, h.playerrb);
     GameManager& game = *GameManager::instance;
     LevelData& level = currentLevel();
     RagdollHandler& enemy = *h.ragdollHandler;

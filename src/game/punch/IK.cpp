@@ -3,6 +3,7 @@
 #include "game/flow/GameManager.h"
 #include "game/punch/PunchHandler.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Tween.h"
 
@@ -20,6 +21,8 @@ void IK::SetWeightValue(float value, float from) {
 pl::Routine IK::ResetTarget(float /*value: one frame whatever the number*/) {
     SetWeightValue(1, 0);
     co_await pl::Wait::frame();
+    PL_CO_FAIL_NULL(GameManager::instance);
+    PL_CO_FAIL_NULL(GameManager::instance->punchHandler);
     target = GameManager::instance->punchHandler->arm;
 }
 

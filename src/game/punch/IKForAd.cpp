@@ -4,6 +4,7 @@
 #include "game/punch/IK.h"
 #include "game/punch/PunchHandler.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Tween.h"
 
@@ -19,6 +20,8 @@ void IKForAd::SetWeightValue(float value, float from) {
 }
 
 pl::Routine IKForAd::ResetTarget(float /*value: one frame whatever the number*/) {
+    PL_CO_FAIL_NULL(GameManager::instance);
+    PL_CO_FAIL_NULL(GameManager::instance->punchHandler);
     target = GameManager::instance->punchHandler->arm;
     SetWeightValue(1, 0);
     co_await pl::Wait::frame();

@@ -3,8 +3,10 @@
 #include "game/feedback/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/punch/HitAble.h"
+#include "platform/core/Guard.h"
 
 void PunchHandler::Reset() {
+    PL_FAIL_NULL(arm, hand);
     arm->setLocalScale(startingScale);
     hand->setLocalScale(StartHandScale);
     DefaultHandRot = {kRestPitch, 0, 0};
@@ -16,13 +18,18 @@ void PunchHandler::Reset() {
 }
 
 void PunchHandler::OnTouchDown() {
+    PL_FAIL_NULL(PunchAnim);
     ResetScale(false, 0);
     PunchAnim->setTrigger("ReadyToPunch");
 }
 
-void PunchHandler::DuringTouch() { arm->lookAt(hitPosition); }
+void PunchHandler::DuringTouch() {
+    PL_FAIL_NULL(arm);
+    arm->lookAt(hitPosition);
+}
 
 void PunchHandler::StartPunch() {
+    PL_FAIL_NULL(arm, hand, PunchAnim, SoundManager::Instance);
     DuringTouch();
     PunchAnim->setTrigger("StopAnim");
     SoundManager::Instance->PlayOnShot(SoundType::GroundHit, 0.3f);
@@ -41,11 +48,14 @@ void PunchHandler::StartPunch() {
 }
 
 void PunchHandler::OnPunchState() {
+    PL_FAIL_NULL(GameManager::instance);
+    PL_FAIL_NULL(GameManager::instance->hitAble);
     GameManager::instance->hitAble->OnHandReachTarget();
     ResetScale(true, kHoldTime);
 }
 
 void PunchHandler::ResetScale(bool SlowBack, float delayTime) {
+    PL_FAIL_NULL(arm, hand);
     armTween.kill();
     HandTween.kill();
     if (!SlowBack) {
@@ -63,6 +73,7 @@ void PunchHandler::ResetScale(bool SlowBack, float delayTime) {
 }
 
 void PunchHandler::onRestBack() {
+    PL_FAIL_NULL(arm);
     arm->setPosition(DefaultHandPos);
     arm->setLocalEulerAngles(DefaultHandRot);
 }
@@ -71,6 +82,7 @@ void PunchHandler::onRestBack() {
 void PunchHandler::LateUpdate() { followHandPos(); }
 
 void PunchHandler::followHandPos() {
+    PL_FAIL_NULL(hand, HandPos, arm);
     hand->setPosition(HandPos->position());
     hand->setRotation(arm->rotation());
 }

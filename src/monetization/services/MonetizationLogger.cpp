@@ -1,11 +1,8 @@
 #include "monetization/services/MonetizationLogger.h"
 
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
-#include <cxxabi.h>
-
+#include "platform/core/ClassName.h"
 #include "platform/services/MonetizationHelper.h"
 
 void MonetizationLogger::Log(std::string_view message) { pl::MonetizationHelper::logMessage(message); }
@@ -17,9 +14,4 @@ void MonetizationLogger::LogException(std::string_view message, const std::excep
     LogError(ExceptionTrace(e));
 }
 
-std::string ExceptionTrace(const std::exception& e) {
-    const char* raw = typeid(e).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
-    return std::string(status == 0 && demangled ? demangled.get() : raw) + ": " + e.what();
-}
+std::string ExceptionTrace(const std::exception& e) { return pl::className(typeid(e)) + ": " + e.what(); }

@@ -2,7 +2,8 @@
 
 #include <deque>
 #include <mutex>
-#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "monetization/services/AdConstants.h"
 #include "monetization/services/MonetizationLogger.h"
@@ -24,11 +25,15 @@ Queue& queue() {
     return q;
 }
 
-void report(const std::exception& e) {
-    if (AdConstants::UseLogs())
-        MonetizationLogger::LogException(std::string("Dispatcher : Message = ") + e.what(), e);
-    else
-        pl::AppMetrica::reportError("Dispatcher", ExceptionTrace(e));
+constexpr const char* kUnknownException = "unknown exception";
+
+void report(std::string_view message, const std::string& trace) {
+    if (AdConstants::UseLogs()) {
+        MonetizationLogger::LogError(std::string("Dispatcher : Message = ").append(message));
+        MonetizationLogger::LogError(trace);
+    } else {
+        pl::AppMetrica::reportError("Dispatcher", trace);
+    }
 }
 
 }  // namespace
@@ -70,9 +75,9 @@ void ThreadDispatcher::DrainQueue() {
         try {
             action();
         } catch (const std::exception& e) {
-            report(e);
+            report(e.what(), ExceptionTrace(e));
         } catch (...) {
-            report(std::runtime_error("an exception of unknown type"));
+            report(kUnknownException, kUnknownException);
         }
     }
     adEventsQueueEmpty.store(true);

@@ -2,6 +2,12 @@
 // Hands callbacks that SDKs deliver on their own threads over to the main thread: Enqueue from any
 // thread; the dispatcher object runs the queued actions in order once per frame, after every LateUpdate.
 // One queue per process. An idle frame costs one atomic load and takes no lock.
+//
+// The drain holds the queue's lock while the actions run, on purpose; do not release it around them.
+// A producer thread that enqueues meanwhile waits until the drain ends, and its action runs next frame:
+// so a drain runs only what was queued before it (and what its own actions enqueue), busy SDK threads
+// cannot keep it going, and the "empty" flag it sets at the end cannot hide an action queued mid-drain.
+// The lock is recursive, so an action may enqueue more. Keep actions short: producers wait on them.
 #include <atomic>
 #include <functional>
 

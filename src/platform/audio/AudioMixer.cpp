@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
@@ -19,6 +20,29 @@ constexpr uint32_t kIndexBits = 8;  // voice ids: generation above, index below
 
 // Ended voices (position -1) stay active until the main thread reaps them.
 bool AudioMixer::Voice::sounding() const { return active && clip && position >= 0; }
+
+bool AudioMixer::Voice::start(int frames) {
+    if (step > 0) return true;
+    if (!clip->ready()) {
+        waited += frames;
+        return false;
+    }
+    step = static_cast<double>(clip->sampleRate()) / kSampleRate;
+    position = waited * step;
+    return true;
+}
+
+void AudioMixer::Voice::advance(int frames) {
+    const double length = static_cast<double>(clip->frames());
+    // Mixing checks the end before each frame: the first frame at or past it ends a one-shot voice.
+    const double framesBeforeEnd = position < length ? std::ceil((length - position) / step) : 0;
+    if ((!loop || length == 0) && framesBeforeEnd < frames) {
+        position = -1;  // ended: reaped on the main thread
+        return;
+    }
+    position += step * frames;
+    if (loop && position >= length) position = std::fmod(position, length);
+}
 
 AudioMixer* AudioMixer::current() { return gCurrent; }
 
@@ -72,15 +96,16 @@ AudioMixer::Voice* AudioMixer::find(VoiceId id) {
 const AudioMixer::Voice* AudioMixer::find(VoiceId id) const { return const_cast<AudioMixer*>(this)->find(id); }
 
 AudioMixer::VoiceId AudioMixer::play(const AudioClipPtr& clip, float volume, float scale, bool loop, bool oneShot, uint32_t owner) {
-    if (!clip || clip->frames() == 0) return 0;
-    if (isNullDevice()) plays_.push_back({clip->name(), volume * scale, loop, oneShot, Time::time()});
+    if (!clip || (clip->ready() && clip->frames() == 0)) return 0;
+    if (isNullDevice()) record({clip->name(), volume * scale, loop, oneShot, Time::time()});
     std::lock_guard lock(mutex_);
     for (uint32_t i = 0; i < kMaxVoices; ++i) {
         Voice& v = voices_[i];
         if (v.active) continue;
         v.clip = clip;
         v.position = 0;
-        v.step = static_cast<double>(clip->sampleRate()) / kSampleRate;
+        v.step = 0;
+        v.waited = 0;
         v.volume = volume;
         v.scale = scale;
         v.loop = loop;
@@ -94,6 +119,12 @@ AudioMixer::VoiceId AudioMixer::play(const AudioClipPtr& clip, float volume, flo
     if (!warnedFull_) Log::line("Audio: all " + std::to_string(kMaxVoices) + " voices busy; '" + clip->name() + "' not played");
     warnedFull_ = true;
     return 0;
+}
+
+void AudioMixer::record(AudioPlay play) {
+    // Forgetting the older half at once keeps the cost per play constant.
+    if (plays_.size() >= kRecordedPlays) plays_.erase(plays_.begin(), plays_.begin() + kRecordedPlays / 2);
+    plays_.push_back(std::move(play));
 }
 
 void AudioMixer::stop(VoiceId id) {
@@ -142,37 +173,51 @@ void AudioMixer::setOwnerVolume(uint32_t owner, float volume) {
 float AudioMixer::position(VoiceId id) const {
     std::lock_guard lock(mutex_);
     const Voice* v = find(id);
-    return v && v->sounding() ? static_cast<float>(v->position / v->clip->sampleRate()) : 0.f;
+    if (!v || !v->sounding()) return 0.f;
+    return static_cast<float>(v->step > 0 ? v->position / v->clip->sampleRate() : v->waited / kSampleRate);
 }
 
 float AudioMixer::lastPeak() const {
     std::lock_guard lock(mutex_);
+    if (unheardFrames_ > 0) {
+        if (scratch_.size() < static_cast<size_t>(unheardFrames_) * 2) scratch_.resize(static_cast<size_t>(unheardFrames_) * 2);
+        peak_ = mixVoices(unheard_, scratch_.data(), unheardFrames_);
+        unheardFrames_ = 0;
+    }
     return peak_;
 }
 
 void AudioMixer::mix(float* out, int frames) {
-    std::fill(out, out + static_cast<size_t>(frames) * 2, 0.f);
     std::lock_guard lock(mutex_);
-    peak_ = 0;
-    if (AudioListener::silent()) return;
-    for (Voice& v : voices_) {
+    if (AudioListener::silent()) {
+        std::fill(out, out + static_cast<size_t>(frames) * 2, 0.f);
+        peak_ = 0;
+        return;
+    }
+    peak_ = mixVoices(voices_, out, frames);
+}
+
+float AudioMixer::mixVoices(Voice* voices, float* out, int frames) {
+    std::fill(out, out + static_cast<size_t>(frames) * 2, 0.f);
+    for (Voice& v : std::span(voices, kMaxVoices)) {
         // A finished voice keeps its clip until the main thread reaps it, so no clip is freed here.
-        if (!v.sounding()) continue;
+        if (!v.sounding() || !v.start(frames)) continue;
         const AudioClip& clip = *v.clip;
         const float* s = clip.samples().data();
-        const double length = static_cast<double>(clip.frames());
+        const size_t count = clip.frames();
+        const double length = static_cast<double>(count);
         const float gain = v.volume * v.scale;
         const bool stereo = clip.channels() == 2;
         for (int f = 0; f < frames; ++f) {
             if (v.position >= length) {
-                if (!v.loop) {
+                if (!v.loop || count == 0) {
                     v.position = -1;  // ended: reaped on the main thread
                     break;
                 }
                 v.position = std::fmod(v.position, length);
             }
             const size_t i = static_cast<size_t>(v.position);
-            const size_t j = i + 1 < clip.frames() ? i + 1 : (v.loop ? 0 : i);
+            const size_t j = i + 1 < count ? i + 1 : (v.loop ? 0 : i);
             const float t = static_cast<float>(v.position - static_cast<double>(i));
             float l, r;
             if (stereo) {
@@ -186,10 +231,23 @@ void AudioMixer::mix(float* out, int frames) {
             v.position += v.step;
         }
     }
+    float peak = 0;
     for (int k = 0; k < frames * 2; ++k) {
         out[k] = std::clamp(out[k], -1.f, 1.f);
-        peak_ = std::max(peak_, std::abs(out[k]));
+        peak = std::max(peak, std::abs(out[k]));
     }
+    return peak;
+}
+
+void AudioMixer::advanceNullDevice(int frames) {
+    std::lock_guard lock(mutex_);
+    unheardFrames_ = 0;
+    peak_ = 0;
+    if (AudioListener::silent()) return;
+    std::copy(std::begin(voices_), std::end(voices_), std::begin(unheard_));
+    unheardFrames_ = frames;
+    for (Voice& v : voices_)
+        if (v.sounding() && v.start(frames)) v.advance(frames);
 }
 
 void AudioMixer::onEndOfFrame() {
@@ -197,10 +255,7 @@ void AudioMixer::onEndOfFrame() {
         pendingFrames_ += static_cast<double>(Time::unscaledDeltaTime()) * kSampleRate;
         const int frames = static_cast<int>(pendingFrames_);
         pendingFrames_ -= frames;
-        if (frames > 0) {
-            if (scratch_.size() < static_cast<size_t>(frames) * 2) scratch_.resize(static_cast<size_t>(frames) * 2);
-            mix(scratch_.data(), frames);
-        }
+        if (frames > 0) advanceNullDevice(frames);
     }
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_)

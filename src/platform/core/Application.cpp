@@ -21,6 +21,8 @@ namespace pl {
 namespace {
 bool gDev = false;
 bool gHeadless = false;
+std::string gDeviceLanguage;
+int gDeviceMemoryMB = 0;
 std::filesystem::path gDataDir;
 std::filesystem::path gAssetDir = PL_ASSET_DIR;
 
@@ -70,7 +72,11 @@ std::string Application::languageName(std::string_view code) {
     return "Unknown";
 }
 
+void Application::setDeviceLanguage(std::string code) { gDeviceLanguage = std::move(code); }
+void Application::setDeviceMemoryMB(int megabytes) { gDeviceMemoryMB = megabytes; }
+
 std::string Application::systemLanguage() {
+    if (!gDeviceLanguage.empty()) return languageName(gDeviceLanguage);
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
         if (v && *v && std::strcmp(v, "C") != 0 && std::strcmp(v, "POSIX") != 0) return languageName(v);
@@ -79,6 +85,7 @@ std::string Application::systemLanguage() {
 }
 
 int Application::systemMemoryMB() {
+    if (gDeviceMemoryMB > 0) return gDeviceMemoryMB;
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGE_SIZE);
     if (pages <= 0 || pageSize <= 0) return 0;

@@ -17,11 +17,17 @@ public:
     /// Running without a window (--headless, or no display available).
     static bool isHeadless();
     static void setHeadless(bool headless);
-    /// "English", "German", …, from the locale; "Unknown" when it names no known language.
+    /// "English", "German", …, from the device's language code, else the locale; "Unknown" when it names
+    /// no known language.
     static std::string systemLanguage();
+    /// The device's language code ("fr") as its profile scripts it; empty: the locale's.
+    static void setDeviceLanguage(std::string code);
     /// A language code ("de", "pt_BR.UTF-8") as a name; exposed for tests.
     static std::string languageName(std::string_view localeCode);
+    /// The device's memory as its profile scripts it, else the machine's.
     static int systemMemoryMB();
+    /// 0: the machine's.
+    static void setDeviceMemoryMB(int megabytes);
     /// From the operating system: a non-loopback interface that is up with a route. Contacts no server.
     static NetworkReachability internetReachability();
     /// Opens http and https URLs in the system's opener, without a shell. False when refused.

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/RoutineScheduler.h"
@@ -64,10 +65,12 @@ Engine::~Engine() {
     Reset::all();
 }
 
-Engine& Engine::current() { return *gCurrent; }
+Engine& Engine::current() {
+    if (!gCurrent) Guard::fatal("Engine::current: no engine exists");
+    return *gCurrent;
+}
 bool Engine::exists() { return gCurrent != nullptr; }
 
-// Phases walk modules by index: a module may be added (created on first use) during a phase.
 void Engine::addModule(EngineModule* module) {
     modules_.push_back(module);
     std::stable_sort(modules_.begin(), modules_.end(),
@@ -76,6 +79,23 @@ void Engine::addModule(EngineModule* module) {
 
 void Engine::removeModule(EngineModule* module) {
     modules_.erase(std::remove(modules_.begin(), modules_.end(), module), modules_.end());
+    ++moduleRemovals_;
+}
+
+// Walks a copy: a module may be added (created on first use) or removed by a module of the same phase.
+template <class... Args>
+void Engine::forEachModule(void (EngineModule::*phase)(Args...), Args... args) {
+    if (moduleSnapshots_.size() <= phaseDepth_) moduleSnapshots_.emplace_back();
+    std::vector<EngineModule*>& snapshot = moduleSnapshots_[phaseDepth_];
+    snapshot.assign(modules_.begin(), modules_.end());
+    ++phaseDepth_;
+    const uint64_t removalsBefore = moduleRemovals_;
+    for (EngineModule* module : snapshot) {
+        const bool stillRegistered = moduleRemovals_ == removalsBefore ||
+                                     std::find(modules_.begin(), modules_.end(), module) != modules_.end();
+        if (stillRegistered) (module->*phase)(args...);
+    }
+    --phaseDepth_;
 }
 
 void Engine::registerLive(Component& c) {
@@ -97,25 +117,24 @@ void Engine::joinLists(Component& c) {
     }
 }
 
-void Engine::unregisterLive(Component& c) {
-    c.live_ = false;
+// Slots are cleared, not erased, so a list being walked keeps its indices; compactLists closes the gaps.
+void Engine::leaveLists(Component& c) {
     for (int l = 0; l < kListCount; ++l) {
         if (c.listIndex_[l] < 0) continue;
         lists_[l][c.listIndex_[l]] = nullptr;
         c.listIndex_[l] = -1;
         listsDirty_ = true;
     }
+    c.live_ = false;
+}
+
+void Engine::unregisterLive(Component& c) {
+    leaveLists(c);
     c.OnDisable();
 }
 
 void Engine::forget(Component& c) {
-    for (int l = 0; l < kListCount; ++l) {
-        if (c.listIndex_[l] < 0) continue;
-        lists_[l][c.listIndex_[l]] = nullptr;
-        c.listIndex_[l] = -1;
-        listsDirty_ = true;
-    }
-    c.live_ = false;
+    leaveLists(c);
     if (routines_) routines_->stopOwner(c);
 }
 
@@ -155,7 +174,7 @@ void Engine::fixedSteps() {
         ++steps;
         Time::deltaTime_ = step;
         callList<&Component::FixedUpdate>(kFixed);
-        for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onFixedStep(step);
+        forEachModule(&EngineModule::onFixedStep, step);
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
     Time::deltaTime_ = frameDelta;
@@ -247,16 +266,16 @@ void Engine::endOfFrame() {
     }
     if (pendingScene_ >= 0) performSceneLoad();
     compactLists();
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onEndOfFrame();
+    forEachModule(&EngineModule::onEndOfFrame);
 }
 
 void Engine::runFrame() {
     advanceClocks();
     // Service answers due by now are handed over before the frame uses them, covered or not.
     ServiceClock::reach(Time::realtime_, Time::frameCount_, config_.fixedFrameDt > 0);
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onInput();
+    forEachModule(&EngineModule::onInput);
     if (!gameHeld_) gamePhases();
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onRender();
+    forEachModule(&EngineModule::onRender);
     endOfFrame();
 }
 
@@ -266,9 +285,9 @@ void Engine::gamePhases() {
     callList<&Component::Update>(kUpdate);
     routines_->tick();
     tweens_->advance(Time::deltaTime_, Time::unscaledDeltaTime_);
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onAnimate();
+    forEachModule(&EngineModule::onAnimate);
     callList<&Component::LateUpdate>(kLate);
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->onAfterLateUpdate();
+    forEachModule(&EngineModule::onAfterLateUpdate);
 }
 
 void Engine::runFrames(int n) {

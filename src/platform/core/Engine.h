@@ -3,6 +3,7 @@
 //  1 input  2 fixed steps (FixedUpdate, physics)  3 Start, Update  4 routines  5 tweens
 //  6 animation and IK  7 LateUpdate, then after-late modules (dispatcher)  8 render  9 destroys, scene load
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,7 +46,9 @@ public:
     /// Runs frames until `seconds` of real (loop) time have passed.
     void runFor(float seconds);
 
+    /// Joins the phases from the next one it reaches: a phase that is running does not call it.
     void addModule(EngineModule* module);
+    /// Leaves at once: a phase that is running calls it no more.
     void removeModule(EngineModule* module);
 
     void setFixedFrameDt(float dt) { config_.fixedFrameDt = dt; }
@@ -88,6 +91,7 @@ private:
     void unregisterLive(Component& c);
     /// A component is being freed: drop every trace of it.
     void forget(Component& c);
+    void leaveLists(Component& c);
     void queueDestroy(Object& target);
     void queueDelayedDestroy(Object& target, double atTime);
     void advanceClocks();
@@ -97,6 +101,9 @@ private:
     void gamePhases();
     template <void (Component::*Hook)()>
     void callList(List list);
+    /// Calls one phase on the modules registered when it began, in order.
+    template <class... Args>
+    void forEachModule(void (EngineModule::*phase)(Args...), Args... args);
     void joinLists(Component& c);
     void endOfFrame();
     void compactLists();
@@ -104,6 +111,11 @@ private:
 
     EngineConfig config_;
     std::vector<EngineModule*> modules_;
+    // One snapshot per nesting depth of phases; each keeps its capacity, so a steady frame allocates nothing.
+    // A deque, so a deeper phase adding its snapshot leaves the ones being walked where they are.
+    std::deque<std::vector<EngineModule*>> moduleSnapshots_;
+    size_t phaseDepth_ = 0;
+    uint64_t moduleRemovals_ = 0;
     std::vector<Component*> lists_[kListCount];
     bool listsDirty_ = false;
     std::vector<Ref<Component>> pendingStart_;

@@ -1,8 +1,10 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Guard.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -67,6 +69,12 @@ GameObject* GameObject::findWithTag(std::string_view tag) {
     return searchScenes([&](const GameObject& o) { return o.tag() == tag; });
 }
 
+void GameObject::setLayer(int layer) {
+    PL_FAIL_COND_MSG(layer < 0 || layer > 31, "GameObject \"" + name_ + "\": layer " + std::to_string(layer) +
+                                                  " is outside 0-31; it stays " + std::to_string(layer_));
+    layer_ = layer;
+}
+
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
@@ -99,11 +107,24 @@ void GameObject::refreshActive(bool parentActive) {
             }
             if (c.enabled_ && !c.live_ && activeInHierarchy_) engine.registerLive(c);
         } else {
-            if (c.live_) engine.unregisterLive(c);
-            engine.routines().stopOwner(c);
+            leaveFrame(c);
         }
     }
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(activeInHierarchy_);
+}
+
+void GameObject::leaveFrame(Component& c) {
+    Engine& engine = Engine::current();
+    if (c.live_) engine.unregisterLive(c);
+    engine.routines().stopOwner(c);
+}
+
+void GameObject::retire(Component& c) {
+    leaveFrame(c);
+    if (c.awoken_ && !c.destroyed_) {
+        c.destroyed_ = true;
+        c.OnDestroy();
+    }
 }
 
 void GameObject::setSceneRecursive(Scene* s) {
@@ -161,16 +182,7 @@ void GameObject::dontDestroyOnLoad() {
 
 void GameObject::notifyDestroy() {
     destroyQueued_ = true;
-    Engine& engine = Engine::current();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component& c = *components_[i];
-        if (c.live_) engine.unregisterLive(c);
-        engine.routines().stopOwner(c);
-        if (c.awoken_ && !c.destroyed_) {
-            c.destroyed_ = true;
-            c.OnDestroy();
-        }
-    }
+    for (size_t i = 0; i < components_.size(); ++i) retire(*components_[i]);
     activeInHierarchy_ = false;
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->notifyDestroy();
 }
@@ -195,13 +207,7 @@ void destroyImmediate(Object* target) {
     }
     if (auto* c = dynamic_cast<Component*>(target)) {
         GameObject& owner = c->gameObject();
-        Engine& engine = Engine::current();
-        if (c->live_) engine.unregisterLive(*c);
-        engine.routines().stopOwner(*c);
-        if (c->awoken_ && !c->destroyed_) {
-            c->destroyed_ = true;
-            c->OnDestroy();
-        }
+        GameObject::retire(*c);
         auto& list = owner.components_;
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
         if (it != list.end()) list.erase(it);

@@ -35,9 +35,9 @@ public:
     const std::string& tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }
     bool compareTag(std::string_view t) const { return tag_ == t; }
-    /// 0–31; used by physics masks.
+    /// 0–31; used by physics masks. Another value is refused and the layer kept.
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer & 31; }
+    void setLayer(int layer);
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -108,6 +108,10 @@ private:
     void refreshActive(bool parentActive);
     void setParentObject(GameObject* newParent);
     void notifyDestroy();
+    /// A component stops taking part in the frame: hook lists, OnDisable, routines.
+    static void leaveFrame(Component& c);
+    /// Every path that ends a component: it leaves the frame, then OnDestroy runs once.
+    static void retire(Component& c);
     std::unique_ptr<GameObject> detachChild(GameObject& child);
     void setSceneRecursive(Scene* s);
 

@@ -21,7 +21,10 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 }
 
 void Routine::promise_type::unhandled_exception() {
-    // A failing routine ends; the game goes on.
+    if (parent) {
+        failure = std::current_exception();
+        return;
+    }
     try {
         throw;
     } catch (const std::exception& e) {
@@ -48,6 +51,10 @@ std::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept {
     caller.promise().wait = WaitKind::Child;
     handle_.promise().parent = caller;
     return handle_;
+}
+
+void Routine::await_resume() const {
+    if (handle_ && handle_.promise().failure) std::rethrow_exception(handle_.promise().failure);
 }
 
 void Wait::Awaiter::await_suspend(Routine::Handle h) {

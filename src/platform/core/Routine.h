@@ -2,8 +2,13 @@
 // Timed routines as C++20 coroutines: `co_await Wait::seconds(1)`, `co_await Wait::frame()`,
 // `co_await otherRoutine(...)`. Write them as member or free functions taking parameters by value;
 // a capturing lambda coroutine would outlive its captures.
+//
+// Failure: a routine that throws ends there. An awaited routine's exception comes out of the parent's
+// `co_await`, as a call's would, so the parent ends too unless it catches it; the routine that was
+// started ends with one log line, "routine failed: <what>", and the game goes on.
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -20,6 +25,7 @@ public:
         std::function<bool()> until;
         std::coroutine_handle<promise_type> child;
         std::coroutine_handle<promise_type> parent;
+        std::exception_ptr failure;  // handed to the awaiting parent
         bool done = false;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -47,7 +53,8 @@ public:
     // Awaiting a routine runs it inside the caller and resumes the caller when it ends.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
     std::coroutine_handle<> await_suspend(Handle caller) noexcept;
-    void await_resume() noexcept {}
+    /// Rethrows what the awaited routine threw.
+    void await_resume() const;
 
 private:
     Handle handle_;

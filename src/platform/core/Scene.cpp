@@ -1,9 +1,11 @@
 #include "platform/core/Scene.h"
 
 #include <map>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Reset.h"
 
 namespace pl {
@@ -39,7 +41,11 @@ void SceneManager::registerScene(int buildIndex, std::string name, Builder build
 
 bool SceneManager::hasScene(int buildIndex) { return registry().count(buildIndex) > 0; }
 
-void SceneManager::loadScene(int buildIndex) { Engine::current().pendingScene_ = buildIndex; }
+void SceneManager::loadScene(int buildIndex) {
+    PL_FAIL_COND_MSG(!hasScene(buildIndex),
+                     "SceneManager::loadScene: no scene has build index " + std::to_string(buildIndex));
+    Engine::current().pendingScene_ = buildIndex;
+}
 
 Scene& SceneManager::activeScene() { return Engine::current().activeScene(); }
 Scene& SceneManager::persistentScene() { return Engine::current().persistentScene(); }

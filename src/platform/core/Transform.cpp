@@ -62,9 +62,14 @@ glm::mat4 Transform::localMatrix() const {
 }
 
 void Transform::markDirty() {
-    if (dirty_) return;  // its subtree is dirty already
-    dirty_ = true;
+    if (dirty_ && moved_) return;  // its subtree is marked already
+    dirty_ = moved_ = true;
     for (auto& child : owner_->children()) child->transform().markDirty();
+}
+
+void Transform::clearMoved() {
+    // A marked parent implies marked children, so the walk stops at the first unmarked parent.
+    for (Transform* t = this; t && t->moved_; t = t->parent()) t->moved_ = false;
 }
 
 void Transform::refresh() const {

@@ -69,6 +69,12 @@ public:
         return world_;
     }
     glm::mat4 worldToLocalMatrix() const;
+
+    /// Whether this transform or a parent changed since clearMoved(); the physics sync reads it to skip
+    /// recomposing bodies that stood still. Marked like the cached world values: a whole subtree at once.
+    bool moved() const { return moved_; }
+    /// Clears moved() here and on the parents that show it; other children of those parents keep theirs.
+    void clearMoved();
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 transformDirection(const glm::vec3& local) const;
@@ -91,6 +97,7 @@ private:
     mutable glm::quat worldRotation_{1, 0, 0, 0};
     mutable glm::vec3 worldScale_{1};
     mutable bool dirty_ = true;
+    bool moved_ = true;
 };
 
 glm::quat eulerDegrees(const glm::vec3& degrees);

@@ -39,7 +39,7 @@ void setWorldPose(Transform& t, const glm::vec3& position, const glm::quat& rota
     const glm::quat inv = glm::inverse(out.rotation);
     glm::vec3 local = inv * (position - out.position);
     for (int i = 0; i < 3; ++i)
-        if (out.scale[i] != 0) local[i] /= out.scale[i];
+        if (out.scale[i] != 0 && out.scale[i] != 1) local[i] /= out.scale[i];  // most parents are unscaled
     t.setLocalPosition(local);
     t.setLocalRotation(inv * rotation);
     compose(out, t);

@@ -124,8 +124,19 @@ void PhysicsWorld::Impl::syncBody(phys::Body& b) {
         detach(b);
         attach(b);
     }
+    Transform& tr = b.owner->transform();
+    if (tr.moved()) syncPose(b, tr);
+    if (!b.isStatic()) {
+        b.velocityBefore = phys::toGlm(r.getLinearVelocity());
+        b.activeBefore = r.isActive();
+    }
+}
+
+void PhysicsWorld::Impl::syncPose(phys::Body& b, Transform& tr) {
+    btRigidBody& r = *b.rigid;
     phys::Pose pose;
-    b.depth = phys::worldPose(b.owner->transform(), pose);
+    b.depth = phys::worldPose(tr, pose);
+    tr.clearMoved();
     if (pose.scale != b.synced.scale) {
         // Shapes carry the scale: rebuild them, which also re-poses the body.
         if (b.rigidbody) {
@@ -151,10 +162,6 @@ void PhysicsWorld::Impl::syncBody(phys::Body& b) {
         }
         b.synced = pose;
     }
-    if (!b.isStatic()) {
-        b.velocityBefore = phys::toGlm(r.getLinearVelocity());
-        b.activeBefore = r.isActive();
-    }
 }
 
 void PhysicsWorld::Impl::writeBack() {
@@ -169,6 +176,7 @@ void PhysicsWorld::Impl::writeBack() {
         const glm::vec3 pos = phys::toGlm(t.getOrigin()) - rot * b->offset;
         Transform& tr = b->owner->transform();
         phys::setWorldPose(tr, pos, rot, b->synced);
+        tr.clearMoved();  // synced is exactly the pose the transform now gives
     }
 }
 

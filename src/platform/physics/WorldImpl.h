@@ -53,6 +53,7 @@ struct PhysicsWorld::Impl {
 
 private:
     void syncBody(phys::Body& b);
+    void syncPose(phys::Body& b, Transform& tr);  // the transform moved: re-pose the body
     void buildJoints();
     void buildJoint(Joint& j, Rigidbody& a, Rigidbody* b);
     void writeBack();

@@ -20,6 +20,11 @@ Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<uint32_t>
                       std::to_string(vertices_.size()) + " vertices; using 0");
             i = 0;
         }
+    if (!vertices_.empty()) boundsMin_ = boundsMax_ = vertices_.front().position;
+    for (const Vertex& v : vertices_) {
+        boundsMin_ = glm::min(boundsMin_, v.position);
+        boundsMax_ = glm::max(boundsMax_, v.position);
+    }
     const auto count = static_cast<uint32_t>(indices_.size());
     for (SubMesh& s : subMeshes_)
         if (s.firstIndex > count || s.indexCount > count - s.firstIndex) {

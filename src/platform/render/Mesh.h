@@ -35,6 +35,9 @@ public:
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     const std::vector<SubMesh>& subMeshes() const { return subMeshes_; }
+    /// Corners of the box around the vertices, in the mesh's own space.
+    const glm::vec3& boundsMin() const { return boundsMin_; }
+    const glm::vec3& boundsMax() const { return boundsMax_; }
 
     /// Binds the vertex array, uploading it first when needed. GL thread only, with a context.
     void bind() const;
@@ -44,6 +47,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<SubMesh> subMeshes_;
+    glm::vec3 boundsMin_{0}, boundsMax_{0};
     mutable uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0;
     mutable uint32_t generation_ = 0;
 };

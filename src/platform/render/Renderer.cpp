@@ -17,6 +17,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/ShadowRegion.h"
 #include "platform/render/Texture.h"
 
 namespace pl {
@@ -67,14 +68,13 @@ RenderResult Renderer::init() {
     generation_ = gpu::generation();
     glGenTextures(1, &shadowTex_);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    sizeShadowMap(glm::ivec2(ShadowRegionBuilder::kMinSize));  // resized to what the casters need
     glGenFramebuffers(1, &shadowFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
@@ -115,15 +115,45 @@ glm::mat4 Renderer::shadowMatrix(const Light& light, const Camera& camera) {
     return proj * view;
 }
 
-void Renderer::collect() {
+void Renderer::collect(const glm::mat4& viewProj) {
     items_.clear();
-    for (const MeshRenderer* r : MeshRenderer::enabledRenderers())
-        if (r->mesh() && !r->materials().empty()) items_.push_back({r, r->transform().localToWorldMatrix()});
+    for (const MeshRenderer* r : MeshRenderer::enabledRenderers()) {
+        if (!r->mesh() || r->materials().empty()) continue;
+        const glm::mat4& model = r->transform().localToWorldMatrix();
+        if (!outsideClip(viewProj * model, r->mesh()->boundsMin(), r->mesh()->boundsMax())) items_.push_back({r, model});
+    }
 }
 
-void Renderer::shadowPass(const glm::mat4& lightViewProj) {
+bool Renderer::prepareShadows(const Light& light, const Camera& camera) {
+    ShadowRegionBuilder region(shadowMatrix(light, camera), kShadowMapSize);
+    casters_.clear();
+    for (const MeshRenderer* r : MeshRenderer::enabledRenderers()) {
+        if (!r->castShadows || !r->mesh() || r->materials().empty()) continue;
+        const Mesh& mesh = *r->mesh();
+        const glm::mat4& model = r->transform().localToWorldMatrix();
+        if (region.add(model, mesh.boundsMin(), mesh.boundsMax())) casters_.push_back({&mesh, model});
+    }
+    const ShadowRegion fitted = region.finish();
+    if (fitted.size.x == 0) return false;
+    lightViewProj_ = fitted.lightViewProj;
+    if (fitted.size != shadowSize_) sizeShadowMap(fitted.size);
+    return true;
+}
+
+void Renderer::sizeShadowMap(glm::ivec2 size) {
+    shadowSize_ = size;
+    drawnCasters_.clear();  // the new texture holds nothing yet
+    drawnLightViewProj_ = glm::mat4(0);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+}
+
+void Renderer::shadowPass() {
+    if (casters_ == drawnCasters_ && lightViewProj_ == drawnLightViewProj_) return;  // the map holds this already
+    drawnCasters_ = casters_;
+    drawnLightViewProj_ = lightViewProj_;
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glViewport(0, 0, shadowSize_.x, shadowSize_.y);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -131,21 +161,23 @@ void Renderer::shadowPass(const glm::mat4& lightViewProj) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.f, 4.f);
     depth_.use();
-    for (const Item& item : items_) {
-        if (!item.renderer->castShadows) continue;
-        const glm::mat4 mvp = lightViewProj * item.model;
+    const Mesh* bound = nullptr;
+    for (const Caster& c : casters_) {
+        const glm::mat4 mvp = lightViewProj_ * c.model;
         glUniformMatrix4fv(depthMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-        const Mesh& mesh = *item.renderer->mesh();
-        mesh.bind();
-        for (const SubMesh& s : mesh.subMeshes()) drawSubMesh(s);
+        if (c.mesh != bound) c.mesh->bind();
+        bound = c.mesh;
+        for (const SubMesh& s : c.mesh->subMeshes()) drawSubMesh(s);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::skyPass(const glm::mat4& viewProj) {
+    // Drawn after the opaque pass at the far plane, so only uncovered pixels are shaded.
     const RenderSettings& rs = RenderSettings::current();
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     sky_.use();
     const glm::mat4 inv = glm::inverse(viewProj);
@@ -155,9 +187,11 @@ void Renderer::skyPass(const glm::mat4& viewProj) {
     glUniform3fv(skyBelow_, 1, glm::value_ptr(rs.skyBelow));
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
 }
 
-void Renderer::litPass(const glm::mat4& viewProj, const glm::mat4& lightViewProj, const Light* light, bool shadows) {
+void Renderer::litPass(const glm::mat4& viewProj, const Light* light, bool shadows) {
     const RenderSettings& rs = RenderSettings::current();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -168,7 +202,7 @@ void Renderer::litPass(const glm::mat4& viewProj, const glm::mat4& lightViewProj
     glCullFace(GL_BACK);
     lit_.use();
     glUniformMatrix4fv(litU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(litU_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniformMatrix4fv(litU_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
     const glm::vec3 dir = light ? glm::normalize(light->transform().forward()) : glm::vec3(0, -1, 0);
     const glm::vec3 color = light ? light->color * light->intensity : glm::vec3(0);
     glUniform3fv(litU_.lightDir, 1, glm::value_ptr(dir));
@@ -177,26 +211,41 @@ void Renderer::litPass(const glm::mat4& viewProj, const glm::mat4& lightViewProj
     glUniform3fv(litU_.ambientGround, 1, glm::value_ptr(rs.ambientGround));
     glUniform1f(litU_.shadowStrength, light ? light->shadowStrength : 0.f);
     glUniform1f(litU_.normalBias, kNormalBias);
-    glUniform2f(litU_.shadowTexel, 1.f / kShadowMapSize, 1.f / kShadowMapSize);
+    const glm::vec2 texel = 1.f / glm::vec2(glm::max(shadowSize_, glm::ivec2(1)));
+    glUniform2f(litU_.shadowTexel, texel.x, texel.y);
     glUniform1i(litU_.mainTex, 0);
     glUniform1i(litU_.shadowMap, 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     glActiveTexture(GL_TEXTURE0);
+    // Uniforms and bindings are set only when they differ from the previous draw's.
+    const Mesh* bound = nullptr;
+    int receive = -1, hasTexture = -1;
+    glm::vec4 drawnColor(-1);
     for (const Item& item : items_) {
         const MeshRenderer& r = *item.renderer;
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         glUniformMatrix4fv(litU_.model, 1, GL_FALSE, glm::value_ptr(item.model));
         glUniformMatrix3fv(litU_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform1i(litU_.receiveShadows, shadows && r.receiveShadows ? 1 : 0);
+        if (const int want = shadows && r.receiveShadows ? 1 : 0; want != receive) {
+            glUniform1i(litU_.receiveShadows, want);
+            receive = want;
+        }
         const Mesh& mesh = *r.mesh();
-        mesh.bind();
+        if (&mesh != bound) mesh.bind();
+        bound = &mesh;
         const auto& subs = mesh.subMeshes();
         const auto& mats = r.materials();
         for (size_t m = 0; m < mats.size(); ++m) {
             const Material& mat = mats[m];
-            glUniform4fv(litU_.color, 1, glm::value_ptr(mat.color));
-            glUniform1i(litU_.hasTexture, mat.mainTexture ? 1 : 0);
+            if (mat.color != drawnColor) {
+                glUniform4fv(litU_.color, 1, glm::value_ptr(mat.color));
+                drawnColor = mat.color;
+            }
+            if (const int want = mat.mainTexture ? 1 : 0; want != hasTexture) {
+                glUniform1i(litU_.hasTexture, want);
+                hasTexture = want;
+            }
             if (mat.mainTexture) mat.mainTexture->bind();
             drawSubMesh(subs[std::min(m, subs.size() - 1)]);
         }
@@ -247,17 +296,16 @@ void Renderer::drawFrame(int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const Camera* camera = drawingCamera();
     if (!camera) return;
-    collect();
     const glm::mat4 viewProj = camera->projectionMatrix() * camera->viewMatrix();
+    collect(viewProj);
     const Light* light = Light::main();
-    const bool shadows = light && light->shadows;
-    const glm::mat4 lightViewProj = shadows ? shadowMatrix(*light, *camera) : glm::mat4(1);
+    const bool shadows = light && light->shadows && prepareShadows(*light, *camera);
     if (shadows) {
-        shadowPass(lightViewProj);
+        shadowPass();
         glViewport(0, 0, width, height);
     }
+    litPass(viewProj, light, shadows);
     skyPass(viewProj);
-    litPass(viewProj, lightViewProj, light, shadows);
     particlePass(*camera, viewProj);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);

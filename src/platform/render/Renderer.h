@@ -1,6 +1,7 @@
 #pragma once
-// Draws the 3D part of a frame with the GL context current: shadow map, sky, lit renderers, particles.
-// Buffers are kept between frames, so a steady frame allocates nothing.
+// Draws the 3D part of a frame with the GL context current: shadow map, lit renderers, sky, particles.
+// Buffers are kept between frames, so a steady frame allocates nothing. The shadow map holds only the
+// texels around the casters, and is redrawn only when a caster or the light's view moved.
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace pl {
 
 class Camera;
 class Light;
+class Mesh;
 class MeshRenderer;
 
 class Renderer {
@@ -28,9 +30,11 @@ public:
     /// first enabled one); with no camera, clears to the horizon colour.
     void drawFrame(int width, int height);
 
+    /// Texels a side of the full map over the shadow area; the map drawn is the casters' part of it.
     static constexpr int kShadowMapSize = 2048;
 
-    /// The light's view-projection covering shadowDistance in front of the camera (snapped to texels).
+    /// The light's view-projection of the full map, covering shadowDistance in front of the camera
+    /// (snapped to texels).
     static glm::mat4 shadowMatrix(const Light& light, const Camera& camera);
 
 private:
@@ -38,15 +42,23 @@ private:
         const MeshRenderer* renderer;
         glm::mat4 model;
     };
+    struct Caster {
+        const Mesh* mesh;
+        glm::mat4 model;
+        bool operator==(const Caster&) const = default;
+    };
     struct ParticleVertex {
         glm::vec3 position;
         glm::vec2 uv;
         glm::vec4 color;
     };
-    void collect();
-    void shadowPass(const glm::mat4& lightViewProj);
+    void collect(const glm::mat4& viewProj);
+    /// Culls the casters to the light's view and fits the map to them; false when none casts.
+    bool prepareShadows(const Light& light, const Camera& camera);
+    void sizeShadowMap(glm::ivec2 size);
+    void shadowPass();
     void skyPass(const glm::mat4& viewProj);
-    void litPass(const glm::mat4& viewProj, const glm::mat4& lightViewProj, const Light* light, bool shadows);
+    void litPass(const glm::mat4& viewProj, const Light* light, bool shadows);
     void particlePass(const Camera& camera, const glm::mat4& viewProj);
 
     ShaderProgram lit_, depth_, sky_, particles_;
@@ -58,6 +70,10 @@ private:
     int skyInvViewProj_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyBelow_ = -1;
     int particleViewProj_ = -1;
     uint32_t shadowFbo_ = 0, shadowTex_ = 0, emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
+    glm::ivec2 shadowSize_{0};
+    glm::mat4 lightViewProj_{1};
+    std::vector<Caster> casters_, drawnCasters_;  // this frame's, and those the map holds
+    glm::mat4 drawnLightViewProj_{0};
     uint32_t generation_ = 0;
     size_t particleCapacity_ = 0;
     std::vector<Item> items_;

@@ -1,22 +1,25 @@
 #include "platform/services/AnalyticsLog.h"
 
 #include <cmath>
-#include <cstdio>
 #include <deque>
 #include <mutex>
 
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/ServiceClock.h"
+#include "platform/store/OwnerOnlyFile.h"
 
 namespace pl {
 namespace {
 std::mutex gMutex;
 std::deque<Json::Value> gRecords;  // the newest kMemoryLimit
+std::string gLastError;
 constexpr size_t kMemoryLimit = 4096;
 const bool kRegistered = Reset::add([] {
     std::lock_guard lock(gMutex);
     gRecords.clear();
+    gLastError.clear();
 });
 }  // namespace
 
@@ -44,12 +47,11 @@ void AnalyticsLog::append(const Json::Value& fields) {
     if (gRecords.size() > kMemoryLimit) gRecords.pop_front();
     const auto& dir = Application::dataDirectory();
     if (dir.empty()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (std::FILE* f = std::fopen((dir / kFile).c_str(), "a")) {
-        std::fwrite(line.data(), 1, line.size(), f);
-        std::fclose(f);
-    }
+    std::string error = createOwnerOnlyDirectories(dir);
+    if (error.empty()) error = appendWholeLine(dir / kFile, line);
+    // One line per change of trouble, not one per record, while the disk stays full.
+    if (error != gLastError && !error.empty()) Log::line("analytics: " + error);
+    gLastError = std::move(error);
 }
 
 std::vector<Json::Value> AnalyticsLog::records() {

@@ -17,6 +17,7 @@ struct Banner {
     std::string network;  // of the ad loaded last
     uint64_t generation = 0;  // a destroyed and re-created banner ignores its old loads
     bool loading = false;
+    bool refreshPending = false;
 };
 
 struct FullScreen {
@@ -101,35 +102,44 @@ void placeOnScreen(const std::string& unit, const Banner& b) {
     placeBanner("max:" + unit, spec, b.state.shown && b.state.loaded);
 }
 
-void loadBanner(const std::string& unit, uint64_t generation);
+enum class BannerLoad { First, Refresh, Restart };
+void loadBanner(const std::string& unit, uint64_t generation, BannerLoad why);
 
 // With auto refresh on, the banner loads again one refresh interval after each answer.
 void refreshLater(const std::string& unit, uint64_t generation) {
-    gNetwork.post([unit, generation] { loadBanner(unit, generation); }, gNetwork.bannerRefreshInterval());
+    gNetwork.post([unit, generation] { loadBanner(unit, generation, BannerLoad::Refresh); },
+                  gNetwork.bannerRefreshInterval());
 }
 
-void loadBanner(const std::string& unit, uint64_t generation) {
+// One load at a time and one refresh timer at a time: a restarted refresh joins the timer still waiting.
+void loadBanner(const std::string& unit, uint64_t generation, BannerLoad why) {
     {
         std::lock_guard lock(gMutex);
         auto it = gState.banners.find(unit);
-        if (it == gState.banners.end() || it->second.generation != generation || !it->second.state.autoRefresh ||
-            it->second.loading)
+        if (it == gState.banners.end() || it->second.generation != generation) return;
+        Banner& b = it->second;
+        if (why == BannerLoad::Refresh) b.refreshPending = false;
+        if (b.loading || (why != BannerLoad::First && !b.state.autoRefresh) ||
+            (why == BannerLoad::Restart && b.refreshPending))
             return;
-        it->second.loading = true;
+        b.loading = true;
     }
     gNetwork.log("call", "loadBanner", AdKind::Banner, unit);
     gNetwork.load(AdKind::Banner, [unit, generation](AdLoadOutcome outcome, const AdFormatScript& s) {
+        bool refresh = false;
         answerLoad(AdKind::Banner, unit, outcome, s, [&](bool filled) {
             std::lock_guard lock(gMutex);
             auto it = gState.banners.find(unit);
             if (it == gState.banners.end() || it->second.generation != generation) return false;
-            it->second.loading = false;
-            it->second.state.loaded = filled || it->second.state.loaded;  // a failed refresh keeps the old ad
-            if (filled) it->second.network = s.network;
-            placeOnScreen(unit, it->second);
+            Banner& b = it->second;
+            b.loading = false;
+            b.state.loaded = filled || b.state.loaded;  // a failed refresh keeps the old ad
+            if (filled) b.network = s.network;
+            refresh = b.refreshPending = b.state.autoRefresh;
+            placeOnScreen(unit, b);
             return true;
         });
-        refreshLater(unit, generation);
+        if (refresh) refreshLater(unit, generation);
     });
 }
 
@@ -254,12 +264,17 @@ void AppLovinMax::createBanner(const std::string& unit, int position) {
     r["unit"] = unit;
     r["position"] = position;
     AnalyticsLog::append(r);
-    std::lock_guard lock(gMutex);
-    Banner& b = gState.banners[unit];
-    b = {};
-    b.state.position = position;
-    b.generation = ++gState.generations;
-    placeOnScreen(unit, b);
+    uint64_t generation = 0;
+    {
+        std::lock_guard lock(gMutex);
+        Banner& b = gState.banners[unit];
+        b = {};
+        b.state.position = position;
+        b.state.autoRefresh = true;  // as the SDK does: a new banner loads and refreshes by itself
+        generation = b.generation = ++gState.generations;
+        placeOnScreen(unit, b);
+    }
+    loadBanner(unit, generation, BannerLoad::First);
 }
 
 void AppLovinMax::startBannerAutoRefresh(const std::string& unit) {
@@ -269,7 +284,7 @@ void AppLovinMax::startBannerAutoRefresh(const std::string& unit) {
         b.state.autoRefresh = true;
         generation = b.generation;
     });
-    if (generation) loadBanner(unit, generation);
+    if (generation) loadBanner(unit, generation, BannerLoad::Restart);
 }
 
 void AppLovinMax::stopBannerAutoRefresh(const std::string& unit) {

@@ -1,8 +1,10 @@
 #pragma once
 // The AppLovin MAX SDK as the game uses it: settings before init, initialize with the SDK key and the
 // ad units, a banner per unit at a MAX position code (0 top-left, 1 top-centre, 2 top-right, 3 centred,
-// 4 centre-left, 5 centre-right, 6 bottom-left, 7 bottom-centre, 8 bottom-right) with auto refresh, and
-// interstitial, rewarded and app-open ads: load, ready check, show. Events arrive on the SDK's thread.
+// 4 centre-left, 5 centre-right, 6 bottom-left, 7 bottom-centre, 8 bottom-right) that loads on creation
+// and, while auto refresh is on (the default), again every refresh interval; it shows after its show
+// call once loaded; and interstitial, rewarded and app-open ads: load, ready check, show. Events arrive on
+// the SDK's thread.
 // Desktop: answers follow the profile's "ads.max" section; every call (settings included) and event is
 // in the services log.
 #include <optional>

@@ -9,6 +9,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/store/Json.h"
+#include "platform/store/OwnerOnlyFile.h"
 
 namespace pl {
 namespace {
@@ -26,8 +27,10 @@ Json::Value load() {
 void save(const Json::Value& doc) {
     const auto& dir = Application::dataDirectory();
     if (dir.empty()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
+    if (std::string error = createOwnerOnlyDirectories(dir); !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return;
+    }
     const auto file = dir / DeviceStore::kFile;
     const auto temp = dir / (std::string(DeviceStore::kFile) + ".tmp");
     {
@@ -39,6 +42,7 @@ void save(const Json::Value& doc) {
         }
     }
     ::chmod(temp.c_str(), 0600);
+    std::error_code ec;
     std::filesystem::rename(temp, file, ec);  // whole or nothing
     if (ec) std::fprintf(stderr, "%s: %s\n", file.c_str(), ec.message().c_str());
 }

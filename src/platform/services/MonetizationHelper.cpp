@@ -10,6 +10,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/services/DeviceProfile.h"
+#include "platform/store/OwnerOnlyFile.h"
 
 namespace pl {
 namespace {
@@ -29,12 +30,7 @@ void writeLine(char level, std::string_view message) {
     if (Application::isDev()) std::fwrite(line.data(), 1, line.size(), stderr);
     const auto& dir = Application::dataDirectory();
     if (dir.empty()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (std::FILE* f = std::fopen((dir / MonetizationHelper::kLogFile).c_str(), "a")) {
-        std::fwrite(line.data(), 1, line.size(), f);
-        std::fclose(f);
-    }
+    if (createOwnerOnlyDirectories(dir).empty()) appendWholeLine(dir / MonetizationHelper::kLogFile, line);
 }
 
 bool wellFormedId(const std::string& id) {
@@ -75,8 +71,8 @@ std::optional<std::string> MonetizationHelper::getAdvertisingId() {
     std::string id;
     if (std::ifstream in(file); in && std::getline(in, id) && wellFormedId(id)) return id;
     id = newId();
+    if (!createOwnerOnlyDirectories(dir).empty()) return std::nullopt;
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
     const auto temp = dir / (std::string(kAdvertisingIdFile) + ".tmp");
     {
         std::ofstream out(temp, std::ios::trunc);

@@ -22,6 +22,8 @@ std::vector<ServiceWorker*>& registry() {
     return r;
 }
 std::atomic<uint64_t> gPostOrder{0};
+// Jobs that keep posting jobs due at once would hold the frame forever; the rest wait for the next frame.
+constexpr int kMaxJobsPerFrame = 100000;
 
 std::vector<ServiceWorker*> liveWorkers() {
     std::lock_guard lock(registryMutex());
@@ -153,19 +155,26 @@ void ServiceWorker::run() {
 
 void ServiceWorker::runDueJobs() {
     const double now = ServiceClock::now();
-    for (;;) {
-        ServiceWorker* next = nullptr;
-        Key best{};
-        for (auto* w : liveWorkers()) {
-            Key key;
-            if (w->frontDue(now, key) && (!next || key < best)) {
-                next = w;
-                best = key;
-            }
-        }
+    for (int ran = 0; ran < kMaxJobsPerFrame; ++ran) {
+        ServiceWorker* next = nextDue(now);
         if (!next) return;
         next->runFront();
     }
+}
+
+// Walks the registry in place: a frame with nothing due allocates nothing.
+ServiceWorker* ServiceWorker::nextDue(double now) {
+    std::lock_guard lock(registryMutex());
+    ServiceWorker* next = nullptr;
+    Key best{};
+    for (auto* w : registry()) {
+        Key key;
+        if (w->frontDue(now, key) && (!next || key < best)) {
+            next = w;
+            best = key;
+        }
+    }
+    return next;
 }
 
 void ServiceWorker::postToMainThread(Job job) {

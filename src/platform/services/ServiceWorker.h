@@ -55,6 +55,7 @@ private:
     void run();
     void wakeUp();
     bool frontDue(double now, Key& key);
+    static ServiceWorker* nextDue(double now);
     void runFront();
 
     std::string name_;

@@ -1,70 +1,75 @@
 #include "platform/store/Prefs.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
-#include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <cstring>
-#include <ctime>
-#include <limits>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
 #include <utility>
-#include <variant>
 
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
+#include "platform/store/PrefsFile.h"
+#include "platform/store/PrefsSql.h"
 
 namespace pl {
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using Value = std::variant<int, float, std::string>;  // index order matches Prefs::Entry::Type
-using ValueMap = std::map<std::string, Value, std::less<>>;
+using prefs::Statement;
+using prefs::Value;
+using prefs::ValueMap;
+using namespace std::chrono_literals;
 
-// Batches a burst of writes into one commit while keeping any write at most about this long off disk.
-constexpr auto kFlushDelay = std::chrono::seconds(1);
 // Another process (a second game instance) may hold the write lock for a moment.
-constexpr int kBusyTimeoutMs = 5000;
-constexpr const char* kFileName = "prefs.sqlite";
-// No declared type on value, so each row keeps the type it was written with (INTEGER, REAL or TEXT).
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr auto kBusyTimeout = 5s;
+constexpr auto kBusyPoll = 5ms;
+// A failed commit is retried after a pause that doubles from the first to the last.
+constexpr auto kFirstRetry = 50ms;
+constexpr auto kLastRetry = 5s;
+// While close() waits, a failing store is tried at least this often.
+constexpr Clock::duration kRetryWhileClosing = 100ms;
 
 struct State {
-    // Lock order: life, then db, then map.
+    // Lock order: life, then map.
     std::mutex life;  // open and close
-    std::mutex db;    // held across a whole flush, so flushes commit in the order their snapshots were taken
     std::mutex map;
 
     // Guarded by map.
     ValueMap values;
-    std::set<std::string, std::less<>> dirty;  // keys changed since the last flush; a key gone from values is deleted
-    bool clearAll = false;                      // deleteAll() since the last flush
-    Clock::time_point dirtySince;
+    std::set<std::string, std::less<>> dirty;  // keys to commit; a key gone from values is deleted
+    bool clearAll = false;                      // deleteAll() not yet taken for a commit
+    std::uint64_t changes = 0;                  // changes made so far
+    std::uint64_t savedChanges = 0;             // `changes` as of the last snapshot that reached the disk
+    std::uint64_t attempts = 0;                 // commits started
+    std::uint64_t lastFailedAttempt = 0;
+    Clock::duration retryPause{};
+    Clock::time_point retryAt;  // after a failure, no commit before this unless save() asks
+    bool saveAsked = false;
     bool stopping = false;
-    std::condition_variable wake;
+    Clock::time_point stopBy;
+    bool triedWhileStopping = false;
+    bool writing = false;  // the writer thread runs
+    std::string lastError;
+    std::condition_variable wake;     // the writer waits for work
+    std::condition_variable settled;  // save() waits for a commit's outcome
 
-    // Guarded by db.
+    // The writer's while it runs, else open's and close's.
     sqlite3* conn = nullptr;
     std::string path;
-    bool failing = false;  // the last flush failed; logged once per run of failures
 
-    // Written under life.
-    std::thread writer;
-    std::atomic<bool> open{false};  // read without a lock, so asking never waits behind a flush
+    std::atomic<Clock::rep> busyUntil{0};  // a commit waiting for another process's lock gives up then
+    std::thread writer;                    // written under life
+    std::string unreportedLoss;            // under life: what a close by the engine's reset could not save
+    std::atomic<bool> open{false};         // read without a lock, so asking never waits behind a commit
 };
 
 State& state() {
@@ -73,24 +78,12 @@ State& state() {
     return s;
 }
 
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    sqlite3_stmt* get() const { return stmt_; }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
+bool pending(const State& s) { return !s.dirty.empty() || s.clearAll; }
 
 // Caller holds s.map. Wakes the writer only when the store turns dirty, so a burst of writes costs one wake-up.
 void noteChange(State& s) {
-    if (s.dirty.empty() && !s.clearAll) {
-        s.dirtySince = Clock::now();
-        s.wake.notify_one();
-    }
+    if (!pending(s)) s.wake.notify_one();
+    ++s.changes;
 }
 
 void markDirty(State& s, std::string_view key) {
@@ -133,223 +126,143 @@ struct Change {
     std::optional<Value> value;  // empty: delete
 };
 
+struct Snapshot {
+    bool clearAll = false;
+    std::vector<Change> changes;
+    std::uint64_t changeCount = 0;
+    std::uint64_t attempt = 0;
+};
+
+// Caller holds s.map. Values are read from the map now, so a key marked again after a failure is always right.
+Snapshot takeSnapshot(State& s) {
+    Snapshot snap;
+    snap.clearAll = std::exchange(s.clearAll, false);
+    snap.changes.reserve(s.dirty.size());
+    for (const std::string& key : s.dirty) {
+        auto it = s.values.find(key);
+        snap.changes.push_back({key, it == s.values.end() ? std::nullopt : std::optional<Value>(it->second)});
+    }
+    s.dirty.clear();
+    snap.changeCount = s.changes;
+    snap.attempt = ++s.attempts;
+    return snap;
+}
+
 // Returns an empty string on success, else SQLite's message.
-std::string writeChanges(sqlite3* db, bool clearAll, const std::vector<Change>& changes) {
+std::string writeChanges(sqlite3* db, const Snapshot& snap) {
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errmsg(db);
     auto fail = [db] {
         std::string message = sqlite3_errmsg(db);
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return message;
     };
-    if (clearAll && sqlite3_exec(db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+    if (snap.clearAll && sqlite3_exec(db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
     Statement upsert(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
     Statement erase(db, "DELETE FROM prefs WHERE key = ?1");
     if (!upsert.get() || !erase.get()) return fail();
-    for (const Change& c : changes) {
+    for (const Change& c : snap.changes) {
         sqlite3_stmt* st = c.value ? upsert.get() : erase.get();
         sqlite3_reset(st);
         sqlite3_bind_text(st, 1, c.key.data(), static_cast<int>(c.key.size()), SQLITE_STATIC);
-        if (c.value) {
-            if (const int* i = std::get_if<int>(&*c.value)) {
-                sqlite3_bind_int(st, 2, *i);
-            } else if (const float* f = std::get_if<float>(&*c.value)) {
-                sqlite3_bind_double(st, 2, *f);
-            } else {
-                const auto& text = std::get<std::string>(*c.value);
-                sqlite3_bind_text(st, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-            }
-        }
+        if (c.value) prefs::bindValue(st, 2, *c.value);
         if (sqlite3_step(st) != SQLITE_DONE) return fail();
     }
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
     return {};
 }
 
-// Caller holds s.db. Without a connection the changes stay pending (they are written after open()).
-void flushLocked(State& s) {
-    if (!s.conn) return;
-    bool clearAll = false;
-    std::vector<Change> changes;
-    {
-        std::lock_guard lock(s.map);
-        if (s.dirty.empty() && !s.clearAll) return;
-        clearAll = std::exchange(s.clearAll, false);
-        changes.reserve(s.dirty.size());
-        for (const std::string& key : s.dirty) {
-            auto it = s.values.find(key);
-            changes.push_back({key, it == s.values.end() ? std::nullopt : std::optional<Value>(it->second)});
-        }
-        s.dirty.clear();
-    }
-    std::string error = writeChanges(s.conn, clearAll, changes);
+// Caller holds s.map.
+void noteOutcome(State& s, Snapshot& snap, std::string error) {
     if (error.empty()) {
-        s.failing = false;
+        s.savedChanges = snap.changeCount;
+        if (!s.lastError.empty()) Log::line("prefs: " + s.path + " is written again");
+        s.lastError.clear();
+        s.retryPause = {};
         return;
     }
-    if (!s.failing) Log::line("prefs: cannot write " + s.path + ": " + error + " (will retry)");
-    s.failing = true;
-    // Values are read from the map at flush time, so marking the keys again is always correct.
-    std::lock_guard lock(s.map);
-    if (s.dirty.empty() && !s.clearAll) s.dirtySince = Clock::now();
-    s.clearAll = s.clearAll || clearAll;
-    for (Change& c : changes) s.dirty.insert(std::move(c.key));
+    if (s.lastError.empty()) Log::line("prefs: cannot write " + s.path + ": " + error + " (will retry)");
+    s.lastError = std::move(error);
+    s.lastFailedAttempt = snap.attempt;
+    s.clearAll = s.clearAll || snap.clearAll;
+    for (Change& c : snap.changes) s.dirty.insert(std::move(c.key));
+    s.retryPause = std::clamp<Clock::duration>(s.retryPause * 2, kFirstRetry, kLastRetry);
+    s.retryAt = Clock::now() + (s.stopping ? std::min(s.retryPause, kRetryWhileClosing) : s.retryPause);
 }
 
+int onBusy(void*, int) {
+    if (Clock::now().time_since_epoch().count() >= state().busyUntil.load()) return 0;
+    std::this_thread::sleep_for(kBusyPoll);
+    return 1;
+}
+
+// Commits as soon as there is something to commit; while closing, keeps trying a failing store until
+// close's deadline.
 void writerLoop() {
     State& s = state();
     std::unique_lock lock(s.map);
-    while (!s.stopping) {
-        if (s.dirty.empty() && !s.clearAll) {
+    for (;;) {
+        const auto now = Clock::now();
+        if (s.stopping && (!pending(s) || (now >= s.stopBy && s.triedWhileStopping))) break;
+        if (!pending(s)) {
             s.wake.wait(lock);
             continue;
         }
-        const auto due = s.dirtySince + kFlushDelay;
-        if (Clock::now() < due) {
-            s.wake.wait_until(lock, due);
+        if (now < s.retryAt && !s.saveAsked) {
+            s.wake.wait_until(lock, s.stopping ? std::min(s.retryAt, s.stopBy) : s.retryAt);
             continue;
         }
+        s.saveAsked = false;
+        s.triedWhileStopping = s.stopping;
+        Snapshot snap = takeSnapshot(s);
+        s.busyUntil = (s.stopping ? s.stopBy : now + kBusyTimeout).time_since_epoch().count();
         lock.unlock();
-        {
-            std::lock_guard db(s.db);
-            flushLocked(s);
-        }
+        std::string error = writeChanges(s.conn, snap);
         lock.lock();
+        noteOutcome(s, snap, std::move(error));
+        s.settled.notify_all();
     }
+    s.writing = false;
+    s.settled.notify_all();
 }
 
-// SQLite copies the database file's mode to its -wal and -shm files, so creating it 0600 covers all three;
-// chmod also tightens files left by an earlier, looser run.
-std::string makeOwnerOnly(const fs::path& file) {
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::close(fd);
-    } else if (errno != EEXIST) {
-        return std::strerror(errno);
-    }
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        fs::path p = file;
-        p += suffix;
-        if (::chmod(p.c_str(), 0600) != 0 && errno != ENOENT) return std::strerror(errno);
-    }
-    return {};
+std::string unsavedMessage(const State& s) {
+    const size_t count = s.dirty.size() + (s.clearAll ? 1 : 0);  // a deleteAll() is one change
+    const std::string why = s.lastError.empty() ? "no commit finished in time" : s.lastError;
+    return "stored values not saved: " + std::to_string(count) + (count == 1 ? " change" : " changes") +
+           " could not be written to " + s.path + " (" + why + ")";
 }
 
-// Reads every row into `out`; returns SQLITE_OK or the failing code.
-int loadRows(sqlite3* db, ValueMap& out) {
-    Statement select(db, "SELECT key, value FROM prefs");
-    sqlite3_stmt* st = select.get();
-    if (!st) return sqlite3_errcode(db);
-    int rc = SQLITE_OK;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
-                        static_cast<size_t>(sqlite3_column_bytes(st, 0)));
-        switch (sqlite3_column_type(st, 1)) {
-            case SQLITE_INTEGER:
-                out.emplace(std::move(key), static_cast<int>(sqlite3_column_int64(st, 1)));
-                break;
-            case SQLITE_FLOAT:
-                out.emplace(std::move(key), static_cast<float>(sqlite3_column_double(st, 1)));
-                break;
-            case SQLITE_TEXT:
-                out.emplace(std::move(key), std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
-                                                        static_cast<size_t>(sqlite3_column_bytes(st, 1))));
-                break;
-            case SQLITE_NULL:  // SQLite stores a bound NaN as NULL
-                out.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
-                break;
-            default:  // a blob was not written by us
-                break;
-        }
-    }
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-struct Connection {
-    int rc = SQLITE_OK;
-    std::string error;
-    sqlite3* db = nullptr;
-    ValueMap stored;
-};
-
-Connection connect(const fs::path& file) {
-    Connection c;
-    if (std::string error = makeOwnerOnly(file); !error.empty()) {
-        c.rc = SQLITE_CANTOPEN;
-        c.error = error;
-        return c;
-    }
-    auto check = [&c](int rc) {
-        if (rc != SQLITE_OK) {
-            c.rc = rc;
-            c.error = c.db ? sqlite3_errmsg(c.db) : sqlite3_errstr(rc);
-        }
-        return rc == SQLITE_OK;
-    };
-    auto exec = [&c](const char* sql) { return sqlite3_exec(c.db, sql, nullptr, nullptr, nullptr); };
-    // synchronous=FULL syncs the log at every commit; commits happen only on the writer thread and in
-    // save()/close(), so the sync never stalls a frame and save() survives a power cut, not just a kill.
-    const bool ok =
-        check(sqlite3_open_v2(file.c_str(), &c.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)) &&
-        check(sqlite3_busy_timeout(c.db, kBusyTimeoutMs)) && check(exec("PRAGMA journal_mode=WAL")) &&
-        check(exec("PRAGMA synchronous=FULL")) && check(exec(kSchema)) && check(loadRows(c.db, c.stored));
-    if (!ok) {
-        sqlite3_close(c.db);
-        c.db = nullptr;
-    }
-    return c;
-}
-
-// Damage, a foreign file or a foreign schema; other failures (permissions, disk) leave the file alone.
-bool unreadable(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
-}
-
-// Moves the file and its log aside together; the log must not be replayed into the fresh file.
-std::string moveAside(const fs::path& file, fs::path& aside) {
-    aside = file;
-    aside += ".corrupt-" + std::to_string(std::time(nullptr));
-    std::error_code ec;
-    fs::rename(file, aside, ec);
-    if (ec) return ec.message();
-    for (const char* suffix : {"-wal", "-shm"}) {
-        fs::path from = file, to = aside;
-        from += suffix;
-        to += suffix;
-        if (fs::exists(from, ec)) {
-            fs::rename(from, to, ec);
-            if (ec) fs::remove(from, ec);
-        }
-    }
-    return {};
-}
-
-void closeLocked(State& s) {
+StoreResult closeLocked(State& s, std::chrono::milliseconds wait) {
     s.open = false;
     {
         std::lock_guard lock(s.map);
         s.stopping = true;
+        s.triedWhileStopping = false;
+        s.stopBy = Clock::now() + wait;
+        s.retryAt = Clock::now();
+        s.busyUntil = std::min(s.busyUntil.load(), s.stopBy.time_since_epoch().count());
     }
     s.wake.notify_all();
     if (s.writer.joinable()) s.writer.join();
-    {
-        std::lock_guard db(s.db);
-        if (s.conn) {
-            flushLocked(s);
-            sqlite3_close(s.conn);
-            s.conn = nullptr;
-            s.path.clear();
-            s.failing = false;
-        }
-    }
+    StoreResult result;
     std::lock_guard lock(s.map);
+    if (s.conn) {
+        if (pending(s)) result = {false, unsavedMessage(s)};
+        sqlite3_close(s.conn);
+        s.conn = nullptr;
+        s.path.clear();
+    }
     s.values.clear();
     s.dirty.clear();
     s.clearAll = false;
+    s.savedChanges = s.changes;
+    s.lastError.clear();
+    s.retryPause = {};
+    s.retryAt = {};
+    s.saveAsked = false;
     s.stopping = false;
+    return result;
 }
-
-OpenResult failure(std::string message) { return {false, std::move(message)}; }
 
 std::string formatFloat(float f) {
     char buf[32];
@@ -357,54 +270,50 @@ std::string formatFloat(float f) {
     return {buf, end};
 }
 
-const bool kRegistered = Reset::add([] { Prefs::close(); });
+// Nobody reads the result of this close, so a loss waits for the next Prefs::close() to report it.
+const bool kRegistered = Reset::add([] {
+    State& s = state();
+    std::lock_guard life(s.life);
+    if (StoreResult closed = closeLocked(s, Prefs::kCloseWait); !closed) s.unreportedLoss = std::move(closed.message);
+});
 
 }  // namespace
 
 OpenResult Prefs::open(const fs::path& dataDir) {
     State& s = state();
     std::lock_guard life(s.life);
-    if (s.open) closeLocked(s);
-
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    if (!ec && !fs::is_directory(dataDir, ec)) ec = std::make_error_code(std::errc::not_a_directory);
-    if (ec) return failure("cannot create data directory " + dataDir.string() + ": " + ec.message());
-
-    const fs::path file = dataDir / kFileName;
-    Connection c = connect(file);
-    if (unreadable(c.rc)) {
-        fs::path aside;
-        if (std::string error = moveAside(file, aside); !error.empty())
-            return failure("cannot move unreadable " + file.string() + " aside: " + error);
-        Log::line("prefs: " + file.string() + " was unreadable (" + c.error + "); moved to " + aside.string() +
-                  ", starting fresh");
-        c = connect(file);
+    if (s.open) {
+        if (StoreResult closed = closeLocked(s, kCloseWait); !closed) Log::line("prefs: " + closed.message);
     }
-    if (c.rc != SQLITE_OK) return failure("cannot open " + file.string() + ": " + c.error);
 
+    prefs::OpenedFile file = prefs::openStoreFile(dataDir);
+    if (!file.db) return {false, file.error};
+    sqlite3_busy_handler(file.db, onBusy, nullptr);
     {
         std::lock_guard lock(s.map);
         if (!s.clearAll) {
-            for (auto& [key, value] : c.stored) {
-                if (!s.dirty.contains(key)) s.values.emplace(key, std::move(value));
+            for (auto& [key, value] : file.rows) {
+                if (s.dirty.contains(key)) continue;
+                s.values.emplace(key, std::move(value));
+                if (file.recovered) markDirty(s, key);
             }
         }
-    }
-    {
-        std::lock_guard db(s.db);
-        s.conn = c.db;
-        s.path = file.string();
+        s.conn = file.db;
+        s.path = std::move(file.path);
+        s.writing = true;
     }
     s.writer = std::thread(writerLoop);
     s.open = true;
     return {};
 }
 
-void Prefs::close() {
+StoreResult Prefs::close(std::chrono::milliseconds wait) {
     State& s = state();
     std::lock_guard life(s.life);
-    closeLocked(s);
+    StoreResult result = closeLocked(s, wait);
+    if (result && !s.unreportedLoss.empty()) result = {false, s.unreportedLoss};
+    s.unreportedLoss.clear();
+    return result;
 }
 
 bool Prefs::isOpen() { return state().open; }
@@ -442,8 +351,13 @@ void Prefs::deleteAll() {
 
 void Prefs::save() {
     State& s = state();
-    std::lock_guard db(s.db);
-    flushLocked(s);
+    std::unique_lock lock(s.map);
+    if (!s.writing) return;
+    const std::uint64_t target = s.changes;
+    const std::uint64_t since = s.attempts;
+    s.saveAsked = true;
+    s.wake.notify_one();
+    s.settled.wait(lock, [&] { return s.savedChanges >= target || s.lastFailedAttempt > since || !s.writing; });
 }
 
 std::vector<Prefs::Entry> Prefs::all() {

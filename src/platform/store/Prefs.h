@@ -1,7 +1,10 @@
 #pragma once
 // Stored preferences, called statically like PlayerPrefs. Safe from any thread. The in-memory map is the
-// truth: a write is visible at once, and a background writer puts it on disk about a second later, so the
-// calling thread never waits on the disk. Only save() and close() wait. Without open() it is memory only.
+// truth: a write is visible at once, and a background writer commits it as soon as it is free (writes made
+// during a commit go together in the next), so the calling thread never waits on the disk. A commit that
+// fails keeps its values in memory and is retried with a growing pause. Only save() and close() wait.
+// Without open() it is memory only.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,21 +12,28 @@
 
 namespace pl {
 
-/// Outcome of Prefs::open; `message` is one printable line when !ok.
-struct OpenResult {
+/// Outcome of opening or closing the store; `message` is one printable line when !ok.
+struct StoreResult {
     bool ok = true;
     std::string message;
     explicit operator bool() const { return ok; }
 };
+using OpenResult = StoreResult;
 
 class Prefs {
 public:
-    /// Creates dataDir (and parents), opens dataDir/prefs.sqlite (mode 0600) and loads it. Closes any open
-    /// store first. An unreadable file is moved aside as prefs.sqlite.corrupt-<unix time> with one log line,
-    /// and a fresh store is used. Writes made before open() (deleteAll() too) win over stored values.
+    /// Creates dataDir (and missing parents, mode 0700), opens dataDir/prefs.sqlite (mode 0600, never
+    /// loosened; anything but a regular file is refused) and loads it. Closes any open store first. A file
+    /// that is unreadable or fails its integrity check is moved aside as prefs.sqlite.corrupt-<unix time>
+    /// with one log line; the rows still readable in it go into a fresh store. Rows without a key or value
+    /// of a stored type are never loaded. Writes made before open() (deleteAll() too) win over stored values.
     static OpenResult open(const std::filesystem::path& dataDir);
-    /// Writes everything, closes the file and empties the store (back to memory only).
-    static void close();
+    /// How long close() waits by default for a store that is locked or failing.
+    static constexpr std::chrono::milliseconds kCloseWait{5000};
+    /// Writes everything, waiting at most `wait` for a store that is locked or failing, closes the file and
+    /// empties the store (back to memory only). Fails, saying how many changes were lost, when some could
+    /// not be written, here or at a close by the engine's reset since the last call.
+    static StoreResult close(std::chrono::milliseconds wait = kCloseWait);
     static bool isOpen();
 
     /// A getter returns `def` when the key is missing or holds another type.
@@ -40,7 +50,8 @@ public:
     static void deleteKey(std::string_view key);
     static void deleteAll();
 
-    /// Returns once everything written so far is on disk and synced. No-op without open().
+    /// Returns once everything written so far is on disk and synced, or once an attempt to write it has
+    /// failed (it is retried). No-op without open().
     static void save();
 
     struct Entry {

@@ -114,7 +114,9 @@ void UiRenderer::draw(int width, int height) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     state_ = State{};
-    batch_.clear();
+    vertices_.clear();
+    draws_.clear();
+    batchStart_ = 0;
     for (Canvas* canvas : Canvas::sorted()) {
         tree_.build(*canvas);
         for (const UiItem& item : tree_.items()) {
@@ -123,6 +125,7 @@ void UiRenderer::draw(int width, int height) {
         }
     }
     flush();
+    submit();
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_BLEND);
@@ -175,31 +178,39 @@ void UiRenderer::append(const Graphic& graphic, const glm::mat4& matrix, const g
     graphic.populateMesh(local_, color);
     for (UiVertex v : local_) {
         v.position = glm::vec2(matrix * glm::vec4(v.position, 0, 1));
-        batch_.push_back(v);
+        vertices_.push_back(v);
     }
 }
 
 void UiRenderer::flush() {
-    if (batch_.empty()) return;
-    (state_.texture ? state_.texture : white_.get())->bind();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (state_.func == 0) {
-        glDisable(GL_STENCIL_TEST);
-    } else {
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(state_.func, state_.reference, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, state_.passOp);
-    }
-    const GLboolean c = state_.colorWrite ? GL_TRUE : GL_FALSE;
-    glColorMask(c, c, c, c);
-    if (batch_.size() > capacity_) {
-        capacity_ = batch_.size() * 2;
+    if (vertices_.size() == batchStart_) return;
+    draws_.push_back({state_, batchStart_, vertices_.size() - batchStart_});
+    batchStart_ = vertices_.size();
+}
+
+void UiRenderer::submit() {
+    if (vertices_.empty()) return;
+    if (vertices_.size() > capacity_) {
+        capacity_ = vertices_.size() * 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(UiVertex)), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batch_.size() * sizeof(UiVertex)), batch_.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-    batch_.clear();
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)), vertices_.data());
+    for (const Draw& d : draws_) {
+        const State& state = d.state;
+        (state.texture ? state.texture : white_.get())->bind();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (state.func == 0) {
+            glDisable(GL_STENCIL_TEST);
+        } else {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(state.func, state.reference, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, state.passOp);
+        }
+        const GLboolean c = state.colorWrite ? GL_TRUE : GL_FALSE;
+        glColorMask(c, c, c, c);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
+    }
 }
 
 }  // namespace pl

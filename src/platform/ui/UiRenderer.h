@@ -34,11 +34,19 @@ private:
         bool colorWrite = true;
         bool operator==(const State&) const = default;
     };
+    struct Draw {
+        State state;
+        size_t first, count;  // vertices of the frame's buffer
+    };
     bool prepare();
     void drawItem(const UiItem& item);
     void drawMask(const UiItem& item, bool begin);
     void append(const Graphic& graphic, const glm::mat4& matrix, const glm::vec4& color, const State& state);
+    /// Ends the batch of the current state as one draw.
     void flush();
+    /// Uploads the frame's vertices once, then makes its draws: rewriting a buffer the frame still reads
+    /// would make the driver copy or wait at every batch.
+    void submit();
 
     std::unique_ptr<ShaderProgram> program_;
     uint32_t generation_ = 0;
@@ -49,7 +57,9 @@ private:
     std::shared_ptr<Texture> white_;
     UiTree tree_;
     State state_;
-    std::vector<UiVertex> local_, batch_;
+    std::vector<UiVertex> local_, vertices_;
+    size_t batchStart_ = 0;
+    std::vector<Draw> draws_;
 };
 
 }  // namespace pl

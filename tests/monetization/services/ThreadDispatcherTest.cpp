@@ -23,27 +23,41 @@ protected:
 };
 
 TEST_F(ThreadDispatcherTest, AThrowingActionIsLoggedOrReportedAndTheNextOneStillRuns) {
-    for (const bool useLogs : {true, false}) {
-        relaunch();
-        std::filesystem::remove(dataDir() / pl::MonetizationHelper::kLogFile);
-        pl::Prefs::setInt("UseLogs", useLogs ? 1 : 0);
-        ThreadDispatcher::Initialize();
-        bool next = false;
-        ThreadDispatcher::Enqueue([] { throw std::runtime_error("no ad unit"); });
-        ThreadDispatcher::Enqueue([&] { next = true; });
-        runFrames(1);
-        EXPECT_TRUE(next);
-        if (useLogs) {
-            EXPECT_EQ(helperLines(), (std::vector<std::string>{
-                                         "E/QMMonetization: Dispatcher : Message = no ad unit",
-                                         "E/QMMonetization: std::runtime_error: no ad unit"}));
-            EXPECT_TRUE(recordsOf("appmetrica", "error").empty());
-        } else {
-            EXPECT_TRUE(helperLines().empty());
-            const auto errors = recordsOf("appmetrica", "error");
-            ASSERT_EQ(errors.size(), 1u);
-            EXPECT_EQ(errors[0]["condition"], "Dispatcher");
-            EXPECT_EQ(errors[0]["message"], "std::runtime_error: no ad unit");
+    struct Case {
+        ThreadDispatcher::Action action;
+        std::vector<std::string> logLines;
+        std::string reported;
+    };
+    const Case cases[] = {
+        {[] { throw std::runtime_error("no ad unit"); },
+         {"E/QMMonetization: Dispatcher : Message = no ad unit", "E/QMMonetization: std::runtime_error: no ad unit"},
+         "std::runtime_error: no ad unit"},
+        {[] { throw 42; },
+         {"E/QMMonetization: Dispatcher : Message = unknown exception", "E/QMMonetization: unknown exception"},
+         "unknown exception"},
+    };
+    for (const Case& c : cases) {
+        for (const bool useLogs : {true, false}) {
+            SCOPED_TRACE(c.reported + (useLogs ? " logged" : " reported"));
+            relaunch();
+            std::filesystem::remove(dataDir() / pl::MonetizationHelper::kLogFile);
+            pl::Prefs::setInt("UseLogs", useLogs ? 1 : 0);
+            ThreadDispatcher::Initialize();
+            bool next = false;
+            ThreadDispatcher::Enqueue(c.action);
+            ThreadDispatcher::Enqueue([&] { next = true; });
+            runFrames(1);
+            EXPECT_TRUE(next);
+            if (useLogs) {
+                EXPECT_EQ(helperLines(), c.logLines);
+                EXPECT_TRUE(recordsOf("appmetrica", "error").empty());
+            } else {
+                EXPECT_TRUE(helperLines().empty());
+                const auto errors = recordsOf("appmetrica", "error");
+                ASSERT_EQ(errors.size(), 1u);
+                EXPECT_EQ(errors[0]["condition"], "Dispatcher");
+                EXPECT_EQ(errors[0]["message"], c.reported);
+            }
         }
     }
 }

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipMaker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -165,6 +168,76 @@ TEST_F(AudioTest, EmptyOrBrokenClipsPlayNothing) {
     source_->playOneShot(std::make_shared<const AudioClip>("Odd", 48000, 5, std::vector<float>(100, 0.1f)));
     EXPECT_FALSE(source_->isPlaying());
     EXPECT_TRUE(mixer_->plays().empty());
+}
+
+TEST_F(AudioTest, UnheardVoicesMoveAndEndAsMixedOnesDo) {
+    // The null device only advances its voices; a second mixer mixes every sample of the same plays.
+    struct Case {
+        float seconds;
+        int rate, channels;
+        bool loop;
+    };
+    AudioMixer mixed(AudioMixer::Device::Null);
+    constexpr int kFramesPerStep = 960;  // 0.02 s
+    std::vector<float> buffer(kFramesPerStep * 2);
+    for (const Case c : {Case{0.317f, 48000, 1, false}, Case{0.291f, 44100, 2, false}, Case{0.0731f, 24000, 2, true},
+                         Case{0.113f, 48000, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << c.seconds << " s at " << c.rate << " Hz, loop " << c.loop);
+        const AudioClipPtr clip = level("Tone", c.seconds, 0.25f, c.rate, c.channels);
+        const AudioMixer::VoiceId unheard = mixer_->play(clip, 1, 1, c.loop, false, 1);
+        const AudioMixer::VoiceId heard = mixed.play(clip, 1, 1, c.loop, false, 1);
+        for (int step = 0; step < 25; ++step) {
+            runFrames(1);
+            mixed.mix(buffer.data(), kFramesPerStep);
+            ASSERT_EQ(mixer_->isPlaying(unheard), mixed.isPlaying(heard)) << "step " << step;
+            EXPECT_NEAR(mixer_->position(unheard), mixed.position(heard), 1e-4f) << "step " << step;
+            EXPECT_FLOAT_EQ(mixer_->lastPeak(), mixed.lastPeak()) << "step " << step;
+        }
+        mixer_->stop(unheard);
+        mixed.stop(heard);
+    }
+}
+
+TEST_F(AudioTest, AClipStillBeingMadePlaysAtOnceSilentlyAndKeepsTime) {
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    const auto clips = pl::makeClipsInBackground({{"Late", [gate] {
+                                                       gate.wait();
+                                                       return level("Late", 0.5f);
+                                                   }},
+                                                  {"Broken", []() -> AudioClipPtr { throw std::runtime_error("no"); }}});
+    const AudioClipPtr& late = clips[0];
+    EXPECT_EQ(late->name(), "Late");
+    EXPECT_FALSE(late->ready());
+    source_->setClip(late);
+    source_->play();
+    runFrames(10);
+    EXPECT_TRUE(source_->isPlaying());
+    EXPECT_NEAR(source_->time(), 0.2f, 0.001f);
+    EXPECT_EQ(mixer_->lastPeak(), 0);
+    release.set_value();
+    EXPECT_EQ(late->frames(), 24000u);  // waits for the worker
+    runFrames(1);
+    EXPECT_NEAR(source_->time(), 0.22f, 0.001f);
+    EXPECT_NEAR(mixer_->lastPeak(), 0.25f, 1e-5f);
+    runFrames(15);  // ends at 0.5 s, as if it had been made before the play
+    EXPECT_FALSE(source_->isPlaying());
+
+    EXPECT_EQ(clips[1]->frames(), 0u);  // a failed recipe is a silent clip
+    source_->playOneShot(clips[1]);
+    runFrames(1);
+    EXPECT_FALSE(source_->isPlaying());
+}
+
+TEST_F(AudioTest, ThePlayLogKeepsOnlyTheLatestPlays) {
+    const AudioClipPtr clip = level("Hit", 0.01f);
+    const size_t total = 3 * AudioMixer::kRecordedPlays + 7;
+    for (size_t i = 0; i < total; ++i) mixer_->stop(mixer_->play(clip, static_cast<float>(i), 1, false, true, 1));
+    const auto& plays = mixer_->plays();
+    ASSERT_LE(plays.size(), AudioMixer::kRecordedPlays);
+    ASSERT_GE(plays.size(), AudioMixer::kRecordedPlays / 2);
+    for (size_t k = 0; k < plays.size(); ++k)
+        EXPECT_EQ(plays[k].volume, static_cast<float>(total - plays.size() + k)) << "oldest first, none skipped";
 }
 
 TEST_F(AudioTest, WithoutAMixerSourcesStaySilentAndSayItOnce) {

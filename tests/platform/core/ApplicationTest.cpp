@@ -33,6 +33,16 @@ TEST(ApplicationTest, DeviceFacts) {
     EXPECT_FALSE(pl::Application::version().empty());
 }
 
+TEST(ApplicationTest, TheDeviceProfilesLanguageAndMemoryWinOverTheMachines) {
+    pl::Application::setDeviceLanguage("fr");
+    pl::Application::setDeviceMemoryMB(2048);
+    EXPECT_EQ(pl::Application::systemLanguage(), "French");
+    EXPECT_EQ(pl::Application::systemMemoryMB(), 2048);
+    pl::Application::setDeviceLanguage("");
+    pl::Application::setDeviceMemoryMB(0);
+    EXPECT_NE(pl::Application::systemMemoryMB(), 2048);
+}
+
 TEST(RandomTest, RangesAndSeeding) {
     pl::Random::seed(7);
     std::vector<int> first;

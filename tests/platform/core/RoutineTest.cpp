@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Routine.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Time.h"
@@ -32,6 +36,25 @@ public:
         *log = *log * 10 + 4;
         co_await pl::Wait::until([this] { return flag; });
         *log = *log * 10 + 5;
+    }
+    pl::Routine failing(int* log) {
+        *log = *log * 10 + 2;
+        co_await pl::Wait::frame();
+        throw std::runtime_error("no level");
+    }
+    pl::Routine awaitsFailing(int* log) {
+        *log = *log * 10 + 1;
+        co_await failing(log);
+        *log = *log * 10 + 9;  // must not run
+    }
+    pl::Routine catchesFailing(int* log) {
+        try {
+            co_await awaitsFailing(log);
+        } catch (const std::runtime_error&) {
+            *log = *log * 10 + 3;
+        }
+        co_await pl::Wait::frame();
+        *log = *log * 10 + 4;
     }
     pl::Routine forever(int* ticks) {
         for (;;) {
@@ -78,6 +101,33 @@ TEST_F(RoutineTest, NestedAwaitRunsInnerThenResumesOuter) {
     r.flag = true;
     runFrames(1);
     EXPECT_EQ(log, 12345);
+    EXPECT_EQ(engine().routines().running(), 0u);
+}
+
+int failureLines() {
+    const auto lines = pl::Log::recent();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), "routine failed: no level"));
+}
+
+TEST_F(RoutineTest, AChildsFailureEndsEveryRoutineAwaitingItWithOneLogLine) {
+    auto& r = pl::GameObject::create("r").addComponent<Runner>();
+    pl::Log::clearRecent();
+    int log = 0;
+    r.startRoutine(r.awaitsFailing(&log));
+    runFrames(3);
+    EXPECT_EQ(log, 12) << "the parent does not resume as if the child had succeeded";
+    EXPECT_EQ(failureLines(), 1);
+    EXPECT_EQ(engine().routines().running(), 0u);
+}
+
+TEST_F(RoutineTest, AParentThatCatchesItsChildsFailureGoesOnSilently) {
+    auto& r = pl::GameObject::create("r").addComponent<Runner>();
+    pl::Log::clearRecent();
+    int log = 0;
+    r.startRoutine(r.catchesFailing(&log));
+    runFrames(3);
+    EXPECT_EQ(log, 1234);
+    EXPECT_EQ(failureLines(), 0);
     EXPECT_EQ(engine().routines().running(), 0u);
 }
 

@@ -160,6 +160,27 @@ TEST_F(Bodies, ChildBodyWritesBackThroughAMovedParent) {
     EXPECT_NEAR(p.z, 0, 1e-3f);
 }
 
+TEST_F(Bodies, CollidersFollowEveryMoveOfAParentAboveThem) {
+    // Each move comes after the step that last read the poses, through plain objects in between.
+    auto& root = GameObject::create("Root");
+    auto& mid = GameObject::create("Mid", &root.transform());
+    auto& wall = GameObject::create("Wall", &mid.transform());
+    wall.addComponent<BoxCollider>(glm::vec3(1));
+    Rigidbody& ball = makeBall({0, 5, 0}, 0.25f, 1, "Ball");
+    ball.transform().setParent(&mid.transform());
+    ball.setUseGravity(false);
+    for (const float x : {3.f, -4.f, 6.f}) {
+        steps(2);
+        root.transform().setPosition({x, 0, 0});
+        steps(1);
+        pl::RaycastHit hit;
+        ASSERT_TRUE(pl::Physics::raycast({x, 0, -10}, {0, 0, 1}, hit));
+        EXPECT_EQ(hit.collider->gameObject().name(), "Wall");
+        EXPECT_NEAR(hit.point.z, -0.5f, 1e-4f);
+        EXPECT_NEAR(ball.transform().position().x, x, 1e-4f);
+    }
+}
+
 TEST_F(Bodies, NestedBodiesWriteBackParentFirst) {
     // Child created before its parent's body, so a naive order would write it first.
     auto& parent = GameObject::create("Parent");

@@ -177,6 +177,11 @@ TEST_F(AppLovinMaxTest, ABannerShowsAfterItsShowCallAndRefreshesOnTheProfilesInt
     AppLovinMax::stopBannerAutoRefresh("banner");
     runFor(2.2f);
     EXPECT_EQ(seen().size(), 3u);
+    AppLovinMax::startBannerAutoRefresh("banner");
+    AppLovinMax::stopBannerAutoRefresh("banner");
+    AppLovinMax::startBannerAutoRefresh("banner");  // restarts make one refresh chain, not three
+    runFor(1.25f);
+    EXPECT_EQ(seen().size(), 5u) << "a load at once and one a refresh interval later";
     AppLovinMax::destroyBanner("banner");
     runFrames(1);
     EXPECT_FALSE(AppLovinMax::bannerState("banner"));

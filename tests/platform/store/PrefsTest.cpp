@@ -1,23 +1,19 @@
 #include "platform/store/Prefs.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <charconv>
 #include <chrono>
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <random>
 #include <thread>
 
+#include "PrefsTestSupport.h"
 #include "StoreTempDir.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
@@ -28,51 +24,13 @@ namespace {
 namespace fs = std::filesystem;
 using Type = Prefs::Entry::Type;
 
-class StorePrefs : public ::testing::Test {
-protected:
-    void SetUp() override { Reset::all(); }
-    void TearDown() override { Reset::all(); }
-
-    const fs::path& dir() const { return dir_.path(); }
-    fs::path file() const { return dir() / "prefs.sqlite"; }
-
-private:
-    test::StoreTempDir dir_;
-};
-
-// A child process runs `body`, then dies by SIGKILL as a crash or a task killer would end it.
-pid_t spawnKilled(const std::function<void()>& body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        body();
-        raise(SIGKILL);
-        _exit(1);
-    }
-    return pid;
-}
-
-bool diedByKill(pid_t pid) {
-    int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-}
-
-void openOrExit(const fs::path& dir) {
-    if (!Prefs::open(dir)) _exit(2);
-}
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-unsigned modeOf(const fs::path& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
-}
+using test::diedByKill;
+using test::modeOf;
+using test::openOrExit;
+using test::readBytes;
+using test::spawnKilled;
+using test::StorePrefs;
+using test::writeBytes;
 
 bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

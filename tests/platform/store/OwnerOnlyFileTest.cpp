@@ -1,0 +1,71 @@
+#include "platform/store/OwnerOnlyFile.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "support/EngineFixture.h"
+#include "support/FileSizeCap.h"
+
+namespace pl {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+mode_t modeOf(const fs::path& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st.st_mode & 0777;
+}
+
+TEST(OwnerOnlyFile, FoldersAndAppendedFilesAreOwnerOnlyAndAWiderFileIsTightened) {
+    const fs::path root = pltest::makeTempDir("owner");
+    const fs::path dir = root / "a" / "b";
+    ASSERT_EQ(createOwnerOnlyDirectories(dir), "");
+    EXPECT_EQ(modeOf(root / "a"), 0700u);
+    EXPECT_EQ(modeOf(dir), 0700u);
+    ASSERT_EQ(appendWholeLine(dir / "log.jsonl", "one\n"), "");
+    EXPECT_EQ(modeOf(dir / "log.jsonl"), 0600u);
+    ::chmod((dir / "log.jsonl").c_str(), 0644);
+    ASSERT_EQ(appendWholeLine(dir / "log.jsonl", "two\n"), "");
+    EXPECT_EQ(modeOf(dir / "log.jsonl"), 0600u);
+    EXPECT_EQ(contentOf(dir / "log.jsonl"), "one\ntwo\n");
+    fs::remove_all(root);
+}
+
+TEST(OwnerOnlyFile, ALinkInTheFilesPlaceIsRefusedAndItsTargetLeftAlone) {
+    const fs::path dir = pltest::makeTempDir("owner");
+    std::ofstream(dir / "other") << "x";
+    ::chmod((dir / "other").c_str(), 0644);
+    fs::create_symlink(dir / "other", dir / "log.jsonl");
+    EXPECT_NE(appendWholeLine(dir / "log.jsonl", "line\n"), "");
+    EXPECT_EQ(contentOf(dir / "other"), "x");
+    EXPECT_EQ(modeOf(dir / "other"), 0644u);
+    fs::remove_all(dir);
+}
+
+TEST(OwnerOnlyFile, ALineThatDoesNotFitIsRolledBackToTheLastWholeLine) {
+    const fs::path dir = pltest::makeTempDir("owner");
+    const fs::path log = dir / "log.jsonl";
+    ASSERT_EQ(appendWholeLine(log, "{\"first\":1}\n"), "");
+    {
+        const pltest::FileSizeCap full(fs::file_size(log) + 5);
+        EXPECT_NE(appendWholeLine(log, "{\"second\":2}\n"), "");
+    }
+    EXPECT_EQ(contentOf(log), "{\"first\":1}\n");
+    ASSERT_EQ(appendWholeLine(log, "{\"third\":3}\n"), "");
+    EXPECT_EQ(contentOf(log), "{\"first\":1}\n{\"third\":3}\n");
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace pl
