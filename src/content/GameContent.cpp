@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "content/AdsObjects.h"
 #include "content/FeedbackConfig.h"
 #include "content/FeedbackManagers.h"
 #include "content/FeedbackSettingsPanel.h"
@@ -52,8 +51,6 @@ void buildGameContentScene(const GameSceneSettings& settings, const FeedbackConf
     for (const auto& child : settingsScreen.panel->gameObject().children())
         if (child->name() == kSettingsBodyName) buildPrivacyOptions(*ui.canvas, *child);
     addPopIn(*ui.winPanel, feedback);
-    // Until a launch scene accepts the privacy policy, the game scene starts the advertising itself.
-    startAdvertising(settings.Ads);
 }
 
 }  // namespace content

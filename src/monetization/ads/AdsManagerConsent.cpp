@@ -26,6 +26,11 @@ void ConsentGathered(std::optional<std::string> error) {
 }  // namespace
 
 pl::Routine AdsManager::Gather_Consent() {
+    if (!ConsentSettings) {
+        // A scene without one: the stored consent facts serve as they are.
+        MonetizationLogger::LogError("No consent controller : consent is not gathered");
+        co_return;
+    }
     ConsentSettings->GatherConsent(TestAds, IsForFamily, &ConsentGathered);
     if (AdmobConsentController::CanInitializeAds()) co_return;
     co_await ConsentSettings->WaitForConsentForm();

@@ -8,6 +8,7 @@
 #include "monetization/services/MonetizationLogger.h"
 #include "monetization/services/ThreadDispatcher.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Guard.h"
 #include "platform/services/UserMessagingPlatform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -15,15 +16,18 @@
 void ConsentPreferences::Start() { SetActiveBtn(); }
 
 void ConsentPreferences::SetActiveBtn() {
+    PL_FAIL_NULL(SettingsBtn);
     SettingsBtn->gameObject().setActive(pl::UserMessagingPlatform::privacyOptionsRequired());
 }
 
 void ConsentPreferences::OpenSettings() {
+    PL_FAIL_NULL(LoadingPanel, AdsManager::Instance);
+    PL_FAIL_NULL(AdsManager::Instance->ConsentSettings);
     LoadingPanel->setActive(true);
     const pl::Ref<ConsentPreferences> self = this;
     AdsManager::Instance->ConsentSettings->ShowPrivacyOptionsForm([self](std::optional<std::string> error) {
         ThreadDispatcher::Enqueue([self, error] {
-            if (!self) return;
+            if (!self || !self->LoadingPanel) return;
             self->LoadingPanel->setActive(false);
             self->SetActiveBtn();
             if (error) {

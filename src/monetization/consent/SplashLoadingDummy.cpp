@@ -1,5 +1,6 @@
 #include "monetization/consent/SplashLoadingDummy.h"
 
+#include "platform/core/Guard.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
@@ -7,6 +8,7 @@
 void SplashLoadingDummy::OnPolicyAccepted() { startRoutine(LoadNextLevel()); }
 
 pl::Routine SplashLoadingDummy::LoadNextLevel() {
+    PL_CO_FAIL_NULL(LoadingBar);
     float progress = 0;
     do {
         progress += pl::Time::deltaTime() / LoadingDuration;

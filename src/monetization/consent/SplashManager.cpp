@@ -7,6 +7,7 @@
 #include "monetization/services/MonetizationDebugger.h"
 #include "monetization/services/MonetizationLogger.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Template.h"
 
 void SplashManager::Start() {
@@ -18,8 +19,10 @@ void SplashManager::Start() {
         return;
     }
     PolicyPanel = panel.object;
+    auto* policyPanel = panel.object->getComponent<SplashPolicyPanel>();
+    PL_FAIL_NULL(policyPanel);
     const pl::Ref<SplashManager> self = this;
-    panel.object->getComponent<SplashPolicyPanel>()->SetListeners(
+    policyPanel->SetListeners(
         [self] {
             if (self) self->Accept();
         },
@@ -35,9 +38,13 @@ void SplashManager::Accept() {
     if (PolicyPanel) PolicyPanel->setActive(false);
 }
 
-void SplashManager::VisitWebsite() { AdsManager::Instance->VisitPrivacyPolicy(); }
+void SplashManager::VisitWebsite() {
+    PL_FAIL_NULL(AdsManager::Instance);
+    AdsManager::Instance->VisitPrivacyPolicy();
+}
 
 void SplashManager::OnPolicyAccepted() {
+    PL_FAIL_NULL(AdsManager::Instance, Callback);
     AdsManager::Instance->SetAppOpenAutoShow(ShowAppopenOnLoad);
     AdsManager::Instance->Initialize_AdNetworks();
     Callback->OnPolicyAccepted();
