@@ -3,10 +3,12 @@
 #include "content/AdsObjects.h"
 #include "content/GameSceneSettings.h"
 #include "content/PolicyPanelTemplate.h"
+#include "monetization/consent/ConsentReport.h"
 #include "monetization/consent/SplashLoadingDummy.h"
 #include "monetization/consent/SplashManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/DevOverlay.h"
 #include "platform/store/SettingsReader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -47,6 +49,7 @@ std::string registerLaunchContent(const std::filesystem::path& assetDir) {
     if (pl::JsonResult read = pl::Settings::readFile(assetDir / "scenes" / "game.json", game); !read)
         return read.message;
     registerPolicyPanel(launch.SplashManager.resourcePath, launch.PolicyPanel);
+    pl::DevOverlay::addPage("Consent", &ConsentReport::Describe);
     pl::SceneManager::registerScene(kLaunchSceneIndex, "Launch",
                                     [launch, ads = game.Ads](pl::Scene&) { buildLaunchScene(launch, ads); });
     return {};

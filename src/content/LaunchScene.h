@@ -13,7 +13,7 @@ constexpr int kLaunchSceneIndex = 0;
 constexpr const char* kLoadingBarName = "LoadingBar";
 
 /// Reads scenes/launch.json (and the advertising values of scenes/game.json) under `assetDir`, registers
-/// the policy panel template and the launch scene. Empty on success, else one line naming the file, the
+/// the policy panel template, the launch scene and the developer overlay's consent page. Empty on success, else one line naming the file, the
 /// JSON path and what was expected, and nothing is registered.
 std::string registerLaunchContent(const std::filesystem::path& assetDir);
 

@@ -5,6 +5,7 @@
 
 #include "monetization/ads/AdsManager.h"
 #include "monetization/consent/AdmobConsentController.h"
+#include "monetization/consent/ConsentReport.h"
 #include "monetization/services/FirebaseManager.h"
 #include "monetization/services/MonetizationLogger.h"
 #include "monetization/services/ThreadDispatcher.h"
@@ -45,7 +46,9 @@ void AdsManager::ApplyConsentSettings() {
     sharing.addGranularOption("google_dma", "ad_personalization", personalization);
     sharing.addGranularOption("google_dma", "ad_user_data", personalization);
     pl::Adjust::trackThirdPartySharing(sharing);
+    ConsentReport::SentToAdjust(isEurArea, isPersonalized);
     FirebaseManager::UpdateConsentStatus();
     pl::AppLovinMax::setHasUserConsent(isPersonalized);
+    ConsentReport::SentToMax(isPersonalized);
     MonetizationLogger::Log("Applying Consent Settings.");
 }

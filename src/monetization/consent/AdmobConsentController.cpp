@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "monetization/ads/AdsManager.h"
+#include "monetization/consent/ConsentReport.h"
 #include "monetization/services/MonetizationLogger.h"
 #include "monetization/services/ThreadDispatcher.h"
 #include "platform/core/Time.h"
@@ -34,7 +35,9 @@ void AdmobConsentController::GatherConsent(bool debugConsent, bool targetUnderAg
         };
     }
     isLoading = true;
-    pl::UserMessagingPlatform::requestConsentInfoUpdate(GetRequestParameters(debugConsent, targetUnderAge),
+    pl::UmpRequestParameters parameters = GetRequestParameters(debugConsent, targetUnderAge);
+    ConsentReport::SentToConsentSdk(parameters);
+    pl::UserMessagingPlatform::requestConsentInfoUpdate(std::move(parameters),
                                                         answerTo(lifeline_, &AdmobConsentController::OnConsentInfoUpdated));
 }
 
