@@ -70,7 +70,8 @@ void ConsentReport::Describe(std::vector<std::string>& lines) {
     lines.push_back("IABTCF_PurposeConsents " + purposes.value_or("(none)"));
     for (size_t i = 0; i < std::size(kPurposes); ++i) {
         const bool given = purposes && i < purposes->size() && (*purposes)[i] == '1';
-        lines.push_back("  " + std::to_string(i + 1) + (given ? " yes  " : " no   ") + kPurposes[i]);
+        const std::string number = std::to_string(i + 1);
+        lines.push_back(std::string(4 - number.size(), ' ') + number + (given ? " yes  " : " no   ") + kPurposes[i]);
     }
     const auto gdprApplies = pl::UserMessagingPlatform::gdprApplies();
     lines.push_back("IABTCF_gdprApplies " + (gdprApplies ? std::to_string(*gdprApplies) : std::string("(none)")));
