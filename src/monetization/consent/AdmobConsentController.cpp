@@ -13,27 +13,39 @@
 AdmobConsentController::AdmobConsentController() : lifeline_(std::make_shared<Lifeline>()) { lifeline_->self = this; }
 
 void AdmobConsentController::OnDestroy() {
-    std::lock_guard lock(lifeline_->mutex);
+    std::unique_lock lock(lifeline_->mutex);
     lifeline_->self = nullptr;
+    lifeline_->idle.wait(lock, [this] { return lifeline_->handling == 0; });
 }
 
 template <class Member>
 pl::UserMessagingPlatform::Done AdmobConsentController::answerTo(std::shared_ptr<Lifeline> lifeline, Member member) {
     return [lifeline = std::move(lifeline), member](std::optional<pl::UmpError> error) {
-        std::lock_guard lock(lifeline->mutex);
-        if (lifeline->self) (lifeline->self->*member)(std::move(error));
+        AdmobConsentController* self = nullptr;
+        {
+            std::lock_guard lock(lifeline->mutex);
+            if (!(self = lifeline->self)) return;
+            ++lifeline->handling;
+        }
+        struct Done {
+            Lifeline& lifeline;
+            ~Done() {
+                std::lock_guard lock(lifeline.mutex);
+                --lifeline.handling;
+                lifeline.idle.notify_all();
+            }
+        } done{*lifeline};
+        (self->*member)(std::move(error));
     };
 }
 
 void AdmobConsentController::GatherConsent(bool debugConsent, bool targetUnderAge, Completion onComplete) {
-    {
-        std::lock_guard lock(lifeline_->mutex);
-        m_OnComplete = [this, onComplete = std::move(onComplete)](std::optional<std::string> error) {
-            if (onComplete) onComplete(error);
-            isLoading = false;
-            SetCanInitializeAds(true);
-        };
-    }
+    // Set before the request, so the SDK's thread sees it when it answers.
+    m_OnComplete = [this, onComplete = std::move(onComplete)](std::optional<std::string> error) {
+        if (onComplete) onComplete(error);
+        isLoading = false;
+        SetCanInitializeAds(true);
+    };
     isLoading = true;
     pl::UmpRequestParameters parameters = GetRequestParameters(debugConsent, targetUnderAge);
     ConsentReport::SentToConsentSdk(parameters);
@@ -47,9 +59,9 @@ void AdmobConsentController::OnConsentInfoUpdated(std::optional<pl::UmpError> er
     duration = kFormSeconds;
     timeout = 0;
     // The ads manager lives on the main thread.
-    ThreadDispatcher::Enqueue([lifeline = lifeline_] {
-        std::lock_guard lock(lifeline->mutex);
-        if (lifeline->self) lifeline->self->ShowConsentForm();
+    const pl::Ref<AdmobConsentController> self = this;
+    ThreadDispatcher::Enqueue([self] {
+        if (self) self->ShowConsentForm();
     });
 }
 

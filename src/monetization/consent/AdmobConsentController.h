@@ -3,6 +3,7 @@
 // derived from the IAB TCF values the form leaves (does the GDPR apply; may ads be personalised) in stored
 // preferences. The SDK answers on its own thread: the finishing handler and the purpose check run there.
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -65,10 +66,13 @@ public:
     void OnDestroy() override;
 
 private:
-    /// Lets the SDK's answers, late ones included, reach the controller while it lives, and nothing after.
+    /// Lets the SDK's answers, late ones included, reach the controller while it lives, and nothing after:
+    /// the controller's end waits for an answer being handled. No lock is held while one is handled.
     struct Lifeline {
         std::mutex mutex;
+        std::condition_variable idle;
         AdmobConsentController* self = nullptr;
+        int handling = 0;
     };
     template <class Member>
     static pl::UserMessagingPlatform::Done answerTo(std::shared_ptr<Lifeline> lifeline, Member member);
