@@ -71,7 +71,7 @@ void AutoPlayer::beginLevel(LevelData& level) {
     template_ = RemoteLevelOrder::TextIntoNumbers[static_cast<size_t>(GameData::VisibleLevel())];
     punches_ = 0;
     startTime_ = pl::Time::time();
-    recordsBefore_ = pl::AnalyticsLog::records().size();
+    recordsBefore_ = pl::AnalyticsLog::appendedCount();
     recoverUntil_ = 0;
     if (holding_) pl::Input::simulatePointer(false, point_);
     holding_ = false;
@@ -82,11 +82,10 @@ bool AutoPlayer::aim(LevelData& level, glm::vec2& screen) const {
 }
 
 std::string AutoPlayer::howLeft() const {
-    const std::vector<pl::Json::Value> records = pl::AnalyticsLog::records();
     const std::string complete =
         AnalyticsManager::GetJsonFromParams({"LVL_" + std::to_string(levelNo_), "Complete"});
-    for (size_t i = recordsBefore_; i < records.size(); ++i)
-        if (records[i].value("name", "") == NameOf(AnalyticsType::GameData) && records[i].value("params", "") == complete)
+    for (const pl::Json::Value& record : pl::AnalyticsLog::recordsSince(recordsBefore_))
+        if (record.value("name", "") == NameOf(AnalyticsType::GameData) && record.value("params", "") == complete)
             return {};
     const int now = GameData::LevelNo();
     if (now > levelNo_) return "left for the next level without the win sequence";

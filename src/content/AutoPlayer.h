@@ -5,6 +5,7 @@
 // then "autoplay: <N> levels won" and asks the engine to quit. A win is a level left through the win
 // sequence (its "Complete" reported). A level not won within kGiveUpSeconds, or left any other way (a
 // press that landed on a button), ends the run with "autoplay: level <LevelNo+1> <failure()>".
+#include <cstdint>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -55,7 +56,7 @@ private:
     int punches_ = 0;
     float startTime_ = 0;
     /// Analytics records before this level began.
-    size_t recordsBefore_ = 0;
+    std::uint64_t recordsBefore_ = 0;  // records appended before this level began
     std::string failure_;
     bool holding_ = false;
     int heldFrames_ = 0;

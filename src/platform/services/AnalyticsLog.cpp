@@ -1,5 +1,6 @@
 #include "platform/services/AnalyticsLog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <mutex>
@@ -15,11 +16,13 @@ namespace {
 std::mutex gMutex;
 std::deque<Json::Value> gRecords;  // the newest kMemoryLimit
 std::string gLastError;
+std::uint64_t gAppended = 0;
 constexpr size_t kMemoryLimit = 4096;
 const bool kRegistered = Reset::add([] {
     std::lock_guard lock(gMutex);
     gRecords.clear();
     gLastError.clear();
+    gAppended = 0;
 });
 }  // namespace
 
@@ -44,6 +47,7 @@ void AnalyticsLog::append(const Json::Value& fields) {
     line += '\n';
     std::lock_guard lock(gMutex);
     gRecords.push_back(std::move(record));
+    ++gAppended;
     if (gRecords.size() > kMemoryLimit) gRecords.pop_front();
     const auto& dir = Application::dataDirectory();
     if (dir.empty()) return;
@@ -57,6 +61,18 @@ void AnalyticsLog::append(const Json::Value& fields) {
 std::vector<Json::Value> AnalyticsLog::records() {
     std::lock_guard lock(gMutex);
     return {gRecords.begin(), gRecords.end()};
+}
+
+std::uint64_t AnalyticsLog::appendedCount() {
+    std::lock_guard lock(gMutex);
+    return gAppended;
+}
+
+std::vector<Json::Value> AnalyticsLog::recordsSince(std::uint64_t count) {
+    std::lock_guard lock(gMutex);
+    const std::uint64_t firstHeld = gAppended - gRecords.size();
+    const auto skip = static_cast<std::ptrdiff_t>(count > firstHeld ? std::min<std::uint64_t>(count - firstHeld, gRecords.size()) : 0);
+    return {gRecords.begin() + skip, gRecords.end()};
 }
 
 }  // namespace pl

@@ -5,6 +5,7 @@
 // wifi, connectivity) and "kind" (event, revenue, error, consent, sharing; call for a call into a simulated SDK) and
 // ends with "t" (service-clock seconds, 3 decimals) and "frame", so the file is the timeline of a run.
 // Safe from any thread.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     static void append(const Json::Value& record);
     /// What was appended since start (the newest few thousand), oldest first.
     static std::vector<Json::Value> records();
+    /// How many records were appended since start; it goes on counting past what memory holds.
+    static std::uint64_t appendedCount();
+    /// The records appended after the first `count` that memory still holds, oldest first.
+    static std::vector<Json::Value> recordsSince(std::uint64_t count);
 
     static constexpr const char* kFile = "analytics.jsonl";
 };

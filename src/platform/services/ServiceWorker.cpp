@@ -13,13 +13,15 @@
 
 namespace pl {
 namespace {
+// Never destroyed: a worker owned by an object of static storage may end after everything else at exit,
+// and still unregisters.
 std::mutex& registryMutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 std::vector<ServiceWorker*>& registry() {
-    static std::vector<ServiceWorker*> r;
-    return r;
+    static auto* r = new std::vector<ServiceWorker*>;
+    return *r;
 }
 std::atomic<uint64_t> gPostOrder{0};
 // Jobs that keep posting jobs due at once would hold the frame forever; the rest wait for the next frame.

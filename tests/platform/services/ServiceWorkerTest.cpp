@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "platform/services/ServiceWorker.h"
+
+namespace {
+// Constant-initialised, so its destructor runs at exit after those of statics made at first use.
+std::unique_ptr<pl::ServiceWorker> gWorkerOutlivingEverything;
+}  // namespace
 
 namespace {
 
@@ -62,3 +69,15 @@ TEST(ServiceWorker, StopAllQuietsEveryLiveWorker) {
 }
 
 }  // namespace
+
+TEST(ServiceWorkerDeathTest, AWorkerEndingAfterEveryOtherStaticAtExitUnregistersSafely) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            gWorkerOutlivingEverything = std::make_unique<pl::ServiceWorker>("late");
+            gWorkerOutlivingEverything->post([] {});
+            gWorkerOutlivingEverything->waitIdle();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
