@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/AppOpenStandbyOverlay.h"
 #include "content/FeedbackConfig.h"
 #include "content/FeedbackManagers.h"
 #include "content/FeedbackSettingsPanel.h"
@@ -51,6 +52,7 @@ void buildGameContentScene(const GameSceneSettings& settings, const FeedbackConf
     for (const auto& child : settingsScreen.panel->gameObject().children())
         if (child->name() == kSettingsBodyName) buildPrivacyOptions(*ui.canvas, *child);
     addPopIn(*ui.winPanel, feedback);
+    buildAppOpenStandby(*ui.canvas);
 }
 
 }  // namespace content

@@ -142,13 +142,7 @@ void AdNetworkAppLovin::InitializeInterstitialAds() {
     subscribe(events.hidden, [self](const std::string&, const pl::MaxAdInfo&) {
         onMainThread(self, &AdNetworkAppLovin::OnInterstitialHidden);
     }, formatSubscriptions_);
-    // On the SDK's thread: the retry permission is spent in one exchange.
-    subscribe(events.loadFailed, [this, self](const std::string&, const pl::MaxErrorInfo&) {
-        if (!reqInterstitialOnFail.exchange(false)) return;
-        ThreadDispatcher::Enqueue([self] {
-            if (self) self->startRoutine(self->RetryAfterDelay(&AdNetworkAppLovin::RequestInterstitial));
-        });
-    }, formatSubscriptions_);
+    subscribeRetry(events, reqInterstitialOnFail, &AdNetworkAppLovin::RequestInterstitial);
     subscribe(events.revenuePaid, [](const std::string&, const pl::MaxAdInfo& info) {
         reportRevenue(info, AdFormat::Interstitial);
     }, formatSubscriptions_);
@@ -162,19 +156,34 @@ void AdNetworkAppLovin::OnInterstitialHidden() {
 }
 
 bool AdNetworkAppLovin::HasInterstitial(bool doRequest) {
-    if (!isInitialized) return false;
-    if (AppLovinMax::isInterstitialReady(InterstitialID)) {
-        reqInterstitialOnFail = true;
+    return isInitialized && ReadyOrRequest(AppLovinMax::isInterstitialReady(InterstitialID), reqInterstitialOnFail,
+                                           doRequest, &AdNetworkAppLovin::RequestInterstitial);
+}
+
+bool AdNetworkAppLovin::ReadyOrRequest(bool ready, std::atomic<bool>& retry, bool doRequest, Request request) {
+    if (ready) {
+        retry = true;  // a ready answer re-arms the one retry
         return true;
     }
-    if (doRequest) RequestInterstitial();
+    if (doRequest) (this->*request)();
     return false;
 }
 
 void AdNetworkAppLovin::ShowInterstitial() { AppLovinMax::showInterstitial(InterstitialID); }
 void AdNetworkAppLovin::RequestInterstitial() { AppLovinMax::loadInterstitial(InterstitialID); }
 
-pl::Routine AdNetworkAppLovin::RetryAfterDelay(void (AdNetworkAppLovin::*request)()) {
+void AdNetworkAppLovin::subscribeRetry(pl::MaxAdEvents& events, std::atomic<bool>& allowed, Request request) {
+    const Self self = this;
+    // On the SDK's thread: the retry permission is spent in one exchange.
+    subscribe(events.loadFailed, [self, &allowed, request](const std::string&, const pl::MaxErrorInfo&) {
+        if (!allowed.exchange(false)) return;
+        ThreadDispatcher::Enqueue([self, request] {
+            if (self) self->startRoutine(self->RetryAfterDelay(request));
+        });
+    }, formatSubscriptions_);
+}
+
+pl::Routine AdNetworkAppLovin::RetryAfterDelay(Request request) {
     co_await pl::Wait::seconds(kRetryDelay);
     (this->*request)();
 }
@@ -187,12 +196,7 @@ void AdNetworkAppLovin::InitializeRewardedAds() {
     subscribe(events.hidden, [self](const std::string&, const pl::MaxAdInfo&) {
         onMainThread(self, &AdNetworkAppLovin::OnRewardedHidden);
     }, formatSubscriptions_);
-    subscribe(events.loadFailed, [this, self](const std::string&, const pl::MaxErrorInfo&) {
-        if (!reqRewardedOnFail.exchange(false)) return;
-        ThreadDispatcher::Enqueue([self] {
-            if (self) self->startRoutine(self->RetryAfterDelay(&AdNetworkAppLovin::RequestRewardedAd));
-        });
-    }, formatSubscriptions_);
+    subscribeRetry(events, reqRewardedOnFail, &AdNetworkAppLovin::RequestRewardedAd);
     subscribe(events.revenuePaid, [](const std::string&, const pl::MaxAdInfo& info) {
         reportRevenue(info, AdFormat::Rewarded);
     }, formatSubscriptions_);
@@ -209,13 +213,8 @@ void AdNetworkAppLovin::OnRewardedHidden() {
 }
 
 bool AdNetworkAppLovin::HasRewarded(bool doRequest) {
-    if (!isInitialized) return false;
-    if (AppLovinMax::isRewardedAdReady(RewardedID)) {
-        reqRewardedOnFail = true;
-        return true;
-    }
-    if (doRequest) RequestRewardedAd();
-    return false;
+    return isInitialized && ReadyOrRequest(AppLovinMax::isRewardedAdReady(RewardedID), reqRewardedOnFail, doRequest,
+                                           &AdNetworkAppLovin::RequestRewardedAd);
 }
 
 void AdNetworkAppLovin::ShowRewardedAd() { AppLovinMax::showRewardedAd(RewardedID); }

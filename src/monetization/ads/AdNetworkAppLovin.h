@@ -12,6 +12,10 @@
 #include "platform/core/Routine.h"
 #include "platform/services/AdRevenueData.h"
 
+namespace pl {
+struct MaxAdEvents;
+}
+
 class AdNetworkAppLovin : public AdNetworkBase {
 public:
     std::string BannerID, InterstitialID, RewardedID, AppopenID;  ///< copied from the ads manager
@@ -53,6 +57,7 @@ public:
 
 private:
     using Unsubscribe = std::function<void()>;
+    using Request = void (AdNetworkAppLovin::*)();
 
     /// The ad-unit list for the SDK: interstitial, rewarded, banner, app-open.
     std::vector<std::string> AssignIDs();
@@ -62,8 +67,12 @@ private:
     void OnInterstitialHidden();
     void OnRewardedHidden();
     void OnAppOpenHidden();
+    /// True when `ready`, re-arming `retry`; otherwise starts `request` if `doRequest`.
+    bool ReadyOrRequest(bool ready, std::atomic<bool>& retry, bool doRequest, Request request);
+    /// A load failure spends `allowed` and, if it was still there, runs `request` once after the delay.
+    void subscribeRetry(pl::MaxAdEvents& events, std::atomic<bool>& allowed, Request request);
     /// Each retry after a failure, on the game clock.
-    pl::Routine RetryAfterDelay(void (AdNetworkAppLovin::*request)());
+    pl::Routine RetryAfterDelay(Request request);
     /// Subscribes `handler` to `event` and keeps how to undo it in `into`.
     template <class Event, class Handler>
     static void subscribe(Event& event, Handler handler, std::vector<Unsubscribe>& into);

@@ -113,13 +113,7 @@ pl::Routine AdsManager::WaitForInternet(pl::Wait::Awaiter wait) {
 }
 
 bool AdsManager::MaxShouldInitialize() {
-    OnMaxBannerLoaded = [this] {
-        if (Admob) Admob->HideBanner();
-        if (BannerStatus)
-            Applovin->ShowBanner();
-        else
-            Applovin->HideBanner();
-    };
+    OnMaxBannerLoaded = [this] { BannerToMax(); };
     OnMaxBannerFailed = [this] {
         Applovin->HideBanner();
         if (!Admob) return;
@@ -131,14 +125,16 @@ bool AdsManager::MaxShouldInitialize() {
     return true;
 }
 
+void AdsManager::BannerToMax() {
+    if (Admob) Admob->HideBanner();
+    if (BannerStatus)
+        Applovin->ShowBanner();
+    else
+        Applovin->HideBanner();
+}
+
 bool AdsManager::AdmobDependency() {
-    OnAdmobBannerFailed = [this] {
-        if (Admob) Admob->HideBanner();
-        if (BannerStatus)
-            Applovin->ShowBanner();
-        else
-            Applovin->HideBanner();
-    };
+    OnAdmobBannerFailed = [this] { BannerToMax(); };
     return true;
 }
 

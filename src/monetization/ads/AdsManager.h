@@ -157,4 +157,8 @@ public:
     float Ram();
     /// Null when the device withholds it.
     static std::optional<std::string> GetAdvertisingID();
+
+private:
+    /// The banner hand-over to MAX: AdMob's hidden, MAX's shown if wanted.
+    void BannerToMax();
 };

@@ -72,7 +72,8 @@ TEST_F(AdPacingRemoteTest, RemoteSwitchesHoldTheirLastServedValue) {
 
 TEST_F(AdPacingRemoteTest, ASecondManagerRemovesItselfAndTheFirstSurvivesSceneLoads) {
     AdsManager& first = build();
-    const pl::Ref<AdsManager> second = &build();
+    const pl::Ref<AdsManager> second = &create();
+    runFrames(1);
     EXPECT_FALSE(second);
     EXPECT_EQ(AdsManager::Instance.get(), &first);
     EXPECT_EQ(first.gameObject().scene(), &pl::SceneManager::persistentScene());
@@ -83,8 +84,11 @@ TEST_F(AdPacingRemoteTest, FirstLaunchRamAndTheTestDevice) {
     EXPECT_TRUE(m.isFirstLaunch());
     EXPECT_FALSE(m.isFirstLaunch());
 
-    pl::Application::setDeviceMemoryMB(3800);
-    EXPECT_FLOAT_EQ(m.Ram(), 3.8f);
+    for (auto [megabytes, gigabytes] : {std::pair{4096, 4.0f}, {5734, 5.6f}, {3800, 3.8f}}) {
+        m.RamSize = -1;
+        pl::Application::setDeviceMemoryMB(megabytes);
+        EXPECT_FLOAT_EQ(m.Ram(), gigabytes) << megabytes << " MB";
+    }
     pl::Application::setDeviceMemoryMB(5734);
     EXPECT_FLOAT_EQ(m.Ram(), 3.8f) << "measured once";
     pl::Application::setDeviceMemoryMB(0);
@@ -94,6 +98,16 @@ TEST_F(AdPacingRemoteTest, FirstLaunchRamAndTheTestDevice) {
     const auto ids = records("max", "setTestDeviceAdvertisingIds");
     ASSERT_EQ(ids.size(), 1u);
     EXPECT_EQ(ids[0]["value"], pl::Json::Value::array({*AdsManager::GetAdvertisingID()}));
+}
+
+TEST_F(AdPacingRemoteTest, InTestModeWithoutAnAdvertisingIdNoTestDeviceIsRegistered) {
+    profile_.advertisingIdPresent = false;
+    pl::DeviceProfile::setCurrent(profile_);
+    AdsManager& m = build();
+    m.TestAds = true;
+    max().Initialize();
+    EXPECT_TRUE(records("max", "setTestDeviceAdvertisingIds").empty());
+    EXPECT_EQ(records("max", "initialize").size(), 1u);
 }
 
 }  // namespace

@@ -46,8 +46,14 @@ protected:
         }
     }
 
-    /// The ads objects as the game scene builds them.
+    /// The ads objects as the game scene builds them, after their first frame.
     AdsManager& build() {
+        AdsManager& m = create();
+        runFrames(1);
+        return m;
+    }
+    /// The same, just made.
+    AdsManager& create() {
         pl::GameObject& root = pl::GameObject::createInactive("AdsManager");
         auto& m = root.addComponent<AdsManager>();
         m.MaxSDKKey = "key";
@@ -61,7 +67,6 @@ protected:
         switches.keyShowAd = "ShowAds";
         switches.keyAppOpen = "ShowAppOpen_AfterAd";
         root.setActive(true);
-        runFrames(1);
         return m;
     }
     /// Built, with the MAX SDK started and every format set up.
