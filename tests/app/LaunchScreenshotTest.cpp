@@ -1,10 +1,10 @@
 // `punchline --screenshot f.png --frames N` on a first launch: the policy panel waits over the launch
 // scene; with --autoplay the policy is accepted and the loading bar fills over 7 s of game time.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <glm/glm.hpp>
 
+#include "ScreenshotPicture.h"
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "support/EngineFixture.h"
@@ -35,17 +35,12 @@ TEST(LaunchScreenshot, ThePanelWaitsAndAfterAcceptTheBarFillsByHalfInHalfItsTime
         o.dataDir = dir / "data";
         ASSERT_EQ(app::run(o), c.autoplay ? 1 : 0) << "the bot has not won its level yet";
 
-        int width = 0, height = 0, channels = 0;
-        unsigned char* data = stbi_load(o.screenshot.c_str(), &width, &height, &channels, 4);
-        ASSERT_NE(data, nullptr);
-        auto at = [&](int x, int y) {
-            const unsigned char* p = &data[(static_cast<size_t>(y) * width + x) * 4];
-            return glm::vec3(p[0], p[1], p[2]) / 255.f;
-        };
+        const auto pic = pltest::loadPicture(o.screenshot);
+        ASSERT_TRUE(pic);
+        auto at = [&](int x, int y) { return pic->at(x, y); };
         EXPECT_EQ(isCard(at(60, 480)), c.panel);
         EXPECT_EQ(isBarFill(at(100, 760)), c.barLeft);
         EXPECT_EQ(isBarFill(at(420, 760)), c.barRight);
-        stbi_image_free(data);
     }
 }
 
