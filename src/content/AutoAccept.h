@@ -1,6 +1,6 @@
 #pragma once
 // The --autoplay player on the launch scene: when the privacy-policy panel shows, it looks at it for a
-// moment and presses Accept, as a person would. It stays across scene loads and idles once done.
+// moment and presses Accept, as a person would. It removes itself once done or once the launch scene is left.
 #include "platform/core/Component.h"
 
 namespace content {
