@@ -8,6 +8,7 @@
 #include "monetization/consent/SplashPolicyPanel.h"
 #include "monetization/services/MonetizationDebugger.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/store/Prefs.h"
@@ -102,6 +103,11 @@ TEST_F(LaunchSceneTest, ALaunchAfterAcceptanceGoesStraightToTheBarWithoutPanelOr
     EXPECT_FALSE(pl::GameObject::find(SplashManager::kDebuggerName));
     EXPECT_TRUE(AdsManager::Instance->Initialized);
     EXPECT_GT(bar(), 0);
+    const float filled = bar();
+    pl::Time::setTimeScale(0);
+    runFor(2);
+    EXPECT_FLOAT_EQ(bar(), filled) << "the bar runs on game time";
+    pl::Time::setTimeScale(1);
 }
 
 }  // namespace
