@@ -14,6 +14,7 @@
 #include "content/FeedbackManagers.h"
 #include "content/GameContent.h"
 #include "content/GameScene.h"
+#include "content/clips/GameClips.h"
 #include "content/LevelKit.h"
 #include "content/LevelTemplateLoader.h"
 #include "game/characters/RagdollHandler.h"
@@ -61,6 +62,7 @@ std::string busiestBombLevel(const std::vector<content::LevelTemplate>& levels) 
 int main() {
     pl::Application::setHeadless(true);
     const auto assets = pl::Application::assetDirectory();
+    content::registerGameClips();  // the templates name them
     content::LevelLoadResult loaded = content::loadLevelTemplates(assets / "levels");
     content::GameSceneSettings settings;
     content::FeedbackConfig feedback;

@@ -13,12 +13,14 @@
 #include "content/GameContent.h"
 #include "content/GameScene.h"
 #include "content/LaunchScene.h"
+#include "content/MonetizationContent.h"
 #include "content/ValidateLevels.h"
 #include "content/clips/GameClips.h"
 #include "content/demo/AdPreview.h"
 #include "content/demo/CharactersGallery.h"
 #include "content/demo/DemoScene.h"
 #include "content/demo/DemoUi.h"
+#include "content/demo/RatingPanelDemo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -55,6 +57,7 @@ const std::vector<NamedScene>& namedScenes() {
          }},
         {"characters", [](pl::Scene& s, const Options&) { content::buildCharactersGallery(s); }},
         {"adpreview", [](pl::Scene& s, const Options& o) { content::buildAdPreview(s, o.bannerPosition); }},
+        {"rating", [](pl::Scene&, const Options&) { content::buildRatingPanelDemo(); }},
     };
     return all;
 }
@@ -120,6 +123,11 @@ int runWithStore(const Options& o) {
     }
     if ((o.autoplay || o.validateLevels) && !game) {
         std::fprintf(stderr, "--autoplay and --validate-levels play the game scene, not \"%s\"\n", o.scene.c_str());
+        return 2;
+    }
+    if (const std::string error = content::registerMonetizationContent(pl::Application::assetDirectory());
+        !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
     if (game) {

@@ -9,6 +9,7 @@
 #include "content/GameScene.h"
 #include "content/LevelBuilder.h"
 #include "content/LevelTemplateLoader.h"
+#include "content/MonetizationContent.h"
 #include "content/PrivacyOptionsButton.h"
 #include "content/clips/GameClips.h"
 #include "game/feedback/SettingsPanel.h"
@@ -39,7 +40,9 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
         names.push_back(std::move(name));
     }
     pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, feedback, names](pl::Scene&) {
+        buildRatingPrompts();
         buildGameContentScene(settings, feedback, names);
+        startInternetWatch();
     });
     return {};
 }

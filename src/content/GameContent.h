@@ -1,7 +1,8 @@
 #pragma once
 // Start-up of the game's content: registers the game's clips, reads every level template, the game
 // scene's values and its feedback (sounds, effects), registers the templates ("Levels/<file name>") and
-// the game scene (build index 1), which builds the sound and particle managers first.
+// the game scene (build index 1), which builds the monetization objects (when their content is
+// registered) and the sound and particle managers first.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -13,6 +13,7 @@
 #include "monetization/ads/RemoteInterstitialValue.h"
 #include "monetization/ads/RemoteShowAds.h"
 #include "monetization/services/AnalyticsManager.h"
+#include "monetization/services/FakeRating.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Guard.h"
@@ -71,6 +72,7 @@ void GameManager::Init() {
     levelNumberText->setText("Level " + std::to_string(GameData::LevelNo() + 1));
     hitAble->setEnabled(true);
     crossAir->gameObject().setActive(false);
+    if (GameData::LevelNo() == kRatingLevel && FakeRating::instance) FakeRating::instance->ShowFakeRatingPanel();
     tutorial->setActive(GameData::LevelNo() < 3);
 }
 

@@ -86,6 +86,9 @@ public:
     void Start() override;
     void Update() override;
 
+    /// The stored level number whose every start asks for a store rating.
+    static constexpr int kRatingLevel = 5;
+
 private:
     void _Reset();
     void Init();

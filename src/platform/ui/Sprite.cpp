@@ -42,6 +42,20 @@ float capsule(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius) {
 
 float disc(glm::vec2 p, glm::vec2 center, float radius) { return glm::length(p - center) - radius; }
 
+// A five-pointed star of outer radius r around the origin, point up; rf sets how deep the notches are.
+float star5(glm::vec2 p, float r, float rf) {
+    const glm::vec2 k1(0.809016994f, -0.587785252f), k2(-k1.x, k1.y);
+    p.x = std::abs(p.x);
+    p -= 2.f * std::max(glm::dot(k1, p), 0.f) * k1;
+    p -= 2.f * std::max(glm::dot(k2, p), 0.f) * k2;
+    p.x = std::abs(p.x);
+    p.y -= r;
+    const glm::vec2 ba = rf * glm::vec2(-k1.y, k1.x) - glm::vec2(0, 1);
+    const float h = std::clamp(glm::dot(p, ba) / glm::dot(ba, ba), 0.f, r);
+    const float side = p.y * ba.x - p.x * ba.y;
+    return glm::length(p - ba * h) * (side < 0 ? -1.f : 1.f);
+}
+
 }  // namespace
 
 namespace SpriteFactory {
@@ -98,6 +112,26 @@ SpritePtr arrowUp(int size) {
         const glm::vec2 apex(s * 0.5f, s * 0.75f);
         return std::min(capsule(p, apex, {s * 0.18f, s * 0.38f}, stroke),
                         capsule(p, apex, {s * 0.82f, s * 0.38f}, stroke));
+    });
+}
+
+SpritePtr star(int size) {
+    const float c = static_cast<float>(size) * 0.5f;
+    // Lowered a little so the star's bounding box sits in the middle of the sprite.
+    return rasterize("Star", size, size, glm::vec4(0),
+                     [=](glm::vec2 p) { return star5(p - glm::vec2(c, c * 0.92f), c * 0.96f, 0.45f); });
+}
+
+SpritePtr wifi(int size) {
+    const float s = static_cast<float>(size), stroke = s * 0.085f;
+    const glm::vec2 origin(s * 0.5f, s * 0.16f);
+    return rasterize("Wifi", size, size, glm::vec4(0), [=](glm::vec2 p) {
+        const glm::vec2 q = p - origin;
+        const float wedge = (std::abs(q.x) - q.y) * 0.70710678f;  // inside the upward quarter
+        float d = disc(p, origin, stroke * 0.9f);
+        for (const float radius : {0.27f, 0.5f, 0.73f})
+            d = std::min(d, std::max(std::abs(glm::length(q) - radius * s) - stroke * 0.5f, wedge));
+        return d;
     });
 }
 

@@ -41,6 +41,10 @@ SpritePtr crosshair(int size);
 SpritePtr hand(int size);
 /// A chevron pointing up.
 SpritePtr arrowUp(int size);
+/// A five-pointed star, point up.
+SpritePtr star(int size);
+/// The Wi-Fi mark: three arcs over a dot.
+SpritePtr wifi(int size);
 }  // namespace SpriteFactory
 
 }  // namespace pl

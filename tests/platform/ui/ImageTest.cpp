@@ -114,7 +114,8 @@ TEST_F(ImageTest, SlicedRoundedRectKeepsCornersAtAnySize) {
 
 TEST_F(ImageTest, ProceduralSpritesAreWhiteShapesWithSoftEdges) {
     for (const pl::SpritePtr& s : {pl::SpriteFactory::circle(48), pl::SpriteFactory::ring(48, 6), pl::SpriteFactory::crosshair(64),
-                                   pl::SpriteFactory::hand(64), pl::SpriteFactory::arrowUp(48)}) {
+                                   pl::SpriteFactory::hand(64), pl::SpriteFactory::arrowUp(48),
+                                   pl::SpriteFactory::star(48), pl::SpriteFactory::wifi(64)}) {
         SCOPED_TRACE(s->name());
         int solid = 0, clear = 0;
         const auto& px = s->texture().pixels();

@@ -1,0 +1,71 @@
+#include "monetization/services/NoInternetPanel.h"
+
+#include <optional>
+#include <string>
+
+#include "monetization/ads/AdsManager.h"
+#include "monetization/services/AdConstants.h"
+#include "monetization/services/AnalyticsManager.h"
+#include "monetization/services/InternetPanelManager.h"
+#include "monetization/services/MobileToast.h"
+#include "monetization/services/MonetizationLogger.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Application.h"
+#include "platform/core/Time.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/services/WifiPicker.h"
+
+namespace {
+
+/// The device's language as the engine names it: the profile's when it sets one, else the machine's.
+std::string systemLanguage() {
+    const std::string& code = pl::DeviceProfile::current()->systemLanguage;
+    return code.empty() ? pl::Application::systemLanguage() : pl::Application::languageName(code);
+}
+
+void report(const char* what) {
+    AnalyticsManager::ReportCustomEvent(AnalyticsType::Extras, {"Monetization", "InternetPopup", what});
+}
+
+}  // namespace
+
+NoInternetPanel::NoInternetPanel(const NoInternetPanelSettings& settings)
+    : PauseTimeScale(settings.PauseTimeScale), MuteAudioListner(settings.MuteAudioListner) {}
+
+void NoInternetPanel::Start() {
+    PauseBackground(true);
+    if (AdsManager::Instance) AdsManager::Instance->HideAllBanners();
+    report("Show");
+}
+
+void NoInternetPanel::OnDestroy() {
+    PauseBackground(false);
+    if (AdsManager::Instance) AdsManager::Instance->ResumeAllBanners();
+    report("Hide");
+}
+
+void NoInternetPanel::Panel_RetryBtn() {
+    if (!AdConstants::InternetAvailable()) {
+        ShowToast();
+        return;
+    }
+    if (AdsManager::Instance && AdsManager::Instance->InternetPanel)
+        AdsManager::Instance->InternetPanel->Hide(true);
+    else
+        pl::destroy(&gameObject());  // a popup shown without the watch still goes once the network is back
+}
+
+void NoInternetPanel::PauseBackground(bool value) {
+    if (PauseTimeScale) pl::Time::setTimeScale(value ? 0.f : 1.f);
+    if (MuteAudioListner) pl::AudioListener::setPause(value);
+}
+
+void NoInternetPanel::ShowToast() {
+    if (systemLanguage() == "English" || !OpenWifiSettings()) MobileToast::Show(kNoInternetMessage, false);
+}
+
+bool NoInternetPanel::OpenWifiSettings() {
+    const std::optional<std::string> error = pl::WifiPicker::open();
+    if (error) MonetizationLogger::LogError("InternetPanel : " + *error);
+    return !error;
+}
