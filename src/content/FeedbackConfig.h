@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/WorldRanges.h"
 #include "game/feedback/ParticleType.h"
 #include "game/feedback/SoundType.h"
 #include "platform/core/Ease.h"
@@ -103,7 +104,7 @@ struct FeedbackEffect {
     template <class V>
     void fields(V& v) {
         v("name", name);
-        v("rotation", rotation);
+        v("rotation", rotation, kRotationRange);
         v("layers", layers);
     }
 };

@@ -16,7 +16,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
-#include "platform/store/SettingsReader.h"
 
 namespace content {
 
@@ -25,8 +24,8 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
     LevelLoadResult loaded = loadLevelTemplates(assetDir / "levels");
     if (!loaded) return loaded.error;
     GameSceneSettings settings;
-    if (pl::JsonResult read = pl::Settings::readFile(assetDir / "scenes" / "game.json", settings); !read)
-        return read.message;
+    if (std::string error = readGameSceneSettings(assetDir / "scenes" / "game.json", settings); !error.empty())
+        return error;
     FeedbackConfig feedback;
     if (std::string error = loadFeedbackConfig(assetDir / "scenes" / "feedback.json", feedback); !error.empty())
         return error;

@@ -1,24 +1,29 @@
 #pragma once
 // The values set on the game scene's components, read strictly from assets/scenes/game.json.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "content/AdsSceneSettings.h"
 #include "content/PrimitiveNames.h"
 #include "content/PunchArm.h"
+#include "content/WorldRanges.h"
 #include "game/punch/HitAbleSettings.h"
 
 namespace content {
 
+using VectorWithin = PunchArmSettings::Vector::Within;
+
 struct SceneColor {
+    static constexpr pl::Settings::Range kUnit{0, 1};
     float r = 1, g = 1, b = 1, a = 1;
     glm::vec4 value() const { return {r, g, b, a}; }
     template <class V>
     void fields(V& v) {
-        v("r", r);
-        v("g", g);
-        v("b", b);
-        v("a", a);
+        v("r", r, kUnit);
+        v("g", g, kUnit);
+        v("b", b, kUnit);
+        v("a", a, kUnit);
     }
 };
 
@@ -32,12 +37,12 @@ struct GameManagerSettings {
 
     template <class V>
     void fields(V& v) {
-        v("coinSoundDelay", coinSoundDelay);
-        v("tutorialOffset", tutorialOffset);
+        v("coinSoundDelay", coinSoundDelay, pl::Settings::Range{0, 10});
+        v("tutorialOffset", tutorialOffset, VectorWithin{kPositionRange});
         v("PrivacyPolicy", PrivacyPolicy);
-        v("FPS", FPS);
-        v("timeScale", timeScale);
-        v("LvlIndex", LvlIndex);
+        v("FPS", FPS, pl::Settings::Range{1, 240});
+        v("timeScale", timeScale, pl::Settings::Range{0, 10});
+        v("LvlIndex", LvlIndex, pl::Settings::Range{0, 10000});
     }
 };
 
@@ -53,8 +58,8 @@ struct PunchingObjectSettings {
     void fields(V& v) {
         v("name", name);
         v("shape", shape, kPrimitiveNames);
-        v("position", position);
-        v("scale", scale);
+        v("position", position, VectorWithin{kPositionRange});
+        v("scale", scale, VectorWithin{kScaleRange});
         v("color", color);
     }
 };
@@ -66,9 +71,9 @@ struct CameraSettings {
 
     template <class V>
     void fields(V& v) {
-        v("position", position);
-        v("rotation", rotation);
-        v("fieldOfView", fieldOfView);
+        v("position", position, VectorWithin{kPositionRange});
+        v("rotation", rotation, VectorWithin{kRotationRange});
+        v("fieldOfView", fieldOfView, pl::Settings::Range{5, 170});
     }
 };
 
@@ -88,9 +93,12 @@ struct GameSceneSettings {
         v("PunchHandler", PunchHandler);
         v("PunchingObjects", PunchingObjects);
         v("MainCamera", MainCamera);
-        v("lightRotation", lightRotation);
+        v("lightRotation", lightRotation, VectorWithin{kRotationRange});
         v("Ads", Ads);
     }
 };
+
+/// Reads and checks the scene's values: "" when they can be used, else one line naming the file and path.
+std::string readGameSceneSettings(const std::filesystem::path& file, GameSceneSettings& out);
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "content/CharacterRole.h"
+#include "content/WorldRanges.h"
 #include "platform/store/SettingsReader.h"
 
 namespace content {
@@ -18,8 +19,8 @@ struct KitPose {
     glm::vec3 rotation{0};
     template <class V>
     void fields(V& v) {
-        v("position", position);
-        v("rotation", rotation);
+        v("position", position, kPositionRange);
+        v("rotation", rotation, kRotationRange);
     }
 };
 
@@ -62,7 +63,7 @@ struct DoorDesc {
     template <class V>
     void fields(V& v) {
         pose.fields(v);
-        v("size", size);
+        v("size", size, pl::Settings::Range{0, 100});  // above 0: checked with the rest of the kit
         v("swing", swing, pl::Settings::Range{-360, 360});
         v("seconds", seconds, pl::Settings::Range{0.01, 60});
         v("color", color, pl::Settings::Rgba{});
@@ -107,7 +108,7 @@ struct LookAtDesc {
     template <class V>
     void fields(V& v) {
         pose.fields(v);
-        v("scale", scale);
+        v("scale", scale, kScaleRange);
         v("color", color, pl::Settings::Rgba{});
     }
 };
@@ -124,7 +125,7 @@ struct VehicleKitDesc {
     void fields(V& v) {
         v("kind", kind, pl::Settings::OneOf{{"car", "train"}});
         pose.fields(v);
-        v("path", path);
+        v("path", path, kPositionRange);
         v("speed", speed, pl::Settings::Range{0.01, 1000});
         v("color", color, pl::Settings::Rgba{});
         v("carriages", carriages, pl::Settings::Range{1, 12});

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "content/PrimitiveNames.h"
+#include "content/WorldRanges.h"
 #include "game/flow/LevelFlags.h"
 #include "platform/store/SettingsReader.h"
 
@@ -21,8 +22,8 @@ struct PoseDesc {
     glm::vec3 rotation{0};
     template <class V>
     void fields(V& v) {
-        v("position", position);
-        v("rotation", rotation);
+        v("position", position, kPositionRange);
+        v("rotation", rotation, kRotationRange);
     }
 };
 
@@ -77,7 +78,8 @@ struct ShapeDesc {
         v("pose", pose);
         v("scale", scale);
         v("color", color, pl::Settings::Rgba{});
-        v("tag", tag);
+        // The tags the game looks for; any other would silently be none.
+        v("tag", tag, pl::Settings::OneOf{{"Untagged", "Ball", "Bomb", "Box", "Door", "Head", "Olympic"}});
         v("layer", layer, pl::Settings::Range{0, 31});
         v("collider", collider);
         v("body", body);
@@ -95,7 +97,7 @@ struct VehicleDesc {
     template <class V>
     void fields(V& v) {
         shape.fields(v);
-        v("path", path);
+        v("path", path, kPositionRange);
         v("speed", speed, pl::Settings::Range{0.01, 1000});
     }
 };
@@ -107,7 +109,7 @@ struct HeadDesc {
     glm::vec4 appleColor{0.85f, 0.12f, 0.12f, 1};  ///< apple look
     template <class V>
     void fields(V& v) {
-        v("position", position);
+        v("position", position, kPositionRange);
         v("diameter", diameter, pl::Settings::Range{0.01, 10});
         v("color", color, pl::Settings::Rgba{});
         v("appleColor", appleColor, pl::Settings::Rgba{});

@@ -49,7 +49,7 @@ struct TemplateFile {
         v("kit", kit);
         v("props", t.props);
         v("decorations", decorations);
-        v("queueSpots", t.queueSpots);
+        v("queueSpots", t.queueSpots, kPositionRange);
         v("extraHeads", t.extraHeads);
         v("vehicles", t.vehicles);
         v("rings", rings);

@@ -44,7 +44,27 @@ pl::Transform& bone(const char* name, pl::Transform& parent, const glm::vec3& wo
     return t;
 }
 
+// A Vector's axes as fields that carry a range.
+struct RangedVector {
+    PunchArmSettings::Vector axes;
+    pl::Settings::Range range;
+    template <class V>
+    void fields(V& v) {
+        v("x", axes.x, range);
+        v("y", axes.y, range);
+        v("z", axes.z, range);
+    }
+};
+
 }  // namespace
+
+pl::JsonResult PunchArmSettings::Vector::Within::operator()(const pl::Json::Value& j, Vector& out,
+                                                            const std::string& path) const {
+    RangedVector ranged{out, range};
+    if (pl::JsonResult r = pl::Settings::read(j, ranged, path); !r) return r;
+    out = ranged.axes;
+    return {};
+}
 
 pl::GameObject& buildPunchArm(pl::Transform* parent, const PunchArmSettings& settings) {
     pl::GameObject& root = pl::GameObject::createInactive("PunchArm", parent);

@@ -1,7 +1,12 @@
 #pragma once
 // The player's side of the game scene: the stretching arm with its fist, the touch field over the play
 // area and the crosshair. The game-scene builder calls these with values from assets/scenes/game.json.
+#include <string>
+
 #include <glm/glm.hpp>
+
+#include "content/WorldRanges.h"
+#include "platform/store/SettingsReader.h"
 
 namespace pl {
 class GameObject;
@@ -21,6 +26,11 @@ struct PunchArmSettings {
             v("y", y);
             v("z", z);
         }
+        /// A constraint on a Vector field: each axis within `range`.
+        struct Within {
+            pl::Settings::Range range;
+            pl::JsonResult operator()(const pl::Json::Value& j, Vector& out, const std::string& path) const;
+        };
     };
     /// The arm's rest scale. Its Z is kept tiny: the folded arm hides in the fist, which so rests on the
     /// arm's pivot. The arm returns to where the fist was at the level's start, so a longer rest arm
@@ -31,8 +41,8 @@ struct PunchArmSettings {
 
     template <class V>
     void fields(V& v) {
-        v("startingScale", startingScale);
-        v("StartHandScale", StartHandScale);
+        v("startingScale", startingScale, Vector::Within{content::kScaleRange});
+        v("StartHandScale", StartHandScale, Vector::Within{content::kScaleRange});
     }
 };
 

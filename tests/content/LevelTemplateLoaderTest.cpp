@@ -88,6 +88,27 @@ TEST_F(LevelTemplateLoaderTest, AMalformedFileNamesItselfThePathAndWhatWasExpect
          "$.onAllPlayerKill[0].target: expected the id"},
         {R"({"camera": {}, "characters": [{}], "levelTutorial": "nope"})", "$.levelTutorial: expected the id"},
         {R"({"camera": {}, "characters": [{}], "extraHeads": {}})", "$.extraHeads: expected array"},
+        // Places and turns far beyond any level put its parts out of reach.
+        {R"({"camera": {"position": [0, 1e30, 0]}, "characters": [{}]})",
+         "$.camera.position: expected [x, y, z] numbers -1000 to 1000, got array"},
+        {R"({"camera": {}, "characters": [{"pose": {"rotation": [0, 1e30, 0]}}]})",
+         "$.characters[0].pose.rotation: expected [x, y, z] numbers -3600 to 3600"},
+        {R"({"camera": {}, "characters": [{}], "props": [{"pose": {"position": [-1001, 0, 0]}}]})",
+         "$.props[0].pose.position: expected [x, y, z] numbers -1000 to 1000"},
+        {R"({"camera": {}, "characters": [{}], "vehicles": [{"path": [[0, 0, 5e3]]}]})",
+         "$.vehicles[0].path[0]: expected [x, y, z] numbers -1000 to 1000"},
+        {R"({"camera": {}, "characters": [{}], "queueSpots": [[0, 0, 1e30]]})",
+         "$.queueSpots[0]: expected [x, y, z] numbers -1000 to 1000"},
+        {R"({"camera": {}, "characters": [{}], "extraHeads": [{"position": [1e30, 0, 0]}]})",
+         "$.extraHeads[0].position: expected [x, y, z] numbers -1000 to 1000"},
+        {R"({"camera": {}, "characters": [{}], "kit": {"barrels": [{"position": [0, 1e30, 0]}]}})",
+         "$.kit.barrels[0].position: expected [x, y, z] numbers -1000 to 1000"},
+        {R"({"camera": {}, "characters": [{}], "kit": {"doors": [{"rotation": [0, 4000, 0]}]}})",
+         "$.kit.doors[0].rotation: expected [x, y, z] numbers -3600 to 3600"},
+        {R"({"camera": {}, "characters": [{}], "kit": {"lookAts": [{"scale": [0, 1, 1]}]}})",
+         "$.kit.lookAts[0].scale: expected [x, y, z] numbers 0.001 to 1000"},
+        {R"({"camera": {"fieldOfView": 0}, "characters": [{}]})", "$.camera.fieldOfView: expected number 5 to 170, got 0"},
+        {R"({"camera": {}, "characters": [{}], "props": [{"tag": "Bal"}]})", "$.props[0].tag: expected one of \"Untagged\", \"Ball\""},
     };
     for (const Case& c : cases) {
         const auto file = write("07-bad.json", c.text);

@@ -1,6 +1,7 @@
 #pragma once
 // The aiming component's values set in the game scene (assets/scenes/game.json).
 #include "platform/physics/Physics.h"
+#include "platform/store/SettingsReader.h"
 
 struct HitAbleSettings {
     pl::LayerMask layerMask = pl::Physics::kAllLayers;  ///< layers the aiming cast can hit
@@ -13,10 +14,10 @@ struct HitAbleSettings {
     template <class V>
     void fields(V& v) {
         v("layerMask", layerMask);
-        v("forceApply", forceApply);
-        v("minScale", minScale);
-        v("maxScale", maxScale);
-        v("maxDistance", maxDistance);
-        v("playerHitScale", playerHitScale);
+        v("forceApply", forceApply, pl::Settings::Range{0, 1e5});
+        v("minScale", minScale, pl::Settings::Range{0.01, 100});
+        v("maxScale", maxScale, pl::Settings::Range{0.01, 100});
+        v("maxDistance", maxDistance, pl::Settings::Range{0.01, 1e4});
+        v("playerHitScale", playerHitScale, pl::Settings::Range{0.01, 100});
     }
 };

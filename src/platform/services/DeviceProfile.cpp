@@ -35,7 +35,7 @@ struct FirebaseFile {
         v("dependencyStatus", dependencyStatus);
         v("fetchOutcome", fetchOutcome);
         v("remoteSource", remoteSource);
-        v("fetchTimeout", fetchTimeout);
+        v("fetchTimeout", fetchTimeout, Settings::Range{0.1, 60});
         v("latency", latency);
     }
 };
@@ -104,7 +104,6 @@ JsonResult DeviceProfile::load(const std::filesystem::path& file, DeviceProfile&
         check(readName(in.firebase.dependencyStatus, kDependencyNames, "$.firebase.dependencyStatus",
                        p.dependencyStatus));
         check(readName(in.firebase.fetchOutcome, kFetchNames, "$.firebase.fetchOutcome", p.fetchOutcome));
-        check(nonNegative(in.firebase.fetchTimeout, "$.firebase.fetchTimeout"));
         check(nonNegative(in.firebase.latency, "$.firebase.latency"));
         for (size_t i = 0; i < in.connectivity.schedule.size(); ++i) {
             const double at = in.connectivity.schedule[i].at;

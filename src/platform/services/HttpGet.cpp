@@ -1,8 +1,11 @@
 #include "platform/services/HttpGet.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include <curl/curl.h>
+
+#include "platform/services/ServiceWorker.h"
 
 namespace pl {
 namespace {
@@ -21,6 +24,18 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
     }
     sink->body->append(data, n);
     return n;
+}
+
+// curl calls this at least once a second, also while it waits for an answer.
+int abortWhenStopping(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return ServiceWorker::stopRequested() ? 1 : 0;
+}
+
+// curl reads 0 as "no time limit" and takes a long: every time-out becomes 1 ms to one hour.
+long timeoutMilliseconds(double seconds) {
+    constexpr double kMinMs = 1, kMaxMs = 3600.0 * 1000;
+    const double ms = seconds * 1000;
+    return static_cast<long>(ms >= kMinMs ? std::min(ms, kMaxMs) : kMinMs);
 }
 }  // namespace
 
@@ -42,7 +57,9 @@ HttpResult httpGet(std::string_view url, double timeoutSeconds, size_t maxBytes)
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMilliseconds(timeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for timeouts
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);

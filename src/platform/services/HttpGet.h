@@ -13,7 +13,8 @@ struct HttpResult {
     std::string error;    ///< one line when !ok
 };
 
-/// Only http:// and https:// (also across redirects); bodies above `maxBytes` fail.
+/// Only http:// and https:// (also across redirects); bodies above `maxBytes` fail. The time limit is
+/// held to 1 ms to one hour; on a service worker, stopping that worker ends the request.
 HttpResult httpGet(std::string_view url, double timeoutSeconds, size_t maxBytes = 1 << 20);
 
 }  // namespace pl

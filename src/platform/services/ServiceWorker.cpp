@@ -24,6 +24,7 @@ std::vector<ServiceWorker*>& registry() {
     return *r;
 }
 std::atomic<uint64_t> gPostOrder{0};
+thread_local const std::atomic<bool>* tStopped = nullptr;  // the stop flag of this thread's worker
 // Jobs that keep posting jobs due at once would hold the frame forever; the rest wait for the next frame.
 constexpr int kMaxJobsPerFrame = 100000;
 
@@ -57,7 +58,9 @@ ServiceWorker::~ServiceWorker() {
 }
 
 void ServiceWorker::post(Job job, double delaySeconds) {
-    const double due = ServiceClock::now() + std::max(0.0, delaySeconds);
+    // Held to a day, so a huge latency from a profile cannot overflow a wait's clock ticks.
+    constexpr double kMaxDelaySeconds = 86400;
+    const double due = ServiceClock::now() + std::min(std::max(0.0, delaySeconds), kMaxDelaySeconds);
     std::lock_guard lock(mutex_);
     if (stopped_) return;
     jobs_.emplace(Key{due, gPostOrder++}, std::move(job));
@@ -114,7 +117,10 @@ void ServiceWorker::runFront() {
     idle_.wait(lock, [&] { return stopped_ || (!granted_ && !running_); });
 }
 
+bool ServiceWorker::stopRequested() { return tStopped && tStopped->load(); }
+
 void ServiceWorker::run() {
+    tStopped = &stopped_;
     std::unique_lock lock(mutex_);
     while (!stopped_) {
         if (jobs_.empty()) {

@@ -31,6 +31,9 @@ public:
     void post(Job job, double delaySeconds = 0);
     /// Drops pending jobs, waits for a running one and joins the thread; later posts are ignored.
     void stop();
+    /// True inside a job whose worker is being stopped: a long job (an HTTP GET) polls it to end early,
+    /// so stopping never waits for a whole time-out. False off the workers' threads.
+    static bool stopRequested();
     /// Waits until no job is pending or running, or `timeoutSeconds` passed. True when idle.
     /// While the engine drives the clock, jobs not yet due wait for frames: idle means nothing is due.
     bool waitIdle(double timeoutSeconds = 5);
@@ -66,7 +69,7 @@ private:
     std::thread thread_;
     bool granted_ = false;  // the engine-driven clock let the front job run
     bool running_ = false;  // a job is executing
-    bool stopped_ = false;
+    std::atomic<bool> stopped_{false};  // also read, without the lock, by stopRequested()
 };
 
 }  // namespace pl

@@ -25,9 +25,39 @@ std::string withoutTag(const char* what) {
     return std::string(text);
 }
 
+// Fails at the first bracket that opens level kMaxDepth + 1; brackets inside strings do not count.
+JsonResult checkDepth(std::string_view text) {
+    int depth = 0;
+    size_t line = 1, column = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        ++column;
+        if (c == '\n') {
+            ++line;
+            column = 0;
+        }
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                return JsonResult::failure("parse error at line " + std::to_string(line) + ", column " +
+                                           std::to_string(column) + ": nested deeper than " +
+                                           std::to_string(kMaxDepth) + " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 JsonResult parse(std::string_view text, Value& out) {
+    if (JsonResult r = checkDepth(text); !r) return r;
     try {
         out = Value::parse(text);
         return {};

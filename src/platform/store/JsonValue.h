@@ -22,6 +22,10 @@ namespace Json {
 /// A parsed document; objects keep their keys in the order read or inserted.
 using Value = nlohmann::ordered_json;
 
+/// Deepest nesting of arrays and objects a text may have; deeper texts fail before any value is built
+/// (copying, printing and freeing a value recurse once per level).
+inline constexpr int kMaxDepth = 64;
+
 /// Parses text into `out`; on failure `out` is untouched and the message gives line and column.
 JsonResult parse(std::string_view text, Value& out);
 /// Reads and parses a file; failure messages begin with the file's path.

@@ -43,6 +43,10 @@ TEST_F(DeviceProfileTest, ErrorsNameTheFileThePathAndWhatWasExpected) {
          "$.firebase.dependencyStatus: expected one of Available, UnavailableDisabled"},
         {R"({"firebase":{"fetchOutcome":"success"}})", "$.firebase.fetchOutcome: expected one of Success, Failure, Pending"},
         {R"({"firebase":{"latency":-1}})", "$.firebase.latency: expected a number of seconds >= 0, got -1"},
+        // A time-out of 0 would mean none to curl, and one too large overflows its milliseconds.
+        {R"({"firebase":{"fetchTimeout":0}})", "$.firebase.fetchTimeout: expected number 0.1 to 60, got 0"},
+        {R"({"firebase":{"fetchTimeout":0.0005}})", "$.firebase.fetchTimeout: expected number 0.1 to 60, got 0.0005"},
+        {R"({"firebase":{"fetchTimeout":1e308}})", "$.firebase.fetchTimeout: expected number 0.1 to 60, got 1e+308"},
         {R"({"connectivity":{"schedule":[{"at":5},{"at":2}]}})", "$.connectivity.schedule[1].at: expected seconds"},
         {R"({"connectivity":{"schedule":[{"at":"soon"}]}})", "$.connectivity.schedule[0].at: expected number"},
         {R"({"firebase": )", "parse error"},

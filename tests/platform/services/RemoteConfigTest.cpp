@@ -105,6 +105,8 @@ TEST_F(RemoteConfigTest, AnUnreadableSourceIsAFailedFetchWithItsReasonAndKeepsAc
 
     pltest::LoopbackHttpServer notFound(404, "{}");
     pltest::LoopbackHttpServer silent(0, "");
+    // Under the size cap, but printing or copying it would recurse 50,000 deep on the worker.
+    pltest::LoopbackHttpServer deep(200, "{\"k\":" + std::string(50'000, '[') + std::string(50'000, ']') + "}");
     struct Case {
         std::string source;
         double timeout;
@@ -113,6 +115,7 @@ TEST_F(RemoteConfigTest, AnUnreadableSourceIsAFailedFetchWithItsReasonAndKeepsAc
     const Case cases[] = {
         {notFound.url(), 5, "HTTP status 404"},
         {silent.url(), 0.3, "imed out"},
+        {deep.url(), 5, "nested deeper than 64 levels"},
         {writeSource("[1,2]", "array.json"), 5, "$: expected an object of key: value, got array"},
         {writeSource("{broken", "broken.json"), 5, "parse error"},
         {(dataDir() / "absent.json").string(), 5, "absent.json: cannot read"},

@@ -17,6 +17,9 @@ std::unique_ptr<pl::ServiceWorker> gWorkerOutlivingEverything;
 
 namespace {
 
+// Set only inside a death test's child, so it is destroyed among the exit-time statics.
+std::unique_ptr<pl::ServiceWorker> gAtExit;
+
 TEST(ServiceWorker, RunsJobsOffTheCallerInDueOrderFifoWhenEqual) {
     pl::ServiceWorker worker("test");
     std::mutex m;
@@ -66,6 +69,17 @@ TEST(ServiceWorker, StopAllQuietsEveryLiveWorker) {
     a.post([&] { ++runs; });
     EXPECT_TRUE(pl::ServiceWorker::waitAllIdle(0.1));
     EXPECT_EQ(runs, 0);
+}
+
+TEST(ServiceWorker, AWorkerHeldInAStaticIsDestroyedCleanlyAtExit) {
+    EXPECT_EXIT(
+        {
+            gAtExit = std::make_unique<pl::ServiceWorker>("at-exit");
+            gAtExit->post([] {});
+            gAtExit->waitIdle();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

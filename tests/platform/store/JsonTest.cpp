@@ -270,6 +270,26 @@ TEST(StoreJson, ParseKeepsKeyOrderAndHelpersNameTheFile) {
     EXPECT_EQ(settings.count, 2);
 }
 
+TEST(StoreJson, NestingDeeperThanTheLimitFailsBeforeAnyValueIsBuilt) {
+    const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    Json::Value value = 5;
+    EXPECT_TRUE(Json::parse(nested(Json::kMaxDepth), value));
+    value = 5;
+    JsonResult deep = Json::parse(nested(Json::kMaxDepth + 1), value);
+    EXPECT_EQ(deep.message, "parse error at line 1, column 65: nested deeper than 64 levels");
+    EXPECT_EQ(value, 5);
+    // Brackets inside strings, escaped quotes included, are text.
+    EXPECT_TRUE(Json::parse("[\"\\\"" + std::string(200, '{') + "\"]", value));
+    EXPECT_EQ(value[0].get<std::string>().size(), 201u);
+
+    test::StoreTempDir dir;
+    const auto file = dir.path() / "level.json";
+    std::ofstream(file) << "{\"count\":\n" << nested(150'000) << "}";
+    Settings settings;
+    EXPECT_EQ(Json::readFile(file, settings).message,
+              file.string() + ": parse error at line 2, column 64: nested deeper than 64 levels");
+}
+
 TEST(StoreJson, ReadsPartOfADocumentIntoARecordUnderItsPath) {
     Json::Value doc;
     ASSERT_TRUE(Json::parse(R"({"levels":[{"count":4,"label":"first"},{"count":"five"}]})", doc));
