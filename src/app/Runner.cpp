@@ -8,10 +8,12 @@
 
 #include "app/PlatformRuntime.h"
 #include "app/QuitSignals.h"
+#include "content/AutoAccept.h"
 #include "content/AutoPlayer.h"
 #include "content/ButtonPress.h"
 #include "content/GameContent.h"
 #include "content/GameScene.h"
+#include "content/LaunchScene.h"
 #include "content/MonetizationContent.h"
 #include "content/ValidateLevels.h"
 #include "content/clips/GameClips.h"
@@ -118,6 +120,8 @@ int runWithStore(const Options& o) {
     pl::Application::setDeviceMemoryMB(profile.services.memoryMB);
     content::registerGameClips();
 
+    // Without --scene the game starts, as a phone does, in the launch scene.
+    const bool launch = o.scene.empty() && !o.validateLevels;
     const bool game = o.scene.empty() || o.scene == "game";
     const NamedScene* named = game ? nullptr : findScene(o.scene);
     if (!game && !named) {
@@ -135,6 +139,12 @@ int runWithStore(const Options& o) {
     }
     if (game) {
         if (const std::string error = content::registerGameContent(pl::Application::assetDirectory()); !error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (launch) {
+        if (const std::string error = content::registerLaunchContent(pl::Application::assetDirectory()); !error.empty()) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }
@@ -164,7 +174,7 @@ int runWithStore(const Options& o) {
     // A run driven by --press has nobody at the window to close its ads.
     pl::SimScreen::setAttended(runtime.hasWindow() && !o.autoplay && o.presses.empty());
     if (game) {
-        pl::SceneManager::loadScene(content::kGameSceneIndex);
+        pl::SceneManager::loadScene(launch ? content::kLaunchSceneIndex : content::kGameSceneIndex);
     } else {
         if (named->build)
             pl::SceneManager::registerScene(kNamedSceneIndex, o.scene, [&o, named](pl::Scene& s) { named->build(s, o); });
@@ -172,6 +182,7 @@ int runWithStore(const Options& o) {
     }
     engine.runFrame();  // the load happens at the end of this frame
     content::AutoPlayer* bot = o.autoplay ? &content::startAutoplay(o.levels > 0 ? o.levels : 1) : nullptr;
+    if (o.autoplay && launch) content::startAutoAccept();
 
     if (!o.screenshot.empty()) pl::Screenshot::request(o.screenshot, o.frames ? *o.frames : 1);
     auto press = o.presses.begin();

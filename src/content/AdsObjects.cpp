@@ -1,5 +1,6 @@
 #include "content/AdsObjects.h"
 
+#include "content/ConsentObjects.h"
 #include "monetization/ads/AdNetworkAdmob.h"
 #include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdsManager.h"
@@ -47,14 +48,8 @@ void buildAdsObjects(const AdsSceneSettings& s) {
     switches.ShowAds = s.RemoteShowAds.ShowAds;
     switches.ShowAppOpen_AfterAd = s.RemoteShowAds.ShowAppOpen_AfterAd;
     root.addComponent<RemoteInterstitialValue>()._AdTimerValue.AdTimer = s.AdTimer;
+    addConsentController(manager, s.AdmobConsentController);
     root.setActive(true);
-}
-
-void startAdvertising(const AdsSceneSettings& s) {
-    AdsManager& manager = *AdsManager::Instance;
-    if (manager.Initialized) return;
-    manager.SetAppOpenAutoShow(s.AdsManager.AppOpenAutoShow);
-    manager.Initialize_AdNetworks();
 }
 
 }  // namespace content

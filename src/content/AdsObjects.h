@@ -1,13 +1,11 @@
 #pragma once
 // The advertising objects of a scene: the ads manager (one per process, surviving scene loads) with its
-// two network adapters, the remote ad switches and the interstitial delay table.
+// two network adapters and consent controller, the remote ad switches and the interstitial delay table.
 #include "content/AdsSceneSettings.h"
 
 namespace content {
 
 /// Builds them into the active scene; a later build finds the first manager alive and removes its own.
 void buildAdsObjects(const AdsSceneSettings& settings);
-/// Starts the advertising as accepting the privacy policy does, once per process.
-void startAdvertising(const AdsSceneSettings& settings);
 
 }  // namespace content

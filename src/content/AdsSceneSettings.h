@@ -6,6 +6,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "content/ConsentControllerSettings.h"
 #include "monetization/ads/AdTimerValue.h"
 #include "monetization/ads/BannerWidth.h"
 #include "platform/store/SettingsReader.h"
@@ -24,8 +25,6 @@ struct AdsManagerSettings {
     int MrecPos = 4;
     std::string PrivacyPolicy;
     int NextAppOpenDelay = 5;  ///< seconds
-    /// What the privacy acceptance would hand SetAppOpenAutoShow before starting the networks.
-    bool AppOpenAutoShow = true;
 
     template <class V>
     void fields(V& v) {
@@ -49,7 +48,6 @@ struct AdsManagerSettings {
         v("MrecPos", MrecPos, pl::Settings::Range{0, 6});
         v("PrivacyPolicy", PrivacyPolicy);
         v("NextAppOpenDelay", NextAppOpenDelay, pl::Settings::Range{0, 3600});
-        v("AppOpenAutoShow", AppOpenAutoShow);
     }
 };
 
@@ -73,12 +71,14 @@ struct AdsSceneSettings {
     RemoteShowAdsSettings RemoteShowAds;
     /// The delay table's first rows, before any remote value.
     std::vector<AdTimerClass> AdTimer;
+    ConsentControllerSettings AdmobConsentController;
 
     template <class V>
     void fields(V& v) {
         v("AdsManager", AdsManager);
         v("RemoteShowAds", RemoteShowAds);
         v("AdTimer", AdTimer);
+        v("AdmobConsentController", AdmobConsentController);
     }
 };
 

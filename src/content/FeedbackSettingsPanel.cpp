@@ -81,7 +81,7 @@ SettingsScreen buildSettingsPanel(pl::Transform& canvasTransform, const Feedback
     SettingsPanel& panel = root.addComponent<SettingsPanel>();
     panel.PrivacyPolicy = p.PrivacyPolicy;
 
-    pl::Image& bodyImage = pl::Ui::createImage("Body", root.transform(), {820, 900}, kPanelColor,
+    pl::Image& bodyImage = pl::Ui::createImage(kSettingsBodyName, root.transform(), {820, 900}, kPanelColor,
                                                pl::SpriteFactory::roundedRect(128, 128, 48));
     bodyImage.setType(pl::ImageType::Sliced);
     pl::GameObject& body = bodyImage.gameObject();

@@ -14,6 +14,9 @@ class SettingsPanel;
 
 namespace content {
 
+/// The panel's card, under the panel's root.
+constexpr const char* kSettingsBodyName = "Body";
+
 struct SettingsScreen {
     pl::Button* gearButton = nullptr;
     SettingsPanel* panel = nullptr;  ///< on the inactive root "SettingsPanel", which covers the canvas

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "content/AdsObjects.h"
 #include "content/AppOpenStandbyOverlay.h"
 #include "content/FeedbackConfig.h"
 #include "content/FeedbackManagers.h"
@@ -11,7 +10,10 @@
 #include "content/LevelBuilder.h"
 #include "content/LevelTemplateLoader.h"
 #include "content/MonetizationContent.h"
+#include "content/PrivacyOptionsButton.h"
 #include "content/clips/GameClips.h"
+#include "game/feedback/SettingsPanel.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 
@@ -48,11 +50,11 @@ void buildGameContentScene(const GameSceneSettings& settings, const FeedbackConf
                            const std::vector<std::string>& levels) {
     buildFeedbackManagers(feedback);  // the sound and particle managers the game reaches
     const GameUi ui = buildGameScene(settings, levels);
-    buildSettingsPanel(*ui.canvas, feedback);
+    const SettingsScreen settingsScreen = buildSettingsPanel(*ui.canvas, feedback);
+    for (const auto& child : settingsScreen.panel->gameObject().children())
+        if (child->name() == kSettingsBodyName) buildPrivacyOptions(*ui.canvas, *child);
     addPopIn(*ui.winPanel, feedback);
     buildAppOpenStandby(*ui.canvas);
-    // Until a launch scene accepts the privacy policy, the game scene starts the advertising itself.
-    startAdvertising(settings.Ads);
 }
 
 }  // namespace content

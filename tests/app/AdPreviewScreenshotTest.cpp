@@ -1,10 +1,10 @@
 // `punchline --scene adpreview --screenshot f.png --frames 60 [--banner-position 0]`: the banner sits at
 // the bottom (or the top), the MREC in the middle, the interstitial's creative in the space left.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <glm/glm.hpp>
 
+#include "ScreenshotPicture.h"
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "support/EngineFixture.h"
@@ -31,18 +31,13 @@ TEST(AdPreviewScreenshot, BannerMrecAndCreativeSitWhereAsked) {
         o.dataDir = dir / "data";
         ASSERT_EQ(app::run(o), 0);
 
-        int width = 0, height = 0, channels = 0;
-        unsigned char* data = stbi_load(o.screenshot.c_str(), &width, &height, &channels, 4);
-        ASSERT_NE(data, nullptr);
-        auto at = [&](int x, int y) {
-            const unsigned char* p = &data[(static_cast<size_t>(y) * width + x) * 4];
-            return glm::vec3(p[0], p[1], p[2]) / 255.f;
-        };
+        const auto pic = pltest::loadPicture(o.screenshot);
+        ASSERT_TRUE(pic);
+        auto at = [&](int x, int y) { return pic->at(x, y); };
         EXPECT_TRUE(isAppLovin(at(5, c.bannerY))) << "the banner spans the width";
         EXPECT_FALSE(isAppLovin(at(5, 960 - c.bannerY))) << "and only at its own edge";
         EXPECT_TRUE(isAdMob(at(270, 480))) << "the MREC in the middle";
         EXPECT_TRUE(isAppLovin(at(270, c.creativeY))) << "the interstitial's creative";
-        stbi_image_free(data);
     }
 }
 

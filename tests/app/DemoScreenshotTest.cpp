@@ -1,7 +1,6 @@
 // `punchline --scene demo --screenshot d.png --frames 30`, run through the app's own entry point:
 // the picture shows sky, lit ground with a shadow, and the UI's label and button.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,20 +9,11 @@
 #include <glm/glm.hpp>
 
 #include "app/CommandLine.h"
+#include "ScreenshotPicture.h"
 #include "app/Runner.h"
 #include "support/EngineFixture.h"
 
 namespace {
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    // y from the top, as the UI layout is written.
-    glm::vec3 at(int x, int y) const {
-        const unsigned char* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-        return glm::vec3(p[0], p[1], p[2]) / 255.f;
-    }
-};
 
 float luminance(glm::vec3 c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
@@ -37,12 +27,9 @@ TEST(DemoScreenshot, SkyGroundShadowAndLabelDifferAsTheyShould) {
     o.dataDir = dir / "data";
     ASSERT_EQ(app::run(o), 0);
 
-    Picture pic;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &pic.width, &pic.height, &channels, 4);
-    ASSERT_NE(data, nullptr);
-    pic.rgba.assign(data, data + static_cast<size_t>(pic.width) * pic.height * 4);
-    stbi_image_free(data);
+    const auto loaded = pltest::loadPicture(file);
+    ASSERT_TRUE(loaded);
+    const pltest::Picture& pic = *loaded;
     ASSERT_EQ(pic.width, 540);
     ASSERT_EQ(pic.height, 960);
 

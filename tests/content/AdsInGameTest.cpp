@@ -2,11 +2,13 @@
 #include <sstream>
 
 #include "GameFixture.h"
+#include "content/LaunchScene.h"
 #include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/services/AnalyticsManager.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/AppLovinMax.h"
+#include "platform/store/Prefs.h"
 
 namespace {
 
@@ -22,10 +24,19 @@ protected:
         killAll();
         runFor(winSeconds() + 0.1f);
     }
+    /// A launch with the policy accepted: the launch scene starts the ads, fills its bar and loads the game.
+    void launchIntoGame() {
+        useLevels();
+        ASSERT_EQ(content::registerLaunchContent(pl::Application::assetDirectory()), "");
+        pl::Prefs::setInt("PrivacyPolicy", 1);
+        pl::SceneManager::loadScene(content::kLaunchSceneIndex);
+        runFor(7.1f);
+        ASSERT_TRUE(GameManager::instance);
+    }
 };
 
-TEST_F(AdsInGameTest, TheGameStartsTheAdsAndShowsTheMaxBannerFromItsFirstLoad) {
-    startGame();
+TEST_F(AdsInGameTest, TheLaunchStartsTheAdsAndTheGameShowsTheMaxBannerFromItsFirstLoad) {
+    launchIntoGame();
     ASSERT_TRUE(AdsManager::Instance);
     EXPECT_TRUE(AdsManager::Instance->Initialized);
     EXPECT_TRUE(AdsManager::Instance->BannerStatus) << "asked for at the level reset";
@@ -38,7 +49,7 @@ TEST_F(AdsInGameTest, TheGameStartsTheAdsAndShowsTheMaxBannerFromItsFirstLoad) {
 
 TEST_F(AdsInGameTest, TheFirstWinPastTheSkippedLevelsAsksForTheCompleteInterstitial) {
     GameData::LevelNo(5);
-    startGame();
+    launchIntoGame();
     runFor(4);  // MAX up, an interstitial loaded
     win();
     EXPECT_EQ(interstitialShows(), 0u) << "LevelNo 5 is still skipped";

@@ -5,6 +5,7 @@
 
 #include "content/AdsObjects.h"
 #include "content/demo/AdTestSceneSettings.h"
+#include "monetization/ads/AdsManager.h"
 #include "monetization/ads/RewardedAdAdapter.h"
 #include "monetization/ads/TestAds.h"
 #include "monetization/services/MobileToast.h"
@@ -91,7 +92,11 @@ void buildAdTest(const AdTestSceneSettings& s) {
     counter.rectTransform()->setAnchoredPosition({0, counter.rectTransform()->anchoredPosition().y});
     panel.RewardCounter = &counter;
 
-    startAdvertising(s.Ads);
+    // As an accepted privacy policy does; a reloaded scene finds the networks started.
+    AdsManager& manager = *AdsManager::Instance;
+    if (manager.Initialized) return;
+    manager.SetAppOpenAutoShow(s.AppOpenAutoShow);
+    manager.Initialize_AdNetworks();
 }
 
 }  // namespace

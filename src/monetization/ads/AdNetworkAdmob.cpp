@@ -1,13 +1,13 @@
 #include "monetization/ads/AdNetworkAdmob.h"
 
 #include "monetization/ads/AdsManager.h"
+#include "monetization/consent/AdmobConsentController.h"
 #include "monetization/services/AdConstants.h"
 #include "monetization/services/AnalyticsManager.h"
 #include "monetization/services/MonetizationLogger.h"
 #include "monetization/services/ThreadDispatcher.h"
 #include "platform/services/AdMobBannerView.h"
 #include "platform/services/AdMobFullScreenAd.h"
-#include "platform/store/Prefs.h"
 
 using pl::AdMob;
 using pl::AdMobBannerView;
@@ -16,11 +16,8 @@ using pl::AdMobFullScreenAd;
 namespace {
 using Self = pl::Ref<AdNetworkAdmob>;
 
-// The consent controller's stored result: personalised unless a purpose check or a timeout said no.
-bool isPersonalized() { return pl::Prefs::getInt("UMP_isPersonalized", 1) == 1; }
-
 pl::AdMobRequest requestWith(std::vector<std::pair<std::string, std::string>> extras) {
-    extras.insert(extras.begin(), {"npa", isPersonalized() ? "0" : "1"});
+    extras.insert(extras.begin(), {"npa", AdmobConsentController::isPersonalized() ? "0" : "1"});
     return pl::AdMobRequest{std::move(extras)};
 }
 

@@ -1,23 +1,54 @@
-// The consent steps of the ads manager's start-up, in their simplest form until the consent controller
-// takes them over: no waiting, and the stored consent facts handed on.
+// The consent steps of the ads manager's start-up: waiting for the consent SDK, and handing the stored
+// consent facts to Adjust, Firebase Analytics and MAX.
+#include <optional>
+#include <string>
+
 #include "monetization/ads/AdsManager.h"
+#include "monetization/consent/AdmobConsentController.h"
+#include "monetization/consent/ConsentReport.h"
 #include "monetization/services/FirebaseManager.h"
 #include "monetization/services/MonetizationLogger.h"
+#include "monetization/services/ThreadDispatcher.h"
 #include "platform/services/Adjust.h"
 #include "platform/services/AppLovinMax.h"
-#include "platform/store/Prefs.h"
+#include "platform/services/UserMessagingPlatform.h"
 
-pl::Routine AdsManager::Gather_Consent() { co_return; }
+namespace {
+// Any thread: the log line is written on the main thread.
+void ConsentGathered(std::optional<std::string> error) {
+    ThreadDispatcher::Enqueue([error = std::move(error)] {
+        if (error)
+            MonetizationLogger::LogError(*error);
+        else
+            MonetizationLogger::Log(std::string("Consent is gathered with status : ") +
+                                    pl::nameOf(pl::UserMessagingPlatform::consentStatus()));
+    });
+}
+}  // namespace
+
+pl::Routine AdsManager::Gather_Consent() {
+    if (!ConsentSettings) {
+        // A scene without one: the stored consent facts serve as they are.
+        MonetizationLogger::LogError("No consent controller : consent is not gathered");
+        co_return;
+    }
+    ConsentSettings->GatherConsent(TestAds, IsForFamily, &ConsentGathered);
+    if (AdmobConsentController::CanInitializeAds()) co_return;
+    co_await ConsentSettings->WaitForConsentForm();
+}
 
 void AdsManager::ApplyConsentSettings() {
-    const bool isEurArea = pl::Prefs::getInt("UMP_isEurArea", 0) == 1;
-    const bool isPersonalized = pl::Prefs::getInt("UMP_isPersonalized", 1) == 1;
-    pl::AdjustThirdPartySharing sharing;
+    const bool isEurArea = AdmobConsentController::isEurArea();
+    const bool isPersonalized = AdmobConsentController::isPersonalized();
+    const char* personalization = isPersonalized ? "1" : "0";
+    pl::AdjustThirdPartySharing sharing;  // the overall sharing flag stays unset
     sharing.addGranularOption("google_dma", "eea", isEurArea ? "1" : "0");
-    sharing.addGranularOption("google_dma", "ad_personalization", isPersonalized ? "1" : "0");
-    sharing.addGranularOption("google_dma", "ad_user_data", isPersonalized ? "1" : "0");
+    sharing.addGranularOption("google_dma", "ad_personalization", personalization);
+    sharing.addGranularOption("google_dma", "ad_user_data", personalization);
     pl::Adjust::trackThirdPartySharing(sharing);
+    ConsentReport::SentToAdjust(isEurArea, isPersonalized);
     FirebaseManager::UpdateConsentStatus();
     pl::AppLovinMax::setHasUserConsent(isPersonalized);
+    ConsentReport::SentToMax(isPersonalized);
     MonetizationLogger::Log("Applying Consent Settings.");
 }

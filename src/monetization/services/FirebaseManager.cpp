@@ -5,6 +5,8 @@
 #include <ctime>
 
 #include "monetization/ads/AdsManager.h"
+#include "monetization/consent/AdmobConsentController.h"
+#include "monetization/consent/ConsentReport.h"
 #include "monetization/services/AdConstants.h"
 #include "monetization/services/AnalyticsManager.h"
 #include "monetization/services/MonetizationLogger.h"
@@ -149,10 +151,11 @@ bool FirebaseManager::GetRemoteValueBoolean(std::string_view key, bool defaultVa
 
 void FirebaseManager::UpdateConsentStatus() {
     if (!hasInitialized) return;
-    const auto status = pl::Prefs::getInt("UMP_isPersonalized", 1) == 1 ? pl::ConsentStatus::Granted
-                                                                        : pl::ConsentStatus::Denied;
+    const bool granted = AdmobConsentController::isPersonalized();
+    const auto status = granted ? pl::ConsentStatus::Granted : pl::ConsentStatus::Denied;
     pl::FirebaseAnalytics::setConsent({{pl::ConsentType::AdStorage, status},
                                        {pl::ConsentType::AnalyticsStorage, status},
                                        {pl::ConsentType::AdUserData, status},
                                        {pl::ConsentType::AdPersonalization, status}});
+    ConsentReport::SentToFirebase(granted);
 }

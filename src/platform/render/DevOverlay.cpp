@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <map>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +14,12 @@
 namespace pl {
 namespace {
 constexpr size_t kLogLines = 60;
+
+// Content registers its pages once per process, like its scenes.
+std::map<std::string, DevOverlay::PageLines>& pages() {
+    static std::map<std::string, DevOverlay::PageLines> all;
+    return all;
+}
 
 void objectTree(const GameObject& go) {
     ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_SpanAvailWidth;
@@ -32,6 +39,8 @@ void sceneTree(const Scene& scene) {
 }
 }  // namespace
 
+void DevOverlay::addPage(std::string title, PageLines lines) { pages()[std::move(title)] = std::move(lines); }
+
 void DevOverlay::draw() {
     if (!visible_) return;
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
@@ -47,6 +56,12 @@ void DevOverlay::draw() {
     if (ImGui::CollapsingHeader("Preferences")) {
         for (const Prefs::Entry& e : Prefs::all())
             ImGui::Text("%s (%s) = %s", e.key.c_str(), Prefs::typeName(e.type), e.value.c_str());
+    }
+    for (const auto& [title, fill] : pages()) {
+        if (!ImGui::CollapsingHeader(title.c_str())) continue;
+        pageLines_.clear();
+        fill(pageLines_);
+        for (const std::string& line : pageLines_) ImGui::TextUnformatted(line.c_str());
     }
     if (ImGui::CollapsingHeader("Log", ImGuiTreeNodeFlags_DefaultOpen)) {
         const auto lines = Log::recent();

@@ -1,11 +1,20 @@
 #pragma once
-// The developer overlay (F1): the loaded scenes' objects as a tree, the stored preferences and the
-// engine's last log lines. Drawn by the immediate-mode layer inside its ImGui frame.
+// The developer overlay (F1): the loaded scenes' objects as a tree, the stored preferences, the pages
+// that content adds, and the engine's last log lines. Drawn by the immediate-mode layer inside its ImGui
+// frame.
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace pl {
 
 class DevOverlay {
 public:
+    /// Fills `lines` with a page's text; called each frame the page is open.
+    using PageLines = std::function<void(std::vector<std::string>& lines)>;
+    /// A collapsible page of text lines, drawn by every overlay; a second page of the same title replaces it.
+    static void addPage(std::string title, PageLines lines);
+
     bool visible() const { return visible_; }
     void setVisible(bool on) { visible_ = on; }
     void toggle() { visible_ = !visible_; }
@@ -14,6 +23,7 @@ public:
 
 private:
     bool visible_ = false;
+    std::vector<std::string> pageLines_;  ///< kept between frames, so an open page reuses its buffer
 };
 
 }  // namespace pl

@@ -16,6 +16,10 @@ const bool kReset = Reset::add([] { gEnabled.clear(); });
 
 EventSystem* EventSystem::current() { return gEnabled.empty() ? nullptr : gEnabled.back(); }
 
+bool EventSystem::anyEnabledBesides(const EventSystem* self) {
+    return std::any_of(gEnabled.begin(), gEnabled.end(), [self](const EventSystem* e) { return e != self; });
+}
+
 void EventSystem::OnEnable() { gEnabled.push_back(this); }
 
 void EventSystem::OnDisable() {

@@ -16,6 +16,8 @@ namespace pl {
 class EventSystem final : public Component {
 public:
     static EventSystem* current();
+    /// An event system other than `self` is enabled.
+    static bool anyEnabledBesides(const EventSystem* self);
 
     /// The topmost element under the screen point that takes raycasts, or null.
     GameObject* raycast(glm::vec2 screen);
