@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 
@@ -12,6 +13,22 @@ std::filesystem::path defaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "punchline";
     return std::filesystem::path(".punchline");
+}
+
+std::string parseWindowSize(const std::string& text, WindowSize& size) {
+    constexpr int kLeast = 128, kMost = 8192;  // room for the UI; within what GL and screenshots take
+    const auto readSide = [](const char* from, const char* to, int& side) {
+        const auto [end, error] = std::from_chars(from, to, side);
+        return error == std::errc() && end == to && side >= kLeast && side <= kMost;
+    };
+    const size_t x = text.find('x');
+    WindowSize read;
+    if (x == std::string::npos || !readSide(text.data(), text.data() + x, read.width) ||
+        !readSide(text.data() + x + 1, text.data() + text.size(), read.height))
+        return "expected WIDTHxHEIGHT in pixels, each " + std::to_string(kLeast) + " to " + std::to_string(kMost) +
+               " (e.g. 540x1170), not \"" + text + "\"";
+    size = read;
+    return {};
 }
 
 ParseResult parseCommandLine(int argc, char** argv) {
@@ -36,6 +53,15 @@ ParseResult parseCommandLine(int argc, char** argv) {
     cli.add_option("--scene", o.scene, "Start a named scene instead of the game");
     cli.add_option("--banner-position", o.bannerPosition, "AdMob position code (0 top ... 6 centre) of the adpreview banner")
         ->check(CLI::Range(0, 6));
+    std::string window;
+    cli.add_option("--window", window, "Window size in pixels (default 540x960); headless runs lay out for it")
+        ->type_name("WxH")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                WindowSize unused;
+                return parseWindowSize(text, unused);
+            },
+            ""));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -47,6 +73,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
     o.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
     o.profile = profile;
     o.screenshot = screenshot;
+    if (!window.empty()) parseWindowSize(window, o.window);
     return {o, 0};
 }
 

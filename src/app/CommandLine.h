@@ -6,6 +6,12 @@
 
 namespace app {
 
+/// Pixels of the window, or of the screen a headless run lays out for.
+struct WindowSize {
+    int width = 540;
+    int height = 960;
+};
+
 struct Options {
     bool headless = false;
     std::optional<int> frames;          // stop after this many frames
@@ -22,6 +28,7 @@ struct Options {
     bool validateLevels = false;
     std::string scene;                  // a named scene instead of the game ("demo", "characters", "empty")
     int bannerPosition = 1;             // AdMob position code of the banner in --scene adpreview (bottom)
+    WindowSize window;                  // --window WxH
 };
 
 struct ParseResult {
@@ -30,6 +37,9 @@ struct ParseResult {
 };
 
 ParseResult parseCommandLine(int argc, char** argv);
+
+/// "540x1170" as a window size; an empty text when it is one, else what was expected.
+std::string parseWindowSize(const std::string& text, WindowSize& size);
 
 /// $XDG_DATA_HOME/punchline, else ~/.local/share/punchline.
 std::filesystem::path defaultDataDir();

@@ -138,7 +138,10 @@ int runWithStore(const Options& o) {
     }
 
     pl::Engine engine(engineConfig(o));
-    PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty());
+    pl::WindowConfig window;
+    window.width = o.window.width;
+    window.height = o.window.height;
+    PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty(), window);
     pl::SimScreen::setDensity(static_cast<float>(profile.services.screenWidthDp));
     pl::SimScreen::setAttended(runtime.hasWindow() && !o.autoplay);
     if (game) {
