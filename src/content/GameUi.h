@@ -14,6 +14,11 @@ class FixedTouchField;
 
 namespace content {
 
+/// Canvas units the top row of the UI takes from the top edge, and the bottom row from the top of the
+/// bottom banner's strip.
+constexpr float kTopRowDepth = 190;
+constexpr float kBottomRowHeight = 164;
+
 struct GameUi {
     pl::Ref<pl::Transform> canvas;
     pl::Ref<FixedTouchField> touchField;

@@ -1,0 +1,42 @@
+#include "content/PlayArea.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/BannerArea.h"
+#include "content/GameUi.h"
+#include "content/PunchArm.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Canvas.h"
+
+namespace content {
+namespace {
+
+constexpr float kEdgeShare = 0.04f;  ///< of the screen's height and width, kept between the room and its bounds
+
+glm::vec2 screenSize() { return {static_cast<float>(pl::Screen::width()), static_cast<float>(pl::Screen::height())}; }
+
+/// The game's canvas matches the screen's width.
+float pixelsPerCanvasUnit() { return screenSize().x / pl::Canvas::kReferenceResolution.x; }
+
+}  // namespace
+
+ScreenBox fistAtRest(float fieldOfView) {
+    const glm::vec2 screen = screenSize();
+    const glm::vec3 fist = fistRestInCamera();
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const glm::vec2 ndc(fist.x / (fist.z * tanHalf * screen.x / screen.y), fist.y / (fist.z * tanHalf));
+    const glm::vec2 centre = (ndc * 0.5f + 0.5f) * screen;
+    const float radius = kFistRadius / (fist.z * tanHalf) * screen.y * 0.5f;
+    return {centre - radius, centre + radius};
+}
+
+ScreenBox playArea(float fieldOfView) {
+    const glm::vec2 screen = screenSize();
+    const float bottomRow = bottomBannerHeightPx() + kBottomRowHeight * pixelsPerCanvasUnit();
+    const float bottom = std::max(bottomRow, fistAtRest(fieldOfView).max.y) + kEdgeShare * screen.y;
+    const float top = screen.y - kTopRowDepth * pixelsPerCanvasUnit() - kEdgeShare * screen.y;
+    return {{kEdgeShare * screen.x, bottom}, {screen.x * (1 - kEdgeShare), top}};
+}
+
+}  // namespace content
