@@ -114,9 +114,9 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
     }
     // The template gives the camera's angle and lens; where it stands follows from the characters and
     // the screen the level opens on.
-    const std::vector<glm::vec3> extents = characterExtents(t, level);
-    camera.transform().setPosition(
-        fitCamera(extents, camera.transform().position(), camera.transform().rotation(), vcam.fieldOfView));
+    if (t.frameCharacters)
+        camera.transform().setPosition(fitCamera(characterExtents(t, level), camera.transform().position(),
+                                                 camera.transform().rotation(), vcam.fieldOfView));
 
     Ids ids;
     for (const ShapeDesc& s : t.props) shapeWithId(s, "Prop", at, ids);

@@ -78,19 +78,22 @@ TEST(ValidateLevelsTest, ReportsEachTemplateFromAFreshStartAndFailsOneNobodyCanW
     std::filesystem::remove_all(dir);
 }
 
-// At 540x960 the ">" button lies over the right edge at mid-height, "<" over the left one.
+// At 540x960 the "<" and ">" buttons stand in the bottom corners over the banner's strip. A camera left as
+// written shows a character just in front of it under ">"; a barrel low on the left lies under "<" beside
+// a framed character.
 TEST(ValidateLevelsTest, NamesEachBodyPartAndWinningPropUnderAButtonAndFailsTheTemplate) {
     const auto dir = pltest::makeTempDir("validate");
     const auto shipped = pl::Application::assetDirectory();
     std::filesystem::create_directories(dir / "levels");
     std::filesystem::create_directories(dir / "scenes");
     for (const char* f : {"game.json", "feedback.json"}) std::filesystem::copy_file(shipped / "scenes" / f, dir / "scenes" / f);
-    const std::string camera = R"("camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0]},)";
-    std::ofstream(dir / "levels" / "01-under.json") << R"({"name": "under", )" << camera << R"(
-      "characters": [{"pose": {"position": [2.2, 0, 2.5], "rotation": [0, 180, 0]}}]})";
-    std::ofstream(dir / "levels" / "02-barrel.json") << R"({"name": "barrel", )" << camera << R"(
+    std::ofstream(dir / "levels" / "01-under.json") << R"({"name": "under",
+      "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0], "frameCharacters": false},
+      "characters": [{"pose": {"position": [0.7, 0, -3.1], "rotation": [0, 180, 0]}}]})";
+    std::ofstream(dir / "levels" / "02-barrel.json") << R"({"name": "barrel",
+      "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0]},
       "characters": [{"pose": {"position": [0, 0, 2.5], "rotation": [0, 180, 0]}}],
-      "kit": {"barrels": [{"position": [-2.2, 0, 2.5]}]}})";
+      "kit": {"barrels": [{"position": [-0.45, 0, -0.1]}]}})";
 
     pl::EngineConfig config;
     config.fixedFrameDt = 0.02f;
