@@ -9,8 +9,8 @@
 namespace content {
 namespace {
 
-constexpr float kWidthGoal = 0.55f;   ///< of the screen's width
-constexpr float kHeightGoal = 0.40f;  ///< of the screen's height
+constexpr float kWidthGoal = 0.7f;    ///< of the screen's width
+constexpr float kHeightGoal = 0.45f;  ///< of the screen's height
 constexpr float kNearest = 1.0f;      ///< world units: no point comes closer to the camera than this
 constexpr int kSteps = 40;
 

@@ -1,8 +1,7 @@
 #pragma once
 // Frames a level's characters for the current screen: the camera keeps its angle and lens and moves in
-// its own frame (sideways, up, along its view) until the characters' screen bounds are big (a little
-// over 45% of the width or a third of the height, whichever comes first), no bigger than the play area,
-// and centred on it.
+// its own frame (sideways, up, along its view) until the characters' screen bounds are big (70% of the
+// width or 45% of the height, whichever comes first), no bigger than the play area, and centred on it.
 #include <span>
 
 #include <glm/glm.hpp>
