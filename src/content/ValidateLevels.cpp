@@ -140,7 +140,7 @@ int validateLevels(const std::filesystem::path& assetDir, const pl::EngineConfig
     for (size_t i = 0; i < loaded.levels.size(); ++i) {
         const std::string file = std::filesystem::path(loaded.levels[i].file).filename().string();
         Outcome o;
-        // The first aspect is the game's own window, where the bot plays once the layout holds everywhere.
+        // The first aspect is the game's own window, where the bot plays when the layout holds there.
         for (const ScreenAspect& aspect : kScreenAspects) {
             const bool ownWindow = &aspect == &kScreenAspects[0];
             pl::Engine engine(config);
@@ -163,7 +163,6 @@ int validateLevels(const std::filesystem::path& assetDir, const pl::EngineConfig
             o.reasons.insert(o.reasons.end(), reasons.begin(), reasons.end());
             if (ownWindow && o.reasons.empty()) o = play(engine);
             engine.unloadAll();
-            if (!o.reasons.empty() && ownWindow) break;
         }
         o.won = o.won && o.reasons.empty();
         if (o.won) std::fprintf(out, "%zu %s ok punches %d\n", i, file.c_str(), o.punches);
