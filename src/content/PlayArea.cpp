@@ -19,22 +19,19 @@ glm::vec2 screenSize() { return {static_cast<float>(pl::Screen::width()), static
 /// The game's canvas matches the screen's width.
 float pixelsPerCanvasUnit() { return screenSize().x / pl::Canvas::kReferenceResolution.x; }
 
-}  // namespace
-
-ScreenBox fistAtRest(float fieldOfView) {
-    const glm::vec2 screen = screenSize();
+/// The top of the fist at rest on the screen (pixels from the bottom).
+float fistTop(float fieldOfView) {
     const glm::vec3 fist = fistRestInCamera();
     const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-    const glm::vec2 ndc(fist.x / (fist.z * tanHalf * screen.x / screen.y), fist.y / (fist.z * tanHalf));
-    const glm::vec2 centre = (ndc * 0.5f + 0.5f) * screen;
-    const float radius = kFistRadius / (fist.z * tanHalf) * screen.y * 0.5f;
-    return {centre - radius, centre + radius};
+    return ((fist.y + kFistRadius) / (fist.z * tanHalf) * 0.5f + 0.5f) * screenSize().y;
 }
+
+}  // namespace
 
 ScreenBox playArea(float fieldOfView) {
     const glm::vec2 screen = screenSize();
     const float bottomRow = bottomBannerHeightPx() + kBottomRowHeight * pixelsPerCanvasUnit();
-    const float bottom = std::max(bottomRow, fistAtRest(fieldOfView).max.y) + kEdgeShare * screen.y;
+    const float bottom = std::max(bottomRow, fistTop(fieldOfView)) + kEdgeShare * screen.y;
     const float top = screen.y - kTopRowDepth * pixelsPerCanvasUnit() - kEdgeShare * screen.y;
     return {{kEdgeShare * screen.x, bottom}, {screen.x * (1 - kEdgeShare), top}};
 }

@@ -9,14 +9,10 @@ namespace content {
 struct ScreenBox {
     glm::vec2 min{0};
     glm::vec2 max{0};
-    glm::vec2 size() const { return max - min; }
-    glm::vec2 centre() const { return (min + max) * 0.5f; }
 };
 
-/// The fist at rest on the screen of a camera with this vertical field of view (degrees).
-ScreenBox fistAtRest(float fieldOfView);
-
-/// The room for the characters, a little inside the edges that bound it.
+/// The room for the characters, a little inside the edges that bound it, for a camera with this
+/// vertical field of view (degrees): the fist at rest hangs in the camera's view.
 ScreenBox playArea(float fieldOfView);
 
 }  // namespace content
