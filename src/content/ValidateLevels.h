@@ -2,7 +2,8 @@
 // --validate-levels: every level template is built from a fresh state (new engine, no stored progress) on
 // each phone aspect, its opening checked (characters big, central, above the fist; nothing that matters
 // under a button or the bottom banner's strip), then played by the bot in the game's 540x960 window until
-// it is won. One line per template, or one per fault (those off the game's window name their aspect):
+// it is won. One line per template, or one per fault (a fault names its aspect, except a part under a
+// button in the game's own window, which reads as it always has):
 //   <index> <file> ok punches <n>
 //   <index> <file> FAIL <reason>[ at <aspect>]
 #include <cstdio>
