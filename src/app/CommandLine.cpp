@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 
@@ -31,6 +32,22 @@ std::optional<Press> parsePress(const std::string& text) {
 
 }  // namespace
 
+std::string parseWindowSize(const std::string& text, WindowSize& size) {
+    constexpr int kLeast = 128, kMost = 8192;  // room for the UI; within what GL and screenshots take
+    const auto readSide = [](const char* from, const char* to, int& side) {
+        const auto [end, error] = std::from_chars(from, to, side);
+        return error == std::errc() && end == to && side >= kLeast && side <= kMost;
+    };
+    const size_t x = text.find('x');
+    WindowSize read;
+    if (x == std::string::npos || !readSide(text.data(), text.data() + x, read.width) ||
+        !readSide(text.data() + x + 1, text.data() + text.size(), read.height))
+        return "expected WIDTHxHEIGHT in pixels, each " + std::to_string(kLeast) + " to " + std::to_string(kMost) +
+               " (e.g. 540x1170), not \"" + text + "\"";
+    size = read;
+    return {};
+}
+
 ParseResult parseCommandLine(int argc, char** argv) {
     Options o;
     CLI::App cli{"Punchline: knock the ragdolls down with a stretching punch."};
@@ -55,6 +72,15 @@ ParseResult parseCommandLine(int argc, char** argv) {
         ->check(CLI::Range(0, 6));
     std::vector<std::string> presses;
     cli.add_option("--press", presses, "Press the button NAME just before frame FRAME (NAME@FRAME; repeatable)");
+    std::string window;
+    cli.add_option("--window", window, "Window size in pixels (default 540x960); headless runs lay out for it")
+        ->type_name("WxH")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                WindowSize unused;
+                return parseWindowSize(text, unused);
+            },
+            ""));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -75,6 +101,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
         o.presses.push_back(*press);
     }
     std::stable_sort(o.presses.begin(), o.presses.end(), [](const Press& a, const Press& b) { return a.frame < b.frame; });
+    if (!window.empty()) parseWindowSize(window, o.window);
     return {o, 0};
 }
 

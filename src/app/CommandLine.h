@@ -14,6 +14,12 @@ struct Press {
     int frame = 0;
 };
 
+/// Pixels of the window, or of the screen a headless run lays out for.
+struct WindowSize {
+    int width = 540;
+    int height = 960;
+};
+
 struct Options {
     bool headless = false;
     std::optional<int> frames;          // stop after this many frames
@@ -31,6 +37,7 @@ struct Options {
     std::string scene;                  // a named scene instead of the game ("demo", "characters", "empty")
     int bannerPosition = 1;             // AdMob position code of the banner in --scene adpreview (bottom)
     std::vector<Press> presses;         // --press NAME@FRAME, in frame order
+    WindowSize window;                  // --window WxH
 };
 
 struct ParseResult {
@@ -39,6 +46,9 @@ struct ParseResult {
 };
 
 ParseResult parseCommandLine(int argc, char** argv);
+
+/// "540x1170" as a window size; an empty text when it is one, else what was expected.
+std::string parseWindowSize(const std::string& text, WindowSize& size);
 
 /// $XDG_DATA_HOME/punchline, else ~/.local/share/punchline.
 std::filesystem::path defaultDataDir();

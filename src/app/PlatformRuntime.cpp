@@ -7,22 +7,24 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/input/InputModule.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ImGuiLayer.h"
 #include "platform/render/RenderModule.h"
-#include "platform/render/Window.h"
 #include "platform/ui/UiModule.h"
 
 namespace app {
 
-PlatformRuntime::PlatformRuntime(pl::Engine& engine, bool headless, bool mustDraw) : engine_(engine) {
+PlatformRuntime::PlatformRuntime(pl::Engine& engine, bool headless, bool mustDraw, const pl::WindowConfig& window)
+    : engine_(engine) {
+    pl::Screen::setSize(window.width, window.height);
     if (!headless) {
         window_ = std::make_unique<pl::Window>();
-        auto opened = window_->open();
+        auto opened = window_->open(window);
         if (!opened && mustDraw) {
             ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            opened = window_->open();
+            opened = window_->open(window);
         }
         if (!opened) {
             std::fprintf(stderr, "%s: running headless\n", opened.message.c_str());

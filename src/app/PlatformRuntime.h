@@ -3,9 +3,10 @@
 // rendering and the immediate-mode layer, added to the engine in frame order.
 #include <memory>
 
+#include "platform/render/Window.h"
+
 namespace pl {
 class Engine;
-class Window;
 class InputModule;
 class UiModule;
 class RenderModule;
@@ -19,8 +20,9 @@ namespace app {
 class PlatformRuntime {
 public:
     /// Opens a window unless headless; without a display it says so in one line and runs headless,
-    /// or, when frames must be drawn anyway (screenshots), draws into an offscreen window.
-    PlatformRuntime(pl::Engine& engine, bool headless, bool mustDraw);
+    /// or, when frames must be drawn anyway (screenshots), draws into an offscreen window. Without a
+    /// window the screen still takes the window's size, so the game lays out as it would in it.
+    PlatformRuntime(pl::Engine& engine, bool headless, bool mustDraw, const pl::WindowConfig& window = {});
     ~PlatformRuntime();
     bool hasWindow() const;
 

@@ -169,7 +169,10 @@ int runWithStore(const Options& o) {
     }
 
     pl::Engine engine(engineConfig(o));
-    PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty());
+    pl::WindowConfig window;
+    window.width = o.window.width;
+    window.height = o.window.height;
+    PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty(), window);
     pl::SimScreen::setDensity(static_cast<float>(profile.services.screenWidthDp));
     // A run driven by --press has nobody at the window to close its ads.
     pl::SimScreen::setAttended(runtime.hasWindow() && !o.autoplay && o.presses.empty());

@@ -70,9 +70,9 @@ SettingsScreen buildSettingsPanel(pl::Transform& canvasTransform, const Feedback
     pl::Image& gear = pl::Ui::createImage("SettingsButton", canvasTransform, {140, 140}, glm::vec4(1),
                                           FeedbackIcons::gear(140));
     pl::RectTransform& gearRect = *gear.rectTransform();
-    gearRect.setAnchors({1, 1}, {1, 1});
-    gearRect.setPivot({1, 1});
-    gearRect.setAnchoredPosition({-60, -210});  // under the restart button
+    gearRect.setAnchors({0, 1}, {0, 1});
+    gearRect.setPivot({0, 1});
+    gearRect.setAnchoredPosition({40, -40});  // the top-left corner, in the row of the restart button
     pl::Button& gearButton = gear.gameObject().addComponent<pl::Button>();
 
     pl::GameObject& root = fadingCover("SettingsPanel", canvasTransform, p);

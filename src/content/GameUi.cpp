@@ -1,5 +1,6 @@
 #include "content/GameUi.h"
 
+#include "content/BannerArea.h"
 #include "content/PunchArm.h"
 #include "game/punch/FixedTouchField.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +15,8 @@ namespace content {
 namespace {
 
 constexpr glm::vec4 kButtonColor{0.15f, 0.17f, 0.24f, 0.85f};
+constexpr glm::vec2 kRowButton{140, 140};
+constexpr float kBottomRowGap = kBottomRowHeight - kRowButton.y;  ///< over the banner's strip
 
 /// Places an element by its anchor point and offset from it (canvas units).
 void place(pl::GameObject& go, glm::vec2 anchor, glm::vec2 offset) {
@@ -58,10 +61,13 @@ GameUi buildGameUi() {
     hand.rectTransform()->setPivot({0.35f, 1});
     ui.tutorial = &hand.gameObject();
 
+    // The controls keep to the edges, clear of the play area: restart at the top, the level switches and
+    // the privacy link in a row standing on the bottom banner's strip (kept free whether or not it shows).
     ui.restartButton = &cornerButton("RestartButton", root, {1, 1}, {-40, -40}, "Restart", {240, 140});
-    ui.previousButton = &cornerButton("PreviousButton", root, {0, 0.5f}, {30, 0}, "<", {120, 160});
-    ui.nextButton = &cornerButton("NextButton", root, {1, 0.5f}, {-30, 0}, ">", {120, 160});
-    ui.privacyButton = &cornerButton("PrivacyButton", root, {0, 1}, {40, -40}, "Privacy", {240, 140});
+    const float bottomRow = bottomBannerHeightPx() / canvas.scaleFactor() + kBottomRowGap;
+    ui.previousButton = &cornerButton("PreviousButton", root, {0, 0}, {40, bottomRow}, "<", kRowButton);
+    ui.nextButton = &cornerButton("NextButton", root, {1, 0}, {-40, bottomRow}, ">", kRowButton);
+    ui.privacyButton = &cornerButton("PrivacyButton", root, {0, 0}, {200, bottomRow}, "Privacy", {240, 140});
 
     pl::Image& panel = pl::Ui::createImage("WinPanel", root, {860, 420}, {0.1f, 0.12f, 0.2f, 0.8f},
                                            pl::SpriteFactory::roundedRect(128, 128, 40));

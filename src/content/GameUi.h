@@ -1,6 +1,6 @@
 #pragma once
 // The game screen's UI: touch field, crosshair, "Level N" label, tutorial hand, restart, previous and
-// next buttons, the privacy link and the win panel. Only the touch field and the buttons take presses.
+// next buttons, the privacy link and the win panel; the buttons keep to the top and bottom edges. Only the touch field and the buttons take presses.
 #include "platform/core/Object.h"
 
 namespace pl {
@@ -13,6 +13,11 @@ class Transform;
 class FixedTouchField;
 
 namespace content {
+
+/// Canvas units the top row of the UI takes from the top edge, and the bottom row from the top of the
+/// bottom banner's strip.
+constexpr float kTopRowDepth = 190;
+constexpr float kBottomRowHeight = 164;
 
 struct GameUi {
     pl::Ref<pl::Transform> canvas;

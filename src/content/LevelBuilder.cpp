@@ -2,10 +2,12 @@
 
 #include <map>
 
+#include "content/CameraFit.h"
 #include "content/CharacterPrefab.h"
 #include "content/LevelKit.h"
 #include "content/LevelKitBuilder.h"
 #include "content/ShapeBuilder.h"
+#include "game/characters/Bone.h"
 #include "game/characters/RagdollHandler.h"
 #include "game/flow/LevelData.h"
 #include "platform/anim/PathMover.h"
@@ -43,6 +45,42 @@ void buildHead(const HeadDesc& desc, const glm::vec4& color, pl::Transform& grou
     skins.emplace_back(renderer);
 }
 
+/// The corners of a collider's box in the world: a cloud whose screen bounds hold the part's.
+void addCorners(const pl::Collider& c, const glm::vec3& shift, std::vector<glm::vec3>& out) {
+    const pl::Transform& t = c.transform();
+    glm::vec3 half{0};
+    switch (c.kind()) {
+        case pl::Collider::Kind::Box: half = static_cast<const pl::BoxCollider&>(c).size() * 0.5f; break;
+        case pl::Collider::Kind::Sphere: half = glm::vec3(static_cast<const pl::SphereCollider&>(c).radius()); break;
+        case pl::Collider::Kind::Capsule: {
+            const auto& capsule = static_cast<const pl::CapsuleCollider&>(c);
+            half = glm::vec3(capsule.radius());
+            half[capsule.direction()] = capsule.height() * 0.5f;
+            break;
+        }
+    }
+    for (float x : {-1.f, 1.f})
+        for (float y : {-1.f, 1.f})
+            for (float z : {-1.f, 1.f}) out.push_back(t.transformPoint(c.center() + half * glm::vec3(x, y, z)) + shift);
+}
+
+/// Points spanning the characters' body parts where they stand when the level starts: on a queue level
+/// the first one steps onto the first spot.
+std::vector<glm::vec3> characterExtents(const LevelTemplate& t, const LevelData& level) {
+    std::vector<glm::vec3> points;
+    for (size_t i = 0; i < level.ragdollHandler.size(); ++i) {
+        const pl::Transform& root = level.ragdollHandler[i]->transform();
+        const glm::vec3 shift = i == 0 && t.hitNextPlayer && !t.queueSpots.empty()
+                                    ? level.transform().transformPoint(t.queueSpots.front()) - root.position()
+                                    : glm::vec3(0);
+        std::vector<pl::Collider*> colliders;
+        root.gameObject().getComponentsInChildren(colliders, true);  // the level wakes once built
+        for (const pl::Collider* c : colliders)
+            if (c->gameObject().layer() == Bone::kLayer) addCorners(*c, shift, points);
+    }
+    return points;
+}
+
 void bindAction(const ActionDesc& a, const Ids& ids, LevelData& level) {
     if (a.action == "log") {
         level.OnAllPlayerKill.addListener([text = a.text] { pl::Log::line(text); });
@@ -74,6 +112,11 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
         const CharacterRole role = t.kit ? t.kit->roleOf(i) : CharacterRole{};
         level.ragdollHandler.emplace_back(&buildCharacterPrefab(t.characters[i], role, at));
     }
+    // The template gives the camera's angle and lens; where it stands follows from the characters and
+    // the screen the level opens on.
+    if (t.frameCharacters)
+        camera.transform().setPosition(fitCamera(characterExtents(t, level), camera.transform().position(),
+                                                 camera.transform().rotation(), vcam.fieldOfView));
 
     Ids ids;
     for (const ShapeDesc& s : t.props) shapeWithId(s, "Prop", at, ids);

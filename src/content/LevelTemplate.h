@@ -136,6 +136,8 @@ struct LevelTemplate : LevelFlags {
 
     PoseDesc camera;
     float fieldOfView = 60;
+    /// The camera moves to frame the characters on the screen the level opens on; off, it stays as written.
+    bool frameCharacters = true;
     std::vector<CharacterDesc> characters;
     std::vector<ShapeDesc> props;
     std::vector<ShapeDesc> decorations;

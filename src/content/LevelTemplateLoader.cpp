@@ -26,10 +26,12 @@ struct RingFile : ShapeDesc {
 struct CameraFile {
     PoseDesc pose;
     float fieldOfView = 60;  ///< degrees
+    bool frameCharacters = true;
     template <class V>
     void fields(V& v) {
         pose.fields(v);
         v("fieldOfView", fieldOfView, pl::Settings::Range{5, 170});
+        v("frameCharacters", frameCharacters);
     }
 };
 
@@ -88,6 +90,7 @@ std::string finish(TemplateFile& file, const Value& doc) {
     if (!doc.contains("camera")) return "$.camera: expected the level camera's {\"position\", \"rotation\"}, got nothing";
     t.camera = file.camera.pose;
     t.fieldOfView = file.camera.fieldOfView;
+    t.frameCharacters = file.camera.frameCharacters;
     for (size_t i = 0; i < t.characters.size(); ++i)
         if (!pl::findClip(pl::RigKind::Humanoid, t.characters[i].clip))
             return pl::Json::mismatch("$.characters[" + std::to_string(i) + "].clip",

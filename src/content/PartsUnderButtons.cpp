@@ -80,6 +80,7 @@ ScreenBounds outline(const pl::Collider& c, const pl::Camera& camera) {
 struct Target {
     std::string name;
     ScreenBounds bounds;
+    bool character = false;  ///< a body part, not a prop
 };
 
 void addColliders(const pl::GameObject& go, const pl::Camera& camera, const std::string& name, std::vector<Target>& out) {
@@ -96,7 +97,7 @@ std::vector<Target> targetsOf(const LevelData& level, const pl::Camera& camera) 
         level.ragdollHandler[i]->gameObject().getComponentsInChildren(colliders);
         for (const pl::Collider* c : colliders)
             if (c->enabled() && c->gameObject().layer() == Bone::kLayer)
-                out.push_back({"character " + std::to_string(i + 1) + " " + c->gameObject().name(), outline(*c, camera)});
+                out.push_back({"character " + std::to_string(i + 1) + " " + c->gameObject().name(), outline(*c, camera), true});
     }
     std::vector<Barrel*> barrels;
     level.gameObject().getComponentsInChildren(barrels);
@@ -116,6 +117,23 @@ std::string labelOf(const pl::Button& button) {
 }
 
 }  // namespace
+
+CharacterBounds charactersOnScreen(const LevelData& level, const pl::Camera& camera) {
+    ScreenBounds all;
+    for (const Target& t : targetsOf(level, camera))
+        if (t.character) {
+            all.min = glm::min(all.min, t.bounds.min);
+            all.max = glm::max(all.max, t.bounds.max);
+        }
+    return {all.min, all.max};
+}
+
+std::vector<std::string> findPartsUnderBottomStrip(const LevelData& level, const pl::Camera& camera, float heightPx) {
+    std::vector<std::string> found;
+    for (const Target& t : targetsOf(level, camera))
+        if (!t.bounds.behind && t.bounds.min.y < heightPx) found.push_back(t.name);
+    return found;
+}
 
 std::vector<PartUnderButton> findPartsUnderButtons(const LevelData& level, const pl::Camera& camera) {
     std::vector<pl::Button*> buttons;

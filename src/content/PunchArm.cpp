@@ -13,7 +13,7 @@ namespace {
 // Joints of the sleeve in the parent's space (the camera's: x right, y up, z forward), world units.
 constexpr glm::vec3 kShoulder{0.34f, -1.10f, 0.60f};
 constexpr glm::vec3 kElbow{0.25f, -0.82f, 0.98f};
-constexpr glm::vec3 kWrist{0.13f, -0.50f, 1.30f};
+constexpr glm::vec3 kWrist{0.13f, -0.46f, 1.30f};  // high enough to clear a banner on a 3:4 tablet
 constexpr float kSleeveDiameter = 0.12f;
 constexpr float kArmDiameter = 0.085f;
 // The stretch tweens the arm's Z scale to kStretchFactor × distance, so its tip must lie at 1/kStretchFactor.
@@ -65,6 +65,8 @@ pl::JsonResult PunchArmSettings::Vector::Within::operator()(const pl::Json::Valu
     out = ranged.axes;
     return {};
 }
+
+glm::vec3 fistRestInCamera() { return kWrist; }
 
 pl::GameObject& buildPunchArm(pl::Transform* parent, const PunchArmSettings& settings) {
     pl::GameObject& root = pl::GameObject::createInactive("PunchArm", parent);

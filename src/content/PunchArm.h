@@ -46,6 +46,11 @@ struct PunchArmSettings {
     }
 };
 
+/// Where the fist rests in its camera's space (x right, y up, z forward; world units).
+glm::vec3 fistRestInCamera();
+/// The fist's radius with the largest thing it may wear (world units).
+constexpr float kFistRadius = 0.09f;
+
 /// The arm rising from the bottom of the view: an animated sleeve, the stretching `arm` with `HandPos`
 /// at its tip, and the fist `hand`, driven by a PunchHandler on the returned root. Pass the main
 /// camera's transform as parent so the arm stays at the bottom of the view.

@@ -7,6 +7,7 @@
 
 #include "content/AutoPlayer.h"
 #include "content/FeedbackConfig.h"
+#include "content/FramingCheck.h"
 #include "content/GameContent.h"
 #include "content/GameScene.h"
 #include "content/LevelTemplateLoader.h"
@@ -14,6 +15,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelData.h"
 #include "game/flow/LevelManager.h"
+#include "game/punch/PunchHandler.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -45,17 +47,26 @@ bool levelBuilt(pl::Engine& engine) {
     return false;
 }
 
-/// A press there would run the button, so the level could be left without being won. The characters
-/// move as they idle: the check follows them for a while before anyone plays.
-std::vector<std::string> partsUnderButtons(pl::Engine& engine) {
+void addOnce(std::vector<std::string>& reasons, std::string reason) {
+    if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
+}
+
+/// The opening frame must show the characters big and central. A press on a button would run the
+/// button, so the level could be left without being won; and the banner's strip hides what lies under
+/// it. The characters move as they idle: those checks follow them for a while before anyone plays.
+/// Faults on the game's own window read as they always have; on other aspects they name it.
+std::vector<std::string> layoutFaults(pl::Engine& engine, const ScreenAspect& aspect, bool ownWindow) {
     const GameManager& game = *GameManager::instance;
+    const LevelData& level = *game.levelManager->currentSpawnLevel;
+    const pl::Transform& fist = *game.punchHandler->hand;
+    const std::string at = std::string(" at ") + aspect.name;
     std::vector<std::string> reasons;
+    for (const std::string& fault : openingFaults(level, *game.mainCamera, fist)) addOnce(reasons, fault + at);
     const float until = pl::Time::time() + kLayoutSeconds;
     do {
-        for (const PartUnderButton& p : findPartsUnderButtons(*game.levelManager->currentSpawnLevel, *game.mainCamera)) {
-            std::string reason = p.part + " lies under the \"" + p.button + "\" button";
-            if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
-        }
+        for (const PartUnderButton& p : findPartsUnderButtons(level, *game.mainCamera))
+            addOnce(reasons, p.part + " lies under the \"" + p.button + "\" button" + (ownWindow ? "" : at));
+        for (const std::string& fault : bannerStripFaults(level, *game.mainCamera, fist)) addOnce(reasons, fault + at);
         engine.runFrame();
     } while (pl::Time::time() < until);
     return reasons;
@@ -89,10 +100,9 @@ void restore(const std::vector<pl::Prefs::Entry>& saved) {
     }
 }
 
-/// Levels are laid out for the window the game opens.
-struct DefaultScreen {
-    DefaultScreen() { pl::Screen::setSize(pl::Screen::kDefaultWidth, pl::Screen::kDefaultHeight); }
-    ~DefaultScreen() { pl::Screen::setSize(width, height); }
+/// The screen's size comes back after the runs on each phone aspect.
+struct SavedScreen {
+    ~SavedScreen() { pl::Screen::setSize(width, height); }
     int width = pl::Screen::width(), height = pl::Screen::height();
 };
 
@@ -125,30 +135,36 @@ int validateLevels(const std::filesystem::path& assetDir, const pl::EngineConfig
     const std::vector<pl::Prefs::Entry> saved = pl::Prefs::all();
     const bool logging = pl::Log::enabled();
     const NoDataDirectory noDataDirectory;
-    const DefaultScreen screen;
+    const SavedScreen screen;
     int failed = 0;
     for (size_t i = 0; i < loaded.levels.size(); ++i) {
         const std::string file = std::filesystem::path(loaded.levels[i].file).filename().string();
         Outcome o;
-        {
+        // The first aspect is the game's own window, where the bot plays when the layout holds there.
+        for (const ScreenAspect& aspect : kScreenAspects) {
+            const bool ownWindow = &aspect == &kScreenAspects[0];
             pl::Engine engine(config);
             std::shared_ptr<void> modules = boot(engine);
+            pl::Screen::setSize(aspect.width, aspect.height);
             pl::Log::setEnabled(false);  // the report is the only output
             pl::Prefs::deleteAll();
-            if (std::string e = registerGameContent(assetDir); !e.empty()) o.reasons.push_back(e);
-            if (o.reasons.empty()) {
+            std::vector<std::string> reasons;
+            if (std::string e = registerGameContent(assetDir); !e.empty()) reasons.push_back(e);
+            if (reasons.empty()) {
                 // This template alone makes up the level list, so the game opens on it.
                 const std::vector<std::string> one{"Levels/" + std::filesystem::path(file).stem().string()};
                 pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, feedback, one](pl::Scene&) {
                     buildGameContentScene(settings, feedback, one);
                 });
                 pl::SceneManager::loadScene(kGameSceneIndex);
-                if (!levelBuilt(engine)) o.reasons.push_back("the level was never built");
-                if (o.reasons.empty()) o.reasons = partsUnderButtons(engine);
-                if (o.reasons.empty()) o = play(engine);
+                if (!levelBuilt(engine)) reasons.push_back("the level was never built");
+                if (reasons.empty()) reasons = layoutFaults(engine, aspect, ownWindow);
             }
+            o.reasons.insert(o.reasons.end(), reasons.begin(), reasons.end());
+            if (ownWindow && o.reasons.empty()) o = play(engine);
             engine.unloadAll();
         }
+        o.won = o.won && o.reasons.empty();
         if (o.won) std::fprintf(out, "%zu %s ok punches %d\n", i, file.c_str(), o.punches);
         for (const std::string& reason : o.reasons) std::fprintf(out, "%zu %s FAIL %s\n", i, file.c_str(), reason.c_str());
         std::fflush(out);

@@ -1,9 +1,11 @@
 #pragma once
-// --validate-levels: every level template is built from a fresh state (new engine, no stored progress) in
-// the game's 540x960 window, checked for body parts and winning props under a button, then played by the
-// bot until it is won. One line per template, or one per fault:
+// --validate-levels: every level template is built from a fresh state (new engine, no stored progress) on
+// each phone aspect, its opening checked (characters big, central, above the fist; nothing that matters
+// under a button or the bottom banner's strip), then played by the bot in the game's 540x960 window until
+// it is won. One line per template, or one per fault (a fault names its aspect, except a part under a
+// button in the game's own window, which reads as it always has):
 //   <index> <file> ok punches <n>
-//   <index> <file> FAIL <reason>
+//   <index> <file> FAIL <reason>[ at <aspect>]
 #include <cstdio>
 #include <filesystem>
 #include <functional>

@@ -24,7 +24,8 @@ std::vector<pl::Json::Value> banners(const std::filesystem::path& log) {
         pl::Json::Value r = pl::Json::Value::parse(line);
         const std::string service = r["service"];
         const bool banner = r.value("format", "") == "Banner" || r.value("name", "") == "createBannerView";
-        if ((service == "admob" || service == "max") && banner) out.push_back(r);
+        const bool coverClosed = r.value("name", "") == "hidden";  // a full-screen ad gave the app back
+        if ((service == "admob" || service == "max") && (banner || coverClosed)) out.push_back(r);
     }
     return out;
 }
@@ -83,9 +84,13 @@ TEST(CollapsibleHandOverRun, TheAdmobBannerStandsAtTheBottomMaxTakesOverOnLoadAn
         const size_t back = find(log, i, call);
         ASSERT_LT(back, log.size());
         EXPECT_TRUE(is(log[back], "admob", "showBanner")) << "record " << back;
-        comebacks += log[back]["frame"] == r["frame"];
+        const int at = log[back]["frame"];
+        const auto closedThen = [at](const pl::Json::Value& c) {
+            return c.value("name", "") == "hidden" && c.value("frame", 0) >= at && c.value("frame", 0) <= at + 1;
+        };
+        comebacks += at == r["frame"] || find(log, back, closedThen) < log.size();
     }
-    EXPECT_GE(comebacks, 1u) << "on the load itself, not at the next level";
+    EXPECT_GE(comebacks, 1u) << "on the load itself or as the app comes back, not at the next level";
     std::filesystem::remove_all(dir);
 }
 

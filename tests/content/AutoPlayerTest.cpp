@@ -57,11 +57,12 @@ TEST_F(AutoPlayerTest, WinsTheLevelsAskedForAndASecondLaunchGoesOnFromTheStoredP
     EXPECT_EQ(GameData::LevelNo(), 12);
 }
 
-// The one character stands where the ">" button lies on the 540x960 screen: the press skips the level.
+// The camera stays as written and the one character stands just in front of it, where the ">" button
+// lies in the bottom-right corner of the 540x960 screen: the press skips the level.
 TEST_F(AutoPlayerTest, ALevelLeftWithoutTheWinSequenceIsAFailureWithItsReasonNotAWin) {
     useLevels({{"01-under.json", R"({"name": "under",
-  "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0]},
-  "characters": [{"pose": {"position": [2.2, 0, 2.5], "rotation": [0, 180, 0]}, "clip": "Idle"}],
+  "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0], "frameCharacters": false},
+  "characters": [{"pose": {"position": [0.7, 0, -3.1], "rotation": [0, 180, 0]}, "clip": "Idle"}],
   "decorations": [{"kind": "ground", "pose": {"position": [0, -0.1, 8]}, "scale": [30, 0.2, 40]}]})"}});
     testing::internal::CaptureStdout();
     content::AutoPlayer& bot = content::startAutoplay(1);

@@ -113,7 +113,7 @@ TEST_F(FeedbackWiringTest, WhileTheSettingsPanelIsOpenPressesOnThePlayAreaThrowN
 // The punch's own quiet thud and the crate's full one come 0.03 s apart: both must be heard.
 TEST_F(FeedbackWiringTest, APunchedCrateIsHeardAtFullVolumeRightAfterThePunch) {
     useLevels({{"01-crates.json", R"({"name": "crates",
-  "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0]},
+  "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0], "frameCharacters": false},
   "characters": [{"pose": {"position": [2, 0, 4], "rotation": [0, 180, 0]}, "clip": "Idle"}],
   "kit": {"crates": [{"position": [0, 0, 2.5], "count": 3}]},
   "decorations": [{"kind": "ground", "pose": {"position": [0, -0.1, 8]}, "scale": [30, 0.2, 40]}]})"}});
