@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/PlatformRuntime.h"
-#include "content/FeedbackConfig.h"
-#include "content/FeedbackManagers.h"
+#include "content/data/FeedbackConfig.h"
+#include "content/scene/FeedbackManagers.h"
 #include "content/GameContent.h"
-#include "content/GameScene.h"
-#include "content/LevelTemplateLoader.h"
+#include "content/scene/GameScene.h"
+#include "content/data/LevelTemplateLoader.h"
 #include "content/clips/GameClips.h"
 #include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdsManager.h"

@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "app/PlatformRuntime.h"
-#include "content/AutoPlayer.h"
+#include "content/tools/AutoPlayer.h"
 #include "content/GameContent.h"
-#include "content/GameScene.h"
+#include "content/scene/GameScene.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

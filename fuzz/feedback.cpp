@@ -1,6 +1,6 @@
 // The feedback tables (assets/scenes/feedback.json): sounds, particles, the settings panel.
 #include "FuzzInput.h"
-#include "content/FeedbackConfig.h"
+#include "content/data/FeedbackConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     content::FeedbackConfig config;

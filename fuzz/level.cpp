@@ -1,6 +1,6 @@
 // Level template files (assets/levels/*.json), kit included.
 #include "FuzzInput.h"
-#include "content/LevelTemplateLoader.h"
+#include "content/data/LevelTemplateLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     content::LevelTemplate level;

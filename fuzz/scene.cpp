@@ -1,6 +1,6 @@
 // The game scene's values (assets/scenes/game.json).
 #include "FuzzInput.h"
-#include "content/GameSceneSettings.h"
+#include "content/data/GameSceneSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     content::GameSceneSettings settings;

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "content/AppOpenStandbyOverlay.h"
-#include "content/FeedbackConfig.h"
-#include "content/FeedbackManagers.h"
-#include "content/FeedbackSettingsPanel.h"
-#include "content/GameScene.h"
-#include "content/LevelBuilder.h"
-#include "content/LevelTemplateLoader.h"
+#include "content/prefabs/AppOpenStandbyOverlay.h"
+#include "content/data/FeedbackConfig.h"
+#include "content/scene/FeedbackManagers.h"
+#include "content/scene/FeedbackSettingsPanel.h"
+#include "content/scene/GameScene.h"
+#include "content/prefabs/LevelBuilder.h"
+#include "content/data/LevelTemplateLoader.h"
 #include "content/MonetizationContent.h"
-#include "content/PrivacyOptionsButton.h"
+#include "content/scene/PrivacyOptionsButton.h"
 #include "content/clips/GameClips.h"
 #include "game/feedback/SettingsPanel.h"
 #include "platform/core/GameObject.h"

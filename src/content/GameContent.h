@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "content/FeedbackConfig.h"
-#include "content/GameSceneSettings.h"
+#include "content/data/FeedbackConfig.h"
+#include "content/data/GameSceneSettings.h"
 
 namespace content {
 

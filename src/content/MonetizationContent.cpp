@@ -1,7 +1,7 @@
 #include "content/MonetizationContent.h"
 
-#include "content/InternetPanelPrefab.h"
-#include "content/RatingPrompts.h"
+#include "content/prefabs/InternetPanelPrefab.h"
+#include "content/scene/RatingPrompts.h"
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
 #include "platform/store/SettingsReader.h"

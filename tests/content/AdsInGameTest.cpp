@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "GameFixture.h"
-#include "content/LaunchScene.h"
+#include "content/scene/LaunchScene.h"
 #include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/services/AnalyticsManager.h"

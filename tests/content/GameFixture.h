@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/GameContent.h"
-#include "content/GameScene.h"
+#include "content/scene/GameScene.h"
 #include "game/characters/RagdollHandler.h"
 #include "game/flow/GameData.h"
 #include "game/flow/GameManager.h"

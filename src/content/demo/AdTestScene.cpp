@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "content/AdsObjects.h"
+#include "content/scene/AdsObjects.h"
 #include "content/demo/AdTestSceneSettings.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/ads/RewardedAdAdapter.h"

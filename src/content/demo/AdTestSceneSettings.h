@@ -2,7 +2,7 @@
 // The values set on the ad test scene's objects, read strictly from its scene file.
 #include <string>
 
-#include "content/AdsSceneSettings.h"
+#include "content/data/AdsSceneSettings.h"
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #include "content/demo/RatingPanelDemo.h"
 
-#include "content/RatingPrompts.h"
+#include "content/scene/RatingPrompts.h"
 #include "monetization/services/FakeRating.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

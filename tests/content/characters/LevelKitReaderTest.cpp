@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/LevelKitReader.h"
+#include "content/data/LevelKitReader.h"
 
 namespace {
 

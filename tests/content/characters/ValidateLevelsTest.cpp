@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ValidateLevels.h"
+#include "content/tools/ValidateLevels.h"
 #include "platform/anim/AnimationModule.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "content/FeedbackConfig.h"
-#include "content/FeedbackManagers.h"
-#include "content/FeedbackSounds.h"
+#include "content/data/FeedbackConfig.h"
+#include "content/scene/FeedbackManagers.h"
+#include "content/scene/FeedbackSounds.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/feedback/SoundManager.h"
 #include "platform/audio/AudioMixer.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "content/FeedbackConfig.h"
-#include "content/FeedbackSettingsPanel.h"
+#include "content/data/FeedbackConfig.h"
+#include "content/scene/FeedbackSettingsPanel.h"
 #include "game/feedback/CutOutImage.h"
 #include "game/feedback/SettingsPanel.h"
 #include "game/flow/GameData.h"

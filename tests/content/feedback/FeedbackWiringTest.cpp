@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "content/AutoPlayer.h"
-#include "content/FeedbackConfig.h"
-#include "content/FeedbackSettingsPanel.h"
+#include "content/tools/AutoPlayer.h"
+#include "content/data/FeedbackConfig.h"
+#include "content/scene/FeedbackSettingsPanel.h"
 #include "game/characters/Boxes.h"
 #include "game/feedback/SettingsPanel.h"
 #include "game/feedback/SoundManager.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/PunchArm.h"
+#include "content/scene/PunchArm.h"
 #include "game/characters/Bone.h"
 #include "game/characters/EnableAnim.h"
 #include "game/feedback/ParticleManager.h"

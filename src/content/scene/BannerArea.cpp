@@ -1,0 +1,11 @@
+#include "content/scene/BannerArea.h"
+
+#include "platform/services/SimScreen.h"
+
+namespace content {
+
+float bottomBannerHeightPx() {
+    return pl::SimScreen::adaptiveBannerHeightDp(pl::SimScreen::screenSizeDp().x) * pl::SimScreen::pixelsPerDp();
+}
+
+}  // namespace content

@@ -1,0 +1,82 @@
+#include "content/scene/GameUi.h"
+
+#include "content/scene/BannerArea.h"
+#include "content/scene/PunchArm.h"
+#include "game/punch/FixedTouchField.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+
+namespace content {
+namespace {
+
+constexpr glm::vec4 kButtonColor{0.15f, 0.17f, 0.24f, 0.85f};
+constexpr glm::vec2 kRowButton{140, 140};
+constexpr float kBottomRowGap = kBottomRowHeight - kRowButton.y;  ///< over the banner's strip
+
+/// Places an element by its anchor point and offset from it (canvas units).
+void place(pl::GameObject& go, glm::vec2 anchor, glm::vec2 offset) {
+    auto* rect = go.getComponent<pl::RectTransform>();
+    rect->setAnchors(anchor, anchor);
+    rect->setPivot(anchor);
+    rect->setAnchoredPosition(offset);
+}
+
+pl::Button& cornerButton(const char* name, pl::Transform& parent, glm::vec2 anchor, glm::vec2 offset, const char* label,
+                         glm::vec2 size = {200, 140}) {
+    pl::Button& b = pl::Ui::createButton(name, parent, size, label, kButtonColor);
+    place(b.gameObject(), anchor, offset);
+    return b;
+}
+
+/// Labels and pictures that lie over the play area must let presses through to the touch field.
+pl::Text& label(const char* name, pl::Transform& parent, glm::vec2 size, const char* text, float fontSize) {
+    pl::Text& t = pl::Ui::createText(name, parent, size, text, fontSize);
+    t.setAlignment(pl::TextAnchor::MiddleCenter);
+    t.setRaycastTarget(false);
+    return t;
+}
+
+}  // namespace
+
+GameUi buildGameUi() {
+    GameUi ui;
+    pl::Canvas& canvas = pl::Ui::createCanvas("Game UI");
+    pl::Transform& root = canvas.transform();
+    ui.canvas = root;
+    ui.touchField = &buildTouchField(root);
+    ui.crossAir = &buildCrossAir(root);
+
+    pl::Text& level = label("LevelNumber", root, {600, 130}, "Level 1", 72);
+    place(level.gameObject(), {0.5f, 1}, {0, -60});
+    ui.levelNumberText = &level;
+
+    // The hand is moved in screen pixels, so it hangs directly under the canvas root.
+    pl::Image& hand = pl::Ui::createImage("TutorialHand", root, {170, 170}, glm::vec4(1), pl::SpriteFactory::hand(170));
+    hand.setRaycastTarget(false);
+    hand.rectTransform()->setPivot({0.35f, 1});
+    ui.tutorial = &hand.gameObject();
+
+    // The controls keep to the edges, clear of the play area: restart at the top, the level switches and
+    // the privacy link in a row standing on the bottom banner's strip (kept free whether or not it shows).
+    ui.restartButton = &cornerButton("RestartButton", root, {1, 1}, {-40, -40}, "Restart", {240, 140});
+    const float bottomRow = bottomBannerHeightPx() / canvas.scaleFactor() + kBottomRowGap;
+    ui.previousButton = &cornerButton("PreviousButton", root, {0, 0}, {40, bottomRow}, "<", kRowButton);
+    ui.nextButton = &cornerButton("NextButton", root, {1, 0}, {-40, bottomRow}, ">", kRowButton);
+    ui.privacyButton = &cornerButton("PrivacyButton", root, {0, 0}, {200, bottomRow}, "Privacy", {240, 140});
+
+    pl::Image& panel = pl::Ui::createImage("WinPanel", root, {860, 420}, {0.1f, 0.12f, 0.2f, 0.8f},
+                                           pl::SpriteFactory::roundedRect(128, 128, 40));
+    panel.setType(pl::ImageType::Sliced);
+    panel.setRaycastTarget(false);
+    place(panel.gameObject(), {0.5f, 0.5f}, {0, 380});
+    label("Title", panel.transform(), {800, 200}, "Level Complete!", 96);
+    ui.winPanel = &panel.gameObject();
+    return ui;
+}
+
+}  // namespace content

@@ -1,0 +1,82 @@
+#include "content/scene/LaunchScene.h"
+
+#include "content/scene/AdsObjects.h"
+#include "content/data/GameSceneSettings.h"
+#include "content/prefabs/PolicyPanelTemplate.h"
+#include "monetization/consent/ConsentReport.h"
+#include "monetization/consent/SplashLoadingDummy.h"
+#include "monetization/consent/SplashManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/DevOverlay.h"
+#include "platform/store/SettingsReader.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+
+namespace content {
+namespace {
+
+constexpr glm::vec4 kBackground{0.1f, 0.12f, 0.2f, 1};
+constexpr glm::vec4 kBarBack{1, 1, 1, 0.18f};
+constexpr glm::vec4 kBarFill{1, 0.78f, 0.2f, 1};
+constexpr glm::vec2 kBarSize{760, 48};
+
+pl::Image& buildLoadingBar(pl::Transform& canvas, const LaunchSceneSettings& s) {
+    pl::Image& back = pl::Ui::createImage("LoadingBarBack", canvas, kBarSize, kBarBack,
+                                          pl::SpriteFactory::roundedRect(48, 48, 22));
+    back.rectTransform()->setAnchoredPosition({0, -560});
+    pl::Image& bar = pl::Ui::createImage(kLoadingBarName, back.transform(), kBarSize - glm::vec2(24, 16), kBarFill);
+    bar.setType(pl::ImageType::Filled);
+    bar.setFillMethod(pl::FillMethod::Horizontal);
+    bar.setFillOrigin(pl::Image::kOriginLeft);
+    bar.setFillAmount(0);
+    pl::Text& label = pl::Ui::createText("LoadingText", canvas, {760, 80}, s.loadingText, 44);
+    label.setRaycastTarget(false);
+    label.rectTransform()->setAnchoredPosition({0, -480});
+    return bar;
+}
+
+}  // namespace
+
+std::string registerLaunchContent(const std::filesystem::path& assetDir) {
+    LaunchSceneSettings launch;
+    if (pl::JsonResult read = pl::Settings::readFile(assetDir / "scenes" / "launch.json", launch); !read)
+        return read.message;
+    GameSceneSettings game;
+    if (pl::JsonResult read = pl::Settings::readFile(assetDir / "scenes" / "game.json", game); !read)
+        return read.message;
+    registerPolicyPanel(launch.SplashManager.resourcePath, launch.PolicyPanel);
+    pl::DevOverlay::addPage("Consent", &ConsentReport::Describe);
+    pl::SceneManager::registerScene(kLaunchSceneIndex, "Launch",
+                                    [launch, ads = game.Ads](pl::Scene&) { buildLaunchScene(launch, ads); });
+    return {};
+}
+
+void buildLaunchScene(const LaunchSceneSettings& s, const AdsSceneSettings& ads) {
+    buildAdsObjects(ads);
+
+    pl::Canvas& canvas = pl::Ui::createCanvas("Canvas");
+    pl::Transform& root = canvas.transform();
+    pl::Image& background = pl::Ui::createImage("Background", root, {100, 100}, kBackground);
+    background.rectTransform()->stretch();
+    pl::Text& title = pl::Ui::createText("Title", root, {1000, 200}, s.title, 120);
+    title.setRaycastTarget(false);
+    title.rectTransform()->setAnchoredPosition({0, 300});
+    pl::Image& bar = buildLoadingBar(root, s);
+
+    pl::GameObject& splash = pl::GameObject::createInactive("Splash");
+    auto& loading = splash.addComponent<SplashLoadingDummy>();
+    loading.LoadingBar = &bar;
+    loading.LoadingDuration = s.SplashLoadingDummy.LoadingDuration;
+    loading.SceneToLoadIndex = s.SplashLoadingDummy.SceneToLoadIndex;
+    auto& manager = splash.addComponent<SplashManager>();
+    manager.Callback = &loading;
+    manager.resourcePath = s.SplashManager.resourcePath;
+    manager.ShowAppopenOnLoad = s.SplashManager.ShowAppopenOnLoad;
+    splash.setActive(true);
+}
+
+}  // namespace content
