@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/PlatformRuntime.h"
-#include "content/data/FeedbackConfig.h"
-#include "content/scene/FeedbackManagers.h"
 #include "content/GameContent.h"
-#include "content/scene/GameScene.h"
-#include "content/data/LevelTemplateLoader.h"
 #include "content/clips/GameClips.h"
+#include "content/data/FeedbackConfig.h"
+#include "content/data/LevelTemplateLoader.h"
+#include "content/scene/FeedbackManagers.h"
+#include "content/scene/GameScene.h"
 #include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdsManager.h"
 #include "platform/core/Application.h"

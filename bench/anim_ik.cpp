@@ -57,6 +57,9 @@ int main() {
     }
     const bool ok = bench::compare(
         "anim_ik", [] { pl::AnimationModule::step(kDt); },
-        [&] { for (auto* a : animators) a->evaluate(kDt); }, 1.5);
+        [&] {
+            for (auto* a : animators) a->evaluate(kDt);
+        },
+        1.5);
     return ok ? 0 : 1;
 }

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "app/PlatformRuntime.h"
-#include "content/tools/AutoAim.h"
-#include "content/data/FeedbackConfig.h"
-#include "content/scene/FeedbackManagers.h"
 #include "content/GameContent.h"
-#include "content/scene/GameScene.h"
 #include "content/clips/GameClips.h"
+#include "content/data/FeedbackConfig.h"
 #include "content/data/LevelKit.h"
 #include "content/data/LevelTemplateLoader.h"
+#include "content/scene/FeedbackManagers.h"
+#include "content/scene/GameScene.h"
+#include "content/tools/AutoAim.h"
 #include "game/characters/RagdollHandler.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelData.h"

@@ -32,8 +32,8 @@ double median(std::vector<double> v) {
 int main() {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "punchline-first-frame";
     std::filesystem::remove_all(data);
-    const std::vector<std::string> game = {PUNCHLINE_PATH, "--scene", "game", "--frames", "1", "--seed", "1",
-                                           "--data-dir", data.string()};
+    const std::vector<std::string> game = {PUNCHLINE_PATH, "--scene", "game",       "--frames",   "1",
+                                           "--seed",       "1",       "--data-dir", data.string()};
     const std::vector<std::string> bare = {BARE_WINDOW_PATH};
     // The first launch stores the player's first state; the measured ones are returning launches.
     if (timeRun(game) < 0 || timeRun(bare) < 0) {

@@ -33,6 +33,7 @@ int main() {
 
     std::vector<std::unique_ptr<pl::Component>> plain;
     for (int i = 0; i < 1000; ++i) plain.push_back(std::make_unique<Empty>());
-    const bool ok = bench::compare("frame_overhead", [&] { engine.runFrame(); }, [&] { plainLoop(plain); }, 1.25);
+    const bool ok = bench::compare(
+        "frame_overhead", [&] { engine.runFrame(); }, [&] { plainLoop(plain); }, 1.25);
     return ok ? 0 : 1;
 }

@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "app/PlatformRuntime.h"
-#include "content/tools/AutoPlayer.h"
 #include "content/GameContent.h"
 #include "content/scene/GameScene.h"
+#include "content/tools/AutoPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -69,7 +69,8 @@ int main() {
             engine.runFrame();
             glFinish();
         };
-        ok = bench::compare("game_render", [&] { draw(true); }, [&] { draw(false); }, 1.25, 7, 0.3, bench::Clock::ProcessCpu);
+        ok = bench::compare(
+            "game_render", [&] { draw(true); }, [&] { draw(false); }, 1.25, 7, 0.3, bench::Clock::ProcessCpu);
     }
     pl::Prefs::close();
     std::filesystem::remove_all(data);

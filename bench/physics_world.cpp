@@ -44,15 +44,15 @@ struct Link {
 };
 
 const Part kParts[] = {
-    {Shape::Box, {0.35f, 0.2f, 0.2f}, {0, 1.0f, 0}, 3},           // pelvis
-    {Shape::Box, {0.35f, 0.4f, 0.2f}, {0, 1.35f, 0}, 3},          // spine
-    {Shape::Sphere, {0.12f, 0, 0}, {0, 1.72f, 0}, 1},             // head
-    {Shape::CapsuleX, {0.05f, 0.3f, 0}, {-0.35f, 1.5f, 0}, 1},    // upper arms
-    {Shape::CapsuleX, {0.045f, 0.3f, 0}, {-0.68f, 1.5f, 0}, 1},   // lower arms
+    {Shape::Box, {0.35f, 0.2f, 0.2f}, {0, 1.0f, 0}, 3},          // pelvis
+    {Shape::Box, {0.35f, 0.4f, 0.2f}, {0, 1.35f, 0}, 3},         // spine
+    {Shape::Sphere, {0.12f, 0, 0}, {0, 1.72f, 0}, 1},            // head
+    {Shape::CapsuleX, {0.05f, 0.3f, 0}, {-0.35f, 1.5f, 0}, 1},   // upper arms
+    {Shape::CapsuleX, {0.045f, 0.3f, 0}, {-0.68f, 1.5f, 0}, 1},  // lower arms
     {Shape::CapsuleX, {0.05f, 0.3f, 0}, {0.35f, 1.5f, 0}, 1},
     {Shape::CapsuleX, {0.045f, 0.3f, 0}, {0.68f, 1.5f, 0}, 1},
-    {Shape::CapsuleY, {0.07f, 0.42f, 0}, {-0.1f, 0.66f, 0}, 2},   // upper legs
-    {Shape::CapsuleY, {0.06f, 0.4f, 0}, {-0.1f, 0.22f, 0}, 2},    // lower legs
+    {Shape::CapsuleY, {0.07f, 0.42f, 0}, {-0.1f, 0.66f, 0}, 2},  // upper legs
+    {Shape::CapsuleY, {0.06f, 0.4f, 0}, {-0.1f, 0.22f, 0}, 2},   // lower legs
     {Shape::CapsuleY, {0.07f, 0.42f, 0}, {0.1f, 0.66f, 0}, 2},
     {Shape::CapsuleY, {0.06f, 0.4f, 0}, {0.1f, 0.22f, 0}, 2},
 };
@@ -276,7 +276,8 @@ int main() {
             ok = false;
         }
 
-        ok &= bench::compare("physics_step", [&] { ours.frame(); }, [&] { raw.frame(); }, 1.05, 7, 0.5);
+        ok &= bench::compare(
+            "physics_step", [&] { ours.frame(); }, [&] { raw.frame(); }, 1.05, 7, 0.5);
     }
     return ok ? 0 : 1;
 }

@@ -34,9 +34,11 @@ void addPrimitives(int count) {
                                        pl::PrimitiveType::Cylinder};
     for (int i = 0; i < count; ++i) {
         pl::GameObject& go = pl::createPrimitive(types[i % 4], "Extra");
-        go.transform().setPosition({-7.f + static_cast<float>(i % 20) * 0.75f, 0.5f, 5.f + static_cast<float>(i / 20) * 1.2f});
+        go.transform().setPosition(
+            {-7.f + static_cast<float>(i % 20) * 0.75f, 0.5f, 5.f + static_cast<float>(i / 20) * 1.2f});
         go.transform().setLocalScale(glm::vec3(0.5f));
-        go.getComponent<pl::MeshRenderer>()->material().color = {0.3f + 0.03f * static_cast<float>(i % 20), 0.5f, 0.6f, 1};
+        go.getComponent<pl::MeshRenderer>()->material().color = {0.3f + 0.03f * static_cast<float>(i % 20), 0.5f, 0.6f,
+                                                                 1};
     }
 }
 
@@ -169,7 +171,10 @@ private:
     uint32_t shadowTex_ = 0, fbo_ = 0, emptyVao_ = 0;
     static constexpr int kSkyUniforms = 4, kLitUniforms = 16;
     static constexpr const char* kSkyNames[kSkyUniforms] = {"uInvViewProj", "uTop", "uHorizon", "uBelow"};
-    static constexpr const char* kLitNames[kLitUniforms] = {"uViewProj", "uLightViewProj", "uLightDir", "uLightColor", "uAmbientSky", "uAmbientGround", "uShadowStrength", "uNormalBias", "uShadowTexel", "uMainTex", "uShadowMap", "uReceiveShadows", "uHasTexture", "uModel", "uNormalMatrix", "uColor"};
+    static constexpr const char* kLitNames[kLitUniforms] = {
+        "uViewProj",       "uLightViewProj", "uLightDir",     "uLightColor", "uAmbientSky", "uAmbientGround",
+        "uShadowStrength", "uNormalBias",    "uShadowTexel",  "uMainTex",    "uShadowMap",  "uReceiveShadows",
+        "uHasTexture",     "uModel",         "uNormalMatrix", "uColor"};
     int depthMvp_ = -1;
     int skyU_[kSkyUniforms] = {};
     int litU_[kLitUniforms] = {};

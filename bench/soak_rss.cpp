@@ -40,5 +40,6 @@ int main() {
         std::fprintf(stderr, "soak_rss: the autoplay run did not reach level %d\n", kTo);
         return 1;
     }
-    return bench::reportRatio("soak_rss", static_cast<double>(atTo - atFrom), static_cast<double>(atFrom), 0.01) ? 0 : 1;
+    return bench::reportRatio("soak_rss", static_cast<double>(atTo - atFrom), static_cast<double>(atFrom), 0.01) ? 0
+                                                                                                                 : 1;
 }

@@ -20,8 +20,8 @@ const std::filesystem::path& scratchDir() {
 
 std::filesystem::path asFile(const uint8_t* data, size_t size, const char* name) {
     const auto file = scratchDir() / name;
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                 static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return file;
 }
 

@@ -14,7 +14,8 @@ namespace bench {
 enum class Clock { Wall, ProcessCpu };
 
 inline double secondsNow(Clock clock) {
-    if (clock == Clock::Wall) return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (clock == Clock::Wall)
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;

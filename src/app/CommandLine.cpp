@@ -68,7 +68,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
     cli.add_flag("--prefs", o.printPrefs, "Print every stored preference and exit");
     cli.add_flag("--validate-levels", o.validateLevels, "Play every level template and report each");
     cli.add_option("--scene", o.scene, "Start a named scene instead of the game");
-    cli.add_option("--banner-position", o.bannerPosition, "AdMob position code (0 top ... 6 centre) of the adpreview banner")
+    cli.add_option("--banner-position", o.bannerPosition,
+                   "AdMob position code (0 top ... 6 centre) of the adpreview banner")
         ->check(CLI::Range(0, 6));
     std::vector<std::string> presses;
     cli.add_option("--press", presses, "Press the button NAME just before frame FRAME (NAME@FRAME; repeatable)");
@@ -100,7 +101,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
         }
         o.presses.push_back(*press);
     }
-    std::stable_sort(o.presses.begin(), o.presses.end(), [](const Press& a, const Press& b) { return a.frame < b.frame; });
+    std::stable_sort(o.presses.begin(), o.presses.end(),
+                     [](const Press& a, const Press& b) { return a.frame < b.frame; });
     if (!window.empty()) parseWindowSize(window, o.window);
     return {o, 0};
 }

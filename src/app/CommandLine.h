@@ -22,11 +22,11 @@ struct WindowSize {
 
 struct Options {
     bool headless = false;
-    std::optional<int> frames;          // stop after this many frames
-    float fixedDt = 0;                  // seconds per frame; 0 = real clock
+    std::optional<int> frames;  // stop after this many frames
+    float fixedDt = 0;          // seconds per frame; 0 = real clock
     std::optional<unsigned long long> seed;
-    std::filesystem::path dataDir;      // empty: the XDG default
-    std::filesystem::path profile;      // device profile; empty: assets/profiles/default.json
+    std::filesystem::path dataDir;  // empty: the XDG default
+    std::filesystem::path profile;  // device profile; empty: assets/profiles/default.json
     bool dev = false;
     bool autoplay = false;
     int levels = 0;
@@ -34,14 +34,14 @@ struct Options {
     bool reset = false;
     bool printPrefs = false;
     bool validateLevels = false;
-    std::string scene;                  // a named scene instead of the game ("demo", "characters", "empty")
-    int bannerPosition = 1;             // AdMob position code of the banner in --scene adpreview (bottom)
-    std::vector<Press> presses;         // --press NAME@FRAME, in frame order
-    WindowSize window;                  // --window WxH
+    std::string scene;           // a named scene instead of the game ("demo", "characters", "empty")
+    int bannerPosition = 1;      // AdMob position code of the banner in --scene adpreview (bottom)
+    std::vector<Press> presses;  // --press NAME@FRAME, in frame order
+    WindowSize window;           // --window WxH
 };
 
 struct ParseResult {
-    std::optional<Options> options;     // empty when the program should exit
+    std::optional<Options> options;  // empty when the program should exit
     int exitCode = 0;
 };
 

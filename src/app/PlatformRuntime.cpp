@@ -45,7 +45,8 @@ PlatformRuntime::PlatformRuntime(pl::Engine& engine, bool headless, bool mustDra
     gui_ = std::make_unique<pl::ImGuiLayer>(*render_);
     // Headless and capture runs mix into the null device: they repeat exactly and need no sound card.
     const bool audible = window_ && !mustDraw;
-    audio_ = std::make_unique<pl::AudioMixer>(audible ? pl::AudioMixer::Device::Automatic : pl::AudioMixer::Device::Null);
+    audio_ =
+        std::make_unique<pl::AudioMixer>(audible ? pl::AudioMixer::Device::Automatic : pl::AudioMixer::Device::Null);
     engine.addModule(audio_.get());
 }
 

@@ -8,14 +8,8 @@
 
 #include "app/PlatformRuntime.h"
 #include "app/QuitSignals.h"
-#include "content/tools/AutoAccept.h"
-#include "content/tools/AutoPlayer.h"
-#include "content/tools/ButtonPress.h"
 #include "content/GameContent.h"
-#include "content/scene/GameScene.h"
-#include "content/scene/LaunchScene.h"
 #include "content/MonetizationContent.h"
-#include "content/tools/ValidateLevels.h"
 #include "content/clips/GameClips.h"
 #include "content/demo/AdPreview.h"
 #include "content/demo/AdTestScene.h"
@@ -23,6 +17,12 @@
 #include "content/demo/DemoScene.h"
 #include "content/demo/DemoUi.h"
 #include "content/demo/RatingPanelDemo.h"
+#include "content/scene/GameScene.h"
+#include "content/scene/LaunchScene.h"
+#include "content/tools/AutoAccept.h"
+#include "content/tools/AutoPlayer.h"
+#include "content/tools/ButtonPress.h"
+#include "content/tools/ValidateLevels.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -63,7 +63,9 @@ const std::vector<NamedScene>& namedScenes() {
          }},
         {"characters", [](pl::Scene& s, const Options&) { content::buildCharactersGallery(s); }},
         {"adpreview", [](pl::Scene& s, const Options& o) { content::buildAdPreview(s, o.bannerPosition); }},
-        {"adtest", {}, [](int index) { return content::registerAdTestScene(pl::Application::assetDirectory(), index); }},
+        {"adtest",
+         {},
+         [](int index) { return content::registerAdTestScene(pl::Application::assetDirectory(), index); }},
         {"rating", [](pl::Scene&, const Options&) { content::buildRatingPanelDemo(); }},
     };
     return all;
@@ -144,7 +146,8 @@ int runWithStore(const Options& o) {
         }
     }
     if (launch) {
-        if (const std::string error = content::registerLaunchContent(pl::Application::assetDirectory()); !error.empty()) {
+        if (const std::string error = content::registerLaunchContent(pl::Application::assetDirectory());
+            !error.empty()) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }
@@ -180,7 +183,8 @@ int runWithStore(const Options& o) {
         pl::SceneManager::loadScene(launch ? content::kLaunchSceneIndex : content::kGameSceneIndex);
     } else {
         if (named->build)
-            pl::SceneManager::registerScene(kNamedSceneIndex, o.scene, [&o, named](pl::Scene& s) { named->build(s, o); });
+            pl::SceneManager::registerScene(kNamedSceneIndex, o.scene,
+                                            [&o, named](pl::Scene& s) { named->build(s, o); });
         pl::SceneManager::loadScene(kNamedSceneIndex);
     }
     engine.runFrame();  // the load happens at the end of this frame
@@ -196,7 +200,8 @@ int runWithStore(const Options& o) {
         // Under a cover (a full-screen ad) no press reaches the app: a due press waits for it to go and for
         // its closing callbacks, as a finger would.
         if (pl::SimScreen::covered()) pressFrom = pl::Time::frameCount() + kFramesAfterCover;
-        for (; pl::Time::frameCount() >= pressFrom && press != o.presses.end() && press->frame <= pl::Time::frameCount();
+        for (;
+             pl::Time::frameCount() >= pressFrom && press != o.presses.end() && press->frame <= pl::Time::frameCount();
              ++press) {
             if (!content::pressButton(press->name)) {
                 std::fprintf(stderr, "--press: no button \"%s\" takes presses at frame %d\n", press->name.c_str(),

@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "content/prefabs/AppOpenStandbyOverlay.h"
+#include "content/MonetizationContent.h"
+#include "content/clips/GameClips.h"
 #include "content/data/FeedbackConfig.h"
+#include "content/data/LevelTemplateLoader.h"
+#include "content/prefabs/AppOpenStandbyOverlay.h"
+#include "content/prefabs/LevelBuilder.h"
 #include "content/scene/FeedbackManagers.h"
 #include "content/scene/FeedbackSettingsPanel.h"
 #include "content/scene/GameScene.h"
-#include "content/prefabs/LevelBuilder.h"
-#include "content/data/LevelTemplateLoader.h"
-#include "content/MonetizationContent.h"
 #include "content/scene/PrivacyOptionsButton.h"
-#include "content/clips/GameClips.h"
 #include "game/feedback/SettingsPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -33,9 +33,8 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
     std::vector<std::string> names;
     for (LevelTemplate& t : loaded.levels) {
         std::string name = "Levels/" + std::filesystem::path(t.file).stem().string();
-        pl::Templates::registerBuilder(name, [t = std::move(t)](pl::Transform* parent) -> pl::GameObject& {
-            return buildLevel(t, parent);
-        });
+        pl::Templates::registerBuilder(
+            name, [t = std::move(t)](pl::Transform* parent) -> pl::GameObject& { return buildLevel(t, parent); });
         names.push_back(std::move(name));
     }
     pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, feedback, names](pl::Scene&) {

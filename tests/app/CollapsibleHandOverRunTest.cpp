@@ -62,7 +62,8 @@ TEST(CollapsibleHandOverRun, TheAdmobBannerStandsAtTheBottomMaxTakesOverOnLoadAn
     EXPECT_EQ(log[request - 1].value("position", -1), 1) << "at the bottom";
 
     const auto loaded = [](const char* service) {
-        return [service](const pl::Json::Value& r) { return is(r, service, "loaded") && r.value("kind", "") == "event"; };
+        return
+            [service](const pl::Json::Value& r) { return is(r, service, "loaded") && r.value("kind", "") == "event"; };
     };
     const auto call = [](const pl::Json::Value& r) { return r.value("kind", "") == "call"; };
     const size_t maxLoad = find(log, request, loaded("max"));

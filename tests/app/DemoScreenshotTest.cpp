@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
-#include "app/CommandLine.h"
 #include "ScreenshotPicture.h"
+#include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "support/EngineFixture.h"
 

@@ -28,7 +28,8 @@ void expectPixels(app::Options o, const std::vector<Probe>& probes) {
     unsigned char* data = stbi_load(o.screenshot.c_str(), &width, &height, &channels, 4);
     ASSERT_NE(data, nullptr);
     for (const Probe& p : probes) {
-        const unsigned char* px = &data[(static_cast<size_t>(p.y) * static_cast<size_t>(width) + static_cast<size_t>(p.x)) * 4];
+        const unsigned char* px =
+            &data[(static_cast<size_t>(p.y) * static_cast<size_t>(width) + static_cast<size_t>(p.x)) * 4];
         const glm::vec3 got = glm::vec3(px[0], px[1], px[2]) / 255.f;
         EXPECT_LT(glm::length(got - p.colour), 0.08f) << p.what << " at " << p.x << "," << p.y;
     }
@@ -39,7 +40,7 @@ TEST(MonetizationScreenshot, ThePopupCoversTheGameWithItsMessageAndRetryButton) 
     app::Options o;
     o.profile = pl::Application::assetDirectory() / "profiles" / "offline-at-launch.json";
     o.scene = "game";  // straight to the game, past the launch scene's policy panel
-    o.frames = 160;  // past the watch's first check, two seconds in
+    o.frames = 160;    // past the watch's first check, two seconds in
     expectPixels(o, {{270, 655, {0.2f, 0.62f, 0.35f}, "the retry button"},
                      {270, 395, {0.95f, 0.45f, 0.3f}, "the Wi-Fi mark's dot"},
                      {80, 300, {0.12f, 0.14f, 0.2f}, "the popup's window"}});

@@ -31,7 +31,8 @@ TEST(PressOption, PressesAreReadInFrameOrderKeepingNamesWithAnAt) {
 }
 
 TEST(PressOption, MalformedPressesExitWithTwo) {
-    for (const char* bad : {"Rewarded", "@5", "Rewarded@", "Rewarded@0", "Rewarded@-1", "Rewarded@x", "R@12345678901"}) {
+    for (const char* bad :
+         {"Rewarded", "@5", "Rewarded@", "Rewarded@0", "Rewarded@-1", "Rewarded@x", "R@12345678901"}) {
         SCOPED_TRACE(bad);
         const app::ParseResult r = parse({"--press", bad});
         EXPECT_FALSE(r.options);

@@ -30,7 +30,8 @@ TEST(WindowSize, ReadsWidthByHeightAndRefusesAnythingElseWithExitTwo) {
     EXPECT_EQ(tall.options->window.width, 540);
     EXPECT_EQ(tall.options->window.height, 1170);
 
-    for (const char* bad : {"540", "540x", "x960", "540x960x", "-540x960", "540X960", "540x99999", "100x960", "5 40x960"}) {
+    for (const char* bad :
+         {"540", "540x", "x960", "540x960x", "-540x960", "540X960", "540x99999", "100x960", "5 40x960"}) {
         SCOPED_TRACE(bad);
         testing::internal::CaptureStderr();
         const app::ParseResult r = parse({"--window", bad});

@@ -3,8 +3,8 @@
 // test's own), with input, UI routing, physics and animation.
 #include <filesystem>
 #include <fstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/GameContent.h"
@@ -18,11 +18,11 @@
 #include "game/punch/HitAble.h"
 #include "platform/anim/AnimationModule.h"
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/input/InputModule.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiModule.h"
-#include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "support/EngineFixture.h"
 
 namespace pltest {

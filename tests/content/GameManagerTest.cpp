@@ -1,5 +1,5 @@
-#include "game/flow/FlowEvents.h"
 #include "GameFixture.h"
+#include "game/flow/FlowEvents.h"
 #include "monetization/ads/AdsManager.h"
 #include "platform/ui/Text.h"
 
@@ -76,7 +76,10 @@ TEST_F(GameManagerTest, TheTutorialHandShowsBelowLevelThreeOnlyAndHidesWhenNobod
     for (int levelNo : {0, 1, 2, 3, 4}) {
         GameData::LevelNo(levelNo);
         GameData::VisibleLevel(levelNo);
-        if (levelNo == 0) startGame(); else gm().ResestAllGame();
+        if (levelNo == 0)
+            startGame();
+        else
+            gm().ResestAllGame();
         runFrames(1);
         EXPECT_EQ(gm().tutorial->activeSelf(), levelNo < 3) << levelNo;
     }
@@ -120,9 +123,8 @@ TEST_F(GameManagerTest, NextAndPreviousStepTheProgressAndPreviousStopsAtTheFirst
         void (GameManager::*press)();
         int levelNo, visible;
     } steps[] = {
-        {&GameManager::NextLevel, 1, 1},     {&GameManager::NextLevel, 2, 2},
-        {&GameManager::PreviousLevel, 1, 1}, {&GameManager::PreviousLevel, 0, 0},
-        {&GameManager::PreviousLevel, 0, 0},
+        {&GameManager::NextLevel, 1, 1},     {&GameManager::NextLevel, 2, 2},     {&GameManager::PreviousLevel, 1, 1},
+        {&GameManager::PreviousLevel, 0, 0}, {&GameManager::PreviousLevel, 0, 0},
     };
     for (const Step& s : steps) {
         (gm().*s.press)();
@@ -133,13 +135,18 @@ TEST_F(GameManagerTest, NextAndPreviousStepTheProgressAndPreviousStopsAtTheFirst
         EXPECT_EQ(gm().levelManager->allLevelsParent->childCount(), 1) << "exactly one level is built";
     }
     const auto events = pltest::customEvents();
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.find("Complete") != std::string::npos; }), 0);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const std::string& e) { return e.find("Complete") != std::string::npos; }),
+              0);
 }
 
 TEST_F(GameManagerTest, ThePunchingObjectShownIsTheRemoteHeelIndex) {
     for (int heel : {1, 0, 7}) {
         AdsManager::RemoteSettings().HeelIndex1 = heel;
-        if (heel == 1) startGame(); else gm().ResestAllGame();
+        if (heel == 1)
+            startGame();
+        else
+            gm().ResestAllGame();
         for (size_t i = 0; i < gm().PunchingObjects.size(); ++i)
             EXPECT_EQ(gm().PunchingObjects[i]->activeSelf(), static_cast<int>(i) == heel) << heel << " " << i;
     }

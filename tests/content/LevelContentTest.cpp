@@ -2,9 +2,9 @@
 #include <set>
 
 #include "GameFixture.h"
-#include "monetization/ads/AdsManager.h"
 #include "game/punch/IK.h"
 #include "game/punch/PunchHandler.h"
+#include "monetization/ads/AdsManager.h"
 #include "platform/anim/PathMover.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -32,7 +32,8 @@ protected:
 TEST_F(LevelContentTest, TheDefaultOrderPlaysEveryTemplateThenTemplateZeroThenDrawsFromTheShuffleBag) {
     std::vector<std::pair<std::string, std::string>> files;
     for (int i = 0; i < 10; ++i)
-        files.push_back({"0" + std::to_string(i) + "-l.json", levelFile(R"("characters": [{"pose": {"position": [0, 0, 3]}}])")});
+        files.push_back(
+            {"0" + std::to_string(i) + "-l.json", levelFile(R"("characters": [{"pose": {"position": [0, 0, 3]}}])")});
     ASSERT_TRUE(pl::Prefs::open(dataDir()));
     useLevels(files);
     startGame();
@@ -46,7 +47,10 @@ TEST_F(LevelContentTest, TheDefaultOrderPlaysEveryTemplateThenTemplateZeroThenDr
     EXPECT_FALSE(LevelManager::flag);
     std::multiset<int> positions{GameData::VisibleLevel()};
     for (int i = 1; i < 11; ++i) {
-        if (i % 2) gm().ResestAllGame(); else gm().NextLevel();
+        if (i % 2)
+            gm().ResestAllGame();
+        else
+            gm().NextLevel();
         positions.insert(GameData::VisibleLevel());
     }
     EXPECT_EQ(positions, (std::multiset<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -61,7 +65,8 @@ TEST_F(LevelContentTest, TheDefaultOrderPlaysEveryTemplateThenTemplateZeroThenDr
 }
 
 TEST_F(LevelContentTest, ALevelOfThreeCompletesOnTheThirdDeathOnly) {
-    useLevels({{"01-three.json", levelFile(kThree + R"(, "onAllPlayerKill": [{"action": "log", "text": "all down"}])")}});
+    useLevels(
+        {{"01-three.json", levelFile(kThree + R"(, "onAllPlayerKill": [{"action": "log", "text": "all down"}])")}});
     startGame();
     auto cs = characters(level());
     EXPECT_FALSE(level().CheckForAllDead(cs[1]));
@@ -92,7 +97,8 @@ TEST_F(LevelContentTest, AKnockDownReleasesTheBodyToPhysicsAndStopsTheAnimator) 
 }
 
 TEST_F(LevelContentTest, TheVehiclesStartWhenTheLastCharacterDies) {
-    useLevels({{"01-train.json", levelFile(R"("level": {"isTrain": true}, "characters": [{}, {"pose": {"position": [1, 0, 0]}}],
+    useLevels({{"01-train.json",
+                levelFile(R"("level": {"isTrain": true}, "characters": [{}, {"pose": {"position": [1, 0, 0]}}],
         "vehicles": [{"path": [[10, 0.5, 6]]}, {"pose": {"position": [0, 0.5, 8]}, "path": [[10, 0.5, 8]]}])")}});
     startGame();
     auto cs = characters(level());
@@ -123,8 +129,11 @@ TEST_F(LevelContentTest, AQueueLevelMovesTheNextCharacterOntoTheNextSpot) {
 TEST_F(LevelContentTest, RingsAreFreedAndPushedUnlessTheyAreGlass) {
     for (bool glass : {false, true}) {
         const std::string flags = glass ? R"("level": {"glass": true}, )" : "";
-        useLevels({{glass ? "02-glass.json" : "01-rings.json",
-                    levelFile(flags + R"("characters": [{}], "rings": [{"pose": {"position": [0, 1, 4]}}, {"pose": {"position": [1, 1, 4]}}])")}});
+        useLevels(
+            {{glass ? "02-glass.json" : "01-rings.json",
+              levelFile(
+                  flags +
+                  R"("characters": [{}], "rings": [{"pose": {"position": [0, 1, 4]}}, {"pose": {"position": [1, 1, 4]}}])")}});
         startGame();
         level().HitOlympicRings({0, 0, 1});
         runFrames(2);
@@ -138,7 +147,8 @@ TEST_F(LevelContentTest, RingsAreFreedAndPushedUnlessTheyAreGlass) {
 
 TEST_F(LevelContentTest, TheExtraHeadsOfTheChosenLookFallWithTheFirstCharactersTint) {
     for (bool apple : {false, true}) {
-        useLevels({{"01-heads.json", levelFile(R"("characters": [{"deathTint": [0.1, 0.2, 0.3]}, {"pose": {"position": [1, 0, 3]}}],
+        useLevels({{"01-heads.json",
+                    levelFile(R"("characters": [{"deathTint": [0.1, 0.2, 0.3]}, {"pose": {"position": [1, 0, 3]}}],
             "extraHeads": [{"position": [-2, 0.3, 3]}, {"position": [2, 0.3, 3]}])")}});
         AdsManager::RemoteSettings().ShowAppleCharacter = apple;
         startGame();
@@ -174,7 +184,8 @@ TEST_F(LevelContentTest, DeadCharactersAreRemovedAfterTheirLevelsDelay) {
 
 TEST_F(LevelContentTest, APunchedCharacterIsWatchedForOneSecondUnlessTheLevelKeepsItsExpressions) {
     for (bool keep : {false, true}) {
-        useLevels({{"01-look.json", levelFile(std::string(keep ? R"("level": {"expressionNotToChange": true}, )" : "") + kThree)}});
+        useLevels({{"01-look.json",
+                    levelFile(std::string(keep ? R"("level": {"expressionNotToChange": true}, )" : "") + kThree)}});
         startGame();
         runFor(1);
         auto cs = characters(level());
@@ -195,7 +206,8 @@ TEST_F(LevelContentTest, APunchedCharacterIsWatchedForOneSecondUnlessTheLevelKee
 }
 
 TEST_F(LevelContentTest, TheLevelTutorialHintHidesAtTheFirstPressAndTheCameraFarPlaneIs120) {
-    useLevels({{"01-hint.json", levelFile(R"("characters": [{}], "props": [{"id": "hint", "pose": {"position": [0, 2, 3]}}],
+    useLevels(
+        {{"01-hint.json", levelFile(R"("characters": [{}], "props": [{"id": "hint", "pose": {"position": [0, 2, 3]}}],
         "levelTutorial": "hint")")}});
     startGame();
     EXPECT_EQ(level().virtualCamera->farClipPlane, 120);

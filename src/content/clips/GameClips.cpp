@@ -9,9 +9,9 @@ namespace {
 
 // The order of the game's animation types; a clip's position here is its type's value.
 constexpr std::array<std::string_view, 30> kHumanOrder{
-    "Idle", "Talking", "Sitting", "Circle", "Cheer", "Angry", "Boxing", "Book", "Saw", "Dance",
-    "TeleScope", "Yell", "BootyDance", "Laying", "SnakeDance", "SittingClap", "Swim", "Kiss", "Hang", "Taunt",
-    "Goal", "Dumble", "Aim", "Handsup", "Excited", "Golf", "Run", "Fun", "Fall", "Hold"};
+    "Idle",      "Talking", "Sitting",    "Circle",  "Cheer",      "Angry",       "Boxing", "Book", "Saw",  "Dance",
+    "TeleScope", "Yell",    "BootyDance", "Laying",  "SnakeDance", "SittingClap", "Swim",   "Kiss", "Hang", "Taunt",
+    "Goal",      "Dumble",  "Aim",        "Handsup", "Excited",    "Golf",        "Run",    "Fun",  "Fall", "Hold"};
 
 const std::array<pl::Clip, kHumanOrder.size()>& humanClips() {
     static const auto clips = [] {

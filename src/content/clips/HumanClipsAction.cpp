@@ -125,16 +125,11 @@ void fall(float ph, pl::Pose& p) {
 }
 
 constexpr std::array kClips{
-    pl::Clip{"Angry", pl::RigKind::Humanoid, 1.2f, angry},
-    pl::Clip{"Boxing", pl::RigKind::Humanoid, 1.0f, boxing},
-    pl::Clip{"Saw", pl::RigKind::Humanoid, 1.0f, saw},
-    pl::Clip{"Yell", pl::RigKind::Humanoid, 2.0f, yell},
-    pl::Clip{"Swim", pl::RigKind::Humanoid, 2.0f, swim},
-    pl::Clip{"Hang", pl::RigKind::Humanoid, 2.5f, hang},
-    pl::Clip{"Taunt", pl::RigKind::Humanoid, 1.5f, taunt},
-    pl::Clip{"Dumble", pl::RigKind::Humanoid, 2.0f, dumble},
-    pl::Clip{"Golf", pl::RigKind::Humanoid, 3.0f, golf},
-    pl::Clip{"Run", pl::RigKind::Humanoid, 0.7f, run},
+    pl::Clip{"Angry", pl::RigKind::Humanoid, 1.2f, angry}, pl::Clip{"Boxing", pl::RigKind::Humanoid, 1.0f, boxing},
+    pl::Clip{"Saw", pl::RigKind::Humanoid, 1.0f, saw},     pl::Clip{"Yell", pl::RigKind::Humanoid, 2.0f, yell},
+    pl::Clip{"Swim", pl::RigKind::Humanoid, 2.0f, swim},   pl::Clip{"Hang", pl::RigKind::Humanoid, 2.5f, hang},
+    pl::Clip{"Taunt", pl::RigKind::Humanoid, 1.5f, taunt}, pl::Clip{"Dumble", pl::RigKind::Humanoid, 2.0f, dumble},
+    pl::Clip{"Golf", pl::RigKind::Humanoid, 3.0f, golf},   pl::Clip{"Run", pl::RigKind::Humanoid, 0.7f, run},
     pl::Clip{"Fall", pl::RigKind::Humanoid, 1.2f, fall},
 };
 

@@ -28,7 +28,8 @@ struct AdsManagerSettings {
 
     template <class V>
     void fields(V& v) {
-        static const pl::Settings::Names<BannerWidth> widths{{{BannerWidth::Full, "Full"}, {BannerWidth::Half, "Half"}}};
+        static const pl::Settings::Names<BannerWidth> widths{
+            {{BannerWidth::Full, "Full"}, {BannerWidth::Half, "Half"}}};
         v("SkipFirstAppopen", SkipFirstAppopen);
         v("IsForFamily", IsForFamily);
         v("TestAds", TestAds);

@@ -6,11 +6,19 @@
 
 namespace content {
 
-const pl::Settings::Names<SynthRecipe::Kind> SynthRecipe::kSynthNames{
-    {{NoiseBurst, "noiseBurst"}, {Thump, "thump"},           {Whoosh, "whoosh"},         {GlassCrash, "glassCrash"},
-     {WoodCrash, "woodCrash"},   {Explosion, "explosion"},   {Ding, "ding"},             {TrafficLoop, "trafficLoop"},
-     {DiscoLoop, "discoLoop"},   {GuitarLoop, "guitarLoop"}, {TrainLoop, "trainLoop"},   {CrowdLoop, "crowdLoop"},
-     {PadLoop, "padLoop"}}};
+const pl::Settings::Names<SynthRecipe::Kind> SynthRecipe::kSynthNames{{{NoiseBurst, "noiseBurst"},
+                                                                       {Thump, "thump"},
+                                                                       {Whoosh, "whoosh"},
+                                                                       {GlassCrash, "glassCrash"},
+                                                                       {WoodCrash, "woodCrash"},
+                                                                       {Explosion, "explosion"},
+                                                                       {Ding, "ding"},
+                                                                       {TrafficLoop, "trafficLoop"},
+                                                                       {DiscoLoop, "discoLoop"},
+                                                                       {GuitarLoop, "guitarLoop"},
+                                                                       {TrainLoop, "trainLoop"},
+                                                                       {CrowdLoop, "crowdLoop"},
+                                                                       {PadLoop, "padLoop"}}};
 
 pl::JsonResult readCurve(const pl::Json::Value& v, pl::Curve& out, const std::string& path) {
     std::vector<std::pair<float, float>> keys;
@@ -54,7 +62,8 @@ std::string check(const FeedbackConfig& c, const pl::Json::Value& doc) {
                                       doc["particles"][i].value("Particle", pl::Json::Value()))
                 .message;
     if (doc.contains("settingsPanel") && !pl::Application::isOpenableURL(c.panel.PrivacyPolicy))
-        return "$.settingsPanel.PrivacyPolicy: expected an http or https address, got \"" + c.panel.PrivacyPolicy + "\"";
+        return "$.settingsPanel.PrivacyPolicy: expected an http or https address, got \"" + c.panel.PrivacyPolicy +
+               "\"";
     return {};
 }
 

@@ -20,7 +20,8 @@ namespace content {
 template <class Enum>
 pl::Settings::Names<Enum> namesOf() {
     pl::Settings::Names<Enum> names;
-    for (int i = 0; *NameOf(static_cast<Enum>(i)); ++i) names.entries.push_back({static_cast<Enum>(i), NameOf(static_cast<Enum>(i))});
+    for (int i = 0; *NameOf(static_cast<Enum>(i)); ++i)
+        names.entries.push_back({static_cast<Enum>(i), NameOf(static_cast<Enum>(i))});
     return names;
 }
 inline const pl::Settings::Names<SoundType> kSoundTypeNames = namesOf<SoundType>();
@@ -31,13 +32,26 @@ pl::JsonResult readCurve(const pl::Json::Value& value, pl::Curve& out, const std
 
 /// How one clip is synthesised: which generator, and the numbers those generators take.
 struct SynthRecipe {
-    enum Kind { NoiseBurst, Thump, Whoosh, GlassCrash, WoodCrash, Explosion, Ding,
-                TrafficLoop, DiscoLoop, GuitarLoop, TrainLoop, CrowdLoop, PadLoop };
+    enum Kind {
+        NoiseBurst,
+        Thump,
+        Whoosh,
+        GlassCrash,
+        WoodCrash,
+        Explosion,
+        Ding,
+        TrafficLoop,
+        DiscoLoop,
+        GuitarLoop,
+        TrainLoop,
+        CrowdLoop,
+        PadLoop
+    };
     Kind synth = Thump;
-    float seconds = 0.3f;   ///< NoiseBurst, Thump, Whoosh
-    float cutoff = 2000;    ///< NoiseBurst, Hz
-    float startHz = 150;    ///< Thump
-    float endHz = 50;       ///< Thump
+    float seconds = 0.3f;  ///< NoiseBurst, Thump, Whoosh
+    float cutoff = 2000;   ///< NoiseBurst, Hz
+    float startHz = 150;   ///< Thump
+    float endHz = 50;      ///< Thump
     uint32_t seed = 1;
     static const pl::Settings::Names<Kind> kSynthNames;
     template <class V>
@@ -98,8 +112,8 @@ struct ParticleLayer {
 
 /// A particle effect template: one inactive object with one system per layer, playing when enabled.
 struct FeedbackEffect {
-    std::string name;          ///< template name, "Effects/PunchHit"
-    glm::vec3 rotation{0};     ///< Euler degrees; the bursts fly around the object's up axis
+    std::string name;                   ///< template name, "Effects/PunchHit"
+    glm::vec3 rotation{0};              ///< Euler degrees; the bursts fly around the object's up axis
     std::vector<ParticleLayer> layers;  ///< at least one; the first is the one the particle manager plays
     template <class V>
     void fields(V& v) {
@@ -123,11 +137,11 @@ struct FeedbackPanel {
     std::string PrivacyPolicy;  ///< http or https address
     float enterTime = 0.3f;     ///< seconds of the panel's pop
     pl::Curve enterCurve;
-    float fadeTime = 0.2f;      ///< seconds of the backdrop's fade
+    float fadeTime = 0.2f;  ///< seconds of the backdrop's fade
     pl::Curve fadeCurve;
     float closeTime = 0.2f;
     pl::Curve closeCurve;
-    float arrowTime = 0.5f;     ///< seconds of one bob of a hint arrow
+    float arrowTime = 0.5f;  ///< seconds of one bob of a hint arrow
     pl::Curve arrowCurve;
     template <class V>
     void fields(V& v) {

@@ -6,8 +6,8 @@
 
 #include "content/data/AdsSceneSettings.h"
 #include "content/data/PrimitiveNames.h"
-#include "content/scene/PunchArm.h"
 #include "content/data/WorldRanges.h"
+#include "content/scene/PunchArm.h"
 #include "game/punch/HitAbleSettings.h"
 
 namespace content {
@@ -28,7 +28,7 @@ struct SceneColor {
 };
 
 struct GameManagerSettings {
-    float coinSoundDelay = 0.5f;  ///< seconds
+    float coinSoundDelay = 0.5f;                              ///< seconds
     PunchArmSettings::Vector tutorialOffset{0.35f, 0.6f, 0};  ///< world units
     std::string PrivacyPolicy;
     int FPS = 60;

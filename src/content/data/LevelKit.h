@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "content/prefabs/CharacterRole.h"
 #include "content/data/WorldRanges.h"
+#include "content/prefabs/CharacterRole.h"
 #include "platform/store/SettingsReader.h"
 
 namespace content {
@@ -43,8 +43,8 @@ struct BarrelDesc {
 struct CrateStackDesc {
     KitPose pose;
     int count = 3;
-    float size = 0.6f;         ///< edge length of a crate
-    float breakForce = 400;    ///< m/s² along each crate's up when the stack bursts
+    float size = 0.6f;       ///< edge length of a crate
+    float breakForce = 400;  ///< m/s² along each crate's up when the stack bursts
     template <class V>
     void fields(V& v) {
         pose.fields(v);
@@ -55,10 +55,10 @@ struct CrateStackDesc {
 };
 
 struct DoorDesc {
-    KitPose pose;             ///< the hinge side at the position, the door extending along +X
+    KitPose pose;  ///< the hinge side at the position, the door extending along +X
     glm::vec3 size{1.1f, 2.2f, 0.12f};
-    float swing = 100;         ///< degrees about the hinge
-    float seconds = 0.6f;      ///< of the swing
+    float swing = 100;     ///< degrees about the hinge
+    float seconds = 0.6f;  ///< of the swing
     glm::vec4 color{0.55f, 0.35f, 0.2f, 1};
     template <class V>
     void fields(V& v) {
@@ -120,7 +120,7 @@ struct VehicleKitDesc {
     std::vector<glm::vec3> path;  ///< level space
     float speed = 8;
     glm::vec4 color{0.85f, 0.15f, 0.15f, 1};
-    int carriages = 3;            ///< train only
+    int carriages = 3;  ///< train only
     template <class V>
     void fields(V& v) {
         v("kind", kind, pl::Settings::OneOf{{"car", "train"}});

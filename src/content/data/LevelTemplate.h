@@ -57,7 +57,6 @@ struct CharacterDesc : CharacterColors {
     }
 };
 
-
 /// A primitive with an optional body: props, decorations, vehicles and rings.
 struct ShapeDesc {
     std::string id;  ///< named by onAllPlayerKill actions and levelTutorial; may be empty

@@ -87,7 +87,8 @@ std::string readDecoration(const Value& v, const std::string& path, ShapeDesc& s
 // What the reader cannot see alone: clip names, shapes' sizes, decorations, the kit, required parts.
 std::string finish(TemplateFile& file, const Value& doc) {
     LevelTemplate& t = file.t;
-    if (!doc.contains("camera")) return "$.camera: expected the level camera's {\"position\", \"rotation\"}, got nothing";
+    if (!doc.contains("camera"))
+        return "$.camera: expected the level camera's {\"position\", \"rotation\"}, got nothing";
     t.camera = file.camera.pose;
     t.fieldOfView = file.camera.fieldOfView;
     t.frameCharacters = file.camera.frameCharacters;
@@ -98,11 +99,13 @@ std::string finish(TemplateFile& file, const Value& doc) {
                 .message;
     if (!file.kit.is_null()) {
         auto kit = std::make_shared<LevelKit>();
-        if (std::string error = readLevelKit(file.kit, "$.kit", t.characters.size(), *kit); !error.empty()) return error;
+        if (std::string error = readLevelKit(file.kit, "$.kit", t.characters.size(), *kit); !error.empty())
+            return error;
         t.kit = std::move(kit);
     }
     for (size_t i = 0; i < t.props.size(); ++i)
-        if (std::string error = checkShape(t.props[i], "$.props[" + std::to_string(i) + "]"); !error.empty()) return error;
+        if (std::string error = checkShape(t.props[i], "$.props[" + std::to_string(i) + "]"); !error.empty())
+            return error;
     for (size_t i = 0; i < file.decorations.size(); ++i)
         if (std::string error = readDecoration(file.decorations[i], "$.decorations[" + std::to_string(i) + "]",
                                                t.decorations.emplace_back());
@@ -124,7 +127,8 @@ std::string finish(TemplateFile& file, const Value& doc) {
         const ActionDesc& a = t.onAllPlayerKill[i];
         const std::string at = "$.onAllPlayerKill[" + std::to_string(i) + "]";
         if (a.action.empty()) return at + ".action: expected one of \"activate\", \"deactivate\", \"log\", got nothing";
-        if (a.action != "log" && a.target.empty()) return at + ".target: expected the id of a prop, decoration, vehicle or ring";
+        if (a.action != "log" && a.target.empty())
+            return at + ".target: expected the id of a prop, decoration, vehicle or ring";
     }
     return {};
 }
@@ -147,12 +151,15 @@ void checkLevel(const LevelTemplate& t, std::string& error) {
     } else if ((t.isTraffic || t.isTrain) && t.vehicles.empty() && (!t.kit || t.kit->vehicles.empty())) {
         error = "$.vehicles: expected at least one vehicle on a traffic or train level";
     } else if (!t.levelTutorial.empty() && !hasId(t, t.levelTutorial)) {
-        error = "$.levelTutorial: expected the id of a prop, decoration, vehicle or ring, got \"" + t.levelTutorial + "\"";
+        error =
+            "$.levelTutorial: expected the id of a prop, decoration, vehicle or ring, got \"" + t.levelTutorial + "\"";
     } else {
         for (size_t i = 0; i < t.onAllPlayerKill.size(); ++i)
             if (!t.onAllPlayerKill[i].target.empty() && !hasId(t, t.onAllPlayerKill[i].target)) {
-                error = "$.onAllPlayerKill[" + std::to_string(i) + "].target: expected the id of a prop, decoration, "
-                        "vehicle or ring, got \"" + t.onAllPlayerKill[i].target + "\"";
+                error = "$.onAllPlayerKill[" + std::to_string(i) +
+                        "].target: expected the id of a prop, decoration, "
+                        "vehicle or ring, got \"" +
+                        t.onAllPlayerKill[i].target + "\"";
                 return;
             }
     }

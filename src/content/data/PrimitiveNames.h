@@ -6,9 +6,9 @@
 namespace content {
 
 inline const pl::Settings::Names<pl::PrimitiveType> kPrimitiveNames{{{pl::PrimitiveType::Box, "box"},
-                                                                      {pl::PrimitiveType::Sphere, "sphere"},
-                                                                      {pl::PrimitiveType::Capsule, "capsule"},
-                                                                      {pl::PrimitiveType::Cylinder, "cylinder"},
-                                                                      {pl::PrimitiveType::Plane, "plane"}}};
+                                                                     {pl::PrimitiveType::Sphere, "sphere"},
+                                                                     {pl::PrimitiveType::Capsule, "capsule"},
+                                                                     {pl::PrimitiveType::Cylinder, "cylinder"},
+                                                                     {pl::PrimitiveType::Plane, "plane"}}};
 
 }  // namespace content

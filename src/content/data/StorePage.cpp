@@ -25,7 +25,8 @@ std::string loadStorePage(const std::filesystem::path& buildConfig, StorePage& o
     if (pl::JsonResult read = pl::Settings::readKey(doc, "store", page, "$"); !read)
         return buildConfig.string() + ": " + read.message;
     const std::string where = buildConfig.string() + ": $.store.";
-    if (!plain(page.host, ".-")) return where + "host: expected a host name (letters, digits, '.', '-'), got \"" + page.host + "\"";
+    if (!plain(page.host, ".-"))
+        return where + "host: expected a host name (letters, digits, '.', '-'), got \"" + page.host + "\"";
     if (!plain(page.applicationId, "._"))
         return where + "applicationId: expected an application id (letters, digits, '.', '_'), got \"" +
                page.applicationId + "\"";

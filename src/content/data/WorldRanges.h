@@ -7,6 +7,6 @@ namespace content {
 
 inline constexpr pl::Settings::Range kPositionRange{-1000, 1000};  ///< world units, per axis
 inline constexpr pl::Settings::Range kRotationRange{-3600, 3600};  ///< Euler degrees: ten turns either way
-inline constexpr pl::Settings::Range kScaleRange{0.001, 1000};    ///< a factor per axis
+inline constexpr pl::Settings::Range kScaleRange{0.001, 1000};     ///< a factor per axis
 
 }  // namespace content

@@ -3,8 +3,8 @@
 #include <functional>
 #include <utility>
 
-#include "content/scene/AdsObjects.h"
 #include "content/demo/AdTestSceneSettings.h"
+#include "content/scene/AdsObjects.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/ads/RewardedAdAdapter.h"
 #include "monetization/ads/TestAds.h"
@@ -12,12 +12,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/store/SettingsReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "platform/store/SettingsReader.h"
 
 namespace content {
 namespace {

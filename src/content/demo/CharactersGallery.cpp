@@ -85,8 +85,8 @@ void buildCharactersGallery(pl::Scene&) {
         pl::GameObject& root = *rig.skeleton.root;
         root.setName(std::string(clips[i].name));
         const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
-        root.transform().setPosition({(static_cast<float>(col) - (kColumns - 1) / 2.f) * kSpacingX, 0,
-                                      static_cast<float>(row) * kSpacingZ});
+        root.transform().setPosition(
+            {(static_cast<float>(col) - (kColumns - 1) / 2.f) * kSpacingX, 0, static_cast<float>(row) * kSpacingZ});
         root.transform().setEulerAngles({0, 180, 0});  // facing the camera
         rig.animator().setTrigger(clips[i].name);
         root.addComponent<pl::LookAtTarget>(&target.transform());

@@ -25,7 +25,8 @@ void buildDemoScene(pl::Scene&) {
     cam.addComponent<pl::Camera>().fieldOfView = 55;
 
     pl::GameObject& sun = pl::GameObject::create("Directional Light");
-    sun.transform().setEulerAngles({50, 60, 0});  // from the front left: lit faces toward the camera, shadows to the right
+    sun.transform().setEulerAngles(
+        {50, 60, 0});  // from the front left: lit faces toward the camera, shadows to the right
     sun.addComponent<pl::Light>();
 
     pl::GameObject& ground = pl::createPrimitive(pl::PrimitiveType::Plane, "Ground");

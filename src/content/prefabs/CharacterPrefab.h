@@ -2,8 +2,8 @@
 // The character prefab: the humanoid rig with RagdollHandler and IK on its root, a Bone on every body
 // part (layer 6, the head tagged "Head"), both head looks (standard and apple, one active), eyes whose
 // texture death removes, eye sockets, the body's colours and an optional held prop.
-#include "content/prefabs/CharacterRole.h"
 #include "content/data/LevelTemplate.h"
+#include "content/prefabs/CharacterRole.h"
 
 namespace pl {
 class Transform;

@@ -74,14 +74,13 @@ pl::GameObject& buildWatch(const InternetPanelManagerSettings& s) {
 void registerInternetPanel(const InternetWatchSettings& settings) {
     pl::Templates::registerBuilder(settings.InternetPanelManager.resourcePath,
                                    [settings](pl::Transform*) -> pl::GameObject& { return buildPopup(settings); });
-    pl::Templates::registerBuilder(kInternetWatchResource, [manager = settings.InternetPanelManager](pl::Transform*) -> pl::GameObject& {
-        return buildWatch(manager);
-    });
+    pl::Templates::registerBuilder(
+        kInternetWatchResource,
+        [manager = settings.InternetPanelManager](pl::Transform*) -> pl::GameObject& { return buildWatch(manager); });
 }
 
 InternetPanelManager& addInternetPanelManager(pl::GameObject& holder, const InternetPanelManagerSettings& settings) {
     return holder.addComponent<InternetPanelManager>(settings.Visibility, settings.resourcePath);
 }
-
 
 }  // namespace content

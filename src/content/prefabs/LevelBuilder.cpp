@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "content/scene/CameraFit.h"
-#include "content/prefabs/CharacterPrefab.h"
 #include "content/data/LevelKit.h"
+#include "content/prefabs/CharacterPrefab.h"
 #include "content/prefabs/LevelKitBuilder.h"
 #include "content/prefabs/ShapeBuilder.h"
+#include "content/scene/CameraFit.h"
 #include "game/characters/Bone.h"
 #include "game/characters/RagdollHandler.h"
 #include "game/flow/LevelData.h"

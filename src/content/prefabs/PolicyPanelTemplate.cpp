@@ -69,8 +69,8 @@ pl::GameObject& buildPanel(const PolicyPanelSettings& s, pl::Transform* parent) 
 }  // namespace
 
 void registerPolicyPanel(const std::string& resourcePath, const PolicyPanelSettings& settings) {
-    pl::Templates::registerBuilder(resourcePath,
-                                   [settings](pl::Transform* parent) -> pl::GameObject& { return buildPanel(settings, parent); });
+    pl::Templates::registerBuilder(
+        resourcePath, [settings](pl::Transform* parent) -> pl::GameObject& { return buildPanel(settings, parent); });
 }
 
 }  // namespace content

@@ -67,8 +67,10 @@ pl::GameObject& buildBarrel(const BarrelDesc& desc, pl::Transform& parent) {
     if (desc.bomb) {
         barrel.collider = &root.addComponent<pl::SphereCollider>(0.35f, glm::vec3(0, 0.35f, 0));
         // The shell flies off without a collider of its own: the intact collider stays.
-        pl::GameObject& shell = shape(pl::PrimitiveType::Sphere, "Shell", root.transform(), {0, 0.35f, 0}, glm::vec3(0.7f), kBombBlack);
-        shape(pl::PrimitiveType::Cylinder, "Fuse", shell.transform(), {0, 0.55f, 0}, {0.12f, 0.15f, 0.12f}, {0.9f, 0.8f, 0.3f, 1});
+        pl::GameObject& shell =
+            shape(pl::PrimitiveType::Sphere, "Shell", root.transform(), {0, 0.35f, 0}, glm::vec3(0.7f), kBombBlack);
+        shape(pl::PrimitiveType::Cylinder, "Fuse", shell.transform(), {0, 0.55f, 0}, {0.12f, 0.15f, 0.12f},
+              {0.9f, 0.8f, 0.3f, 1});
         barrel.BrokenBarrelParts.emplace_back(&kinematicBody(shell, 2));
     } else {
         // A little larger than its pieces, so the punch meets the barrel before a piece.
@@ -108,9 +110,10 @@ pl::GameObject& buildDoor(const DoorDesc& desc, pl::Transform& parent) {
     hinge.setTag("Door");
     // The hinge object carries the collider too, so the punch and falling bodies both find the Door.
     hinge.addComponent<pl::BoxCollider>(desc.size, glm::vec3(desc.size.x / 2, desc.size.y / 2, 0));
-    shape(pl::PrimitiveType::Box, "Leaf", hinge.transform(), {desc.size.x / 2, desc.size.y / 2, 0}, desc.size, desc.color);
-    shape(pl::PrimitiveType::Sphere, "Knob", hinge.transform(), {desc.size.x * 0.85f, desc.size.y * 0.45f, -desc.size.z},
-          glm::vec3(0.1f), {0.9f, 0.8f, 0.3f, 1});
+    shape(pl::PrimitiveType::Box, "Leaf", hinge.transform(), {desc.size.x / 2, desc.size.y / 2, 0}, desc.size,
+          desc.color);
+    shape(pl::PrimitiveType::Sphere, "Knob", hinge.transform(),
+          {desc.size.x * 0.85f, desc.size.y * 0.45f, -desc.size.z}, glm::vec3(0.1f), {0.9f, 0.8f, 0.3f, 1});
     pl::SceneTweenSettings swing;
     swing.rotateBy = {0, desc.swing, 0};
     swing.duration = desc.seconds;
@@ -137,7 +140,8 @@ pl::GameObject& buildRingProp(const RingPropDesc& desc, pl::Transform& parent) {
     stand.setTag("Olympic");
     stand.addComponent<OlymipicRings>();
     stand.addComponent<pl::BoxCollider>(glm::vec3(0.2f, 2.4f, 0.2f), glm::vec3(0, 1.2f, 0));
-    shape(pl::PrimitiveType::Cylinder, "Pole", stand.transform(), {0, 1.2f, 0}, {0.12f, 1.2f, 0.12f}, {0.8f, 0.8f, 0.85f, 1});
+    shape(pl::PrimitiveType::Cylinder, "Pole", stand.transform(), {0, 1.2f, 0}, {0.12f, 1.2f, 0.12f},
+          {0.8f, 0.8f, 0.85f, 1});
     if (desc.killPlayer) {
         kinematicBody(stand, 5);
         stand.addComponent<killPlayer>();

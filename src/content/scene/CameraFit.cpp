@@ -17,13 +17,13 @@ constexpr int kSteps = 40;
 struct Bounds {
     glm::vec2 min{INFINITY};
     glm::vec2 max{-INFINITY};
-    float depth = 0;    ///< mean distance along the view, world units
+    float depth = 0;  ///< mean distance along the view, world units
     float nearest = INFINITY;
 };
 
 /// The points' bounds in normalised device coordinates (-1..1) of the camera at `position`.
-Bounds project(std::span<const glm::vec3> points, const glm::vec3& position, const glm::quat& toCamera,
-               float tanHalf, float aspect) {
+Bounds project(std::span<const glm::vec3> points, const glm::vec3& position, const glm::quat& toCamera, float tanHalf,
+               float aspect) {
     Bounds b;
     for (const glm::vec3& p : points) {
         const glm::vec3 q = toCamera * (p - position);

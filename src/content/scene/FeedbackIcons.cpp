@@ -48,7 +48,8 @@ pl::SpritePtr paint(const char* name, int size, std::initializer_list<Layer> lay
             for (const Layer& l : layers) {  // straight alpha, "over"
                 const float a = std::clamp(0.5f - l.shape(p) / pixel, 0.f, 1.f) * l.color.a;
                 const float alpha = a + out.a * (1 - a);
-                if (alpha > 0) out = glm::vec4((glm::vec3(l.color) * a + glm::vec3(out) * out.a * (1 - a)) / alpha, alpha);
+                if (alpha > 0)
+                    out = glm::vec4((glm::vec3(l.color) * a + glm::vec3(out) * out.a * (1 - a)) / alpha, alpha);
             }
             uint8_t* px = &pixels[(static_cast<size_t>(y) * size + x) * 4];
             for (int c = 0; c < 4; ++c) px[c] = static_cast<uint8_t>(std::lround(std::clamp(out[c], 0.f, 1.f) * 255));
@@ -77,22 +78,28 @@ float phone(glm::vec2 p) {
 
 pl::SpritePtr gear(int size) {
     return paint("Gear", size, {{kWhite, [](glm::vec2 p) {
-                                    const float r = glm::length(p), angle = std::atan2(p.y, p.x);
-                                    const float tooth = std::clamp((std::cos(8 * angle) - 0.1f) * 2.5f, 0.f, 1.f);
-                                    return std::max(r - (0.66f + 0.22f * tooth), 0.3f - r);
-                                }}});
+                                     const float r = glm::length(p), angle = std::atan2(p.y, p.x);
+                                     const float tooth = std::clamp((std::cos(8 * angle) - 0.1f) * 2.5f, 0.f, 1.f);
+                                     return std::max(r - (0.66f + 0.22f * tooth), 0.3f - r);
+                                 }}});
 }
 
 pl::SpritePtr sound(int size, bool on) {
     if (on)
         return paint("SoundOn", size,
-                     {{kOn, [](glm::vec2 p) { return disc(p, {0, 0}, 0.97f); }},
+                     {{kOn,
+                       [](glm::vec2 p) {
+                           return disc(p, {0, 0}, 0.97f);
+                       }},
                       {kWhite, [](glm::vec2 p) {
                            return std::min({speaker(p), arc(p, {-0.1f, 0}, 0.33f, 0.09f, 0.8f),
                                             arc(p, {-0.1f, 0}, 0.55f, 0.09f, 0.8f)});
                        }}});
     return paint("SoundOff", size,
-                 {{kOff, [](glm::vec2 p) { return disc(p, {0, 0}, 0.97f); }},
+                 {{kOff,
+                   [](glm::vec2 p) {
+                       return disc(p, {0, 0}, 0.97f);
+                   }},
                   {kWhite, [](glm::vec2 p) {
                        return std::min({speaker(p), segment(p, {0.2f, 0.17f}, {0.52f, -0.17f}, 0.09f),
                                         segment(p, {0.2f, -0.17f}, {0.52f, 0.17f}, 0.09f)});
@@ -102,7 +109,10 @@ pl::SpritePtr sound(int size, bool on) {
 pl::SpritePtr vibration(int size, bool on) {
     if (on)
         return paint("VibrationOn", size,
-                     {{kOn, [](glm::vec2 p) { return disc(p, {0, 0}, 0.97f); }},
+                     {{kOn,
+                       [](glm::vec2 p) {
+                           return disc(p, {0, 0}, 0.97f);
+                       }},
                       {kWhite, [](glm::vec2 p) {
                            float waves = 1e9f;
                            for (float side : {-1.f, 1.f})
@@ -111,7 +121,10 @@ pl::SpritePtr vibration(int size, bool on) {
                            return std::min(phone(p), waves);
                        }}});
     return paint("VibrationOff", size,
-                 {{kOff, [](glm::vec2 p) { return disc(p, {0, 0}, 0.97f); }},
+                 {{kOff,
+                   [](glm::vec2 p) {
+                       return disc(p, {0, 0}, 0.97f);
+                   }},
                   {kWhite, [](glm::vec2 p) { return std::min(phone(p), strike(p)); }}});
 }
 

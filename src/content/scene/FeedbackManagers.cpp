@@ -34,7 +34,8 @@ void apply(const ParticleLayer& l, pl::ParticleSystem& s) {
 void registerFeedbackEffects(const FeedbackConfig& config) {
     for (const FeedbackEffect& effect : config.effects)
         pl::Templates::registerBuilder(effect.name, [effect](pl::Transform* parent) -> pl::GameObject& {
-            pl::GameObject& root = pl::GameObject::createInactive(effect.name.substr(effect.name.rfind('/') + 1), parent);
+            pl::GameObject& root =
+                pl::GameObject::createInactive(effect.name.substr(effect.name.rfind('/') + 1), parent);
             root.transform().setLocalEulerAngles(effect.rotation);
             for (const ParticleLayer& layer : effect.layers) apply(layer, root.addComponent<pl::ParticleSystem>());
             return root;

@@ -22,7 +22,8 @@ constexpr glm::vec4 kPanelColor{0.13f, 0.15f, 0.22f, 0.97f};
 constexpr glm::vec4 kButtonColor{0.25f, 0.29f, 0.4f, 1};
 
 // Added while its object sleeps, so the handler wakes with its values set, as scene objects do.
-AnimationHandler& animate(pl::GameObject& go, AnimationType type, float time, const pl::Curve& curve, bool playWhenShown) {
+AnimationHandler& animate(pl::GameObject& go, AnimationType type, float time, const pl::Curve& curve,
+                          bool playWhenShown) {
     const bool shown = go.activeSelf();
     go.setActive(false);
     AnimationHandler& h = go.addComponent<AnimationHandler>();
@@ -56,7 +57,8 @@ pl::Text& label(const char* name, pl::Transform& parent, glm::vec2 size, const c
 BttonsOnOff toggle(const char* name, pl::Transform& body, float y, pl::SpritePtr on, pl::SpritePtr off,
                    pl::UiEvent*& onClick) {
     label(name, body, {420, 120}, name, 64, {-150, y});
-    pl::Image& image = pl::Ui::createImage(std::string(name) + "Toggle", body, {kToggleSize, kToggleSize}, glm::vec4(1), on);
+    pl::Image& image =
+        pl::Ui::createImage(std::string(name) + "Toggle", body, {kToggleSize, kToggleSize}, glm::vec4(1), on);
     image.rectTransform()->setAnchoredPosition({230, y});
     onClick = &image.gameObject().addComponent<pl::Button>().onClick;
     return {&image, std::move(on), std::move(off)};
@@ -67,8 +69,8 @@ BttonsOnOff toggle(const char* name, pl::Transform& body, float y, pl::SpritePtr
 SettingsScreen buildSettingsPanel(pl::Transform& canvasTransform, const FeedbackConfig& config) {
     const FeedbackPanel& p = config.panel;
 
-    pl::Image& gear = pl::Ui::createImage("SettingsButton", canvasTransform, {140, 140}, glm::vec4(1),
-                                          FeedbackIcons::gear(140));
+    pl::Image& gear =
+        pl::Ui::createImage("SettingsButton", canvasTransform, {140, 140}, glm::vec4(1), FeedbackIcons::gear(140));
     pl::RectTransform& gearRect = *gear.rectTransform();
     gearRect.setAnchors({0, 1}, {0, 1});
     gearRect.setPivot({0, 1});
@@ -100,7 +102,8 @@ SettingsScreen buildSettingsPanel(pl::Transform& canvasTransform, const Feedback
     panel.Music = toggle("Sound", body.transform(), -80, FeedbackIcons::sound(kToggleSize, true),
                          FeedbackIcons::sound(kToggleSize, false), soundClick);
 
-    pl::Button& privacy = pl::Ui::createButton("PrivacyPolicy", body.transform(), {520, 120}, "Privacy Policy", kButtonColor);
+    pl::Button& privacy =
+        pl::Ui::createButton("PrivacyPolicy", body.transform(), {520, 120}, "Privacy Policy", kButtonColor);
     privacy.getComponent<pl::RectTransform>()->setAnchoredPosition({0, -320});
     pl::Button& close = pl::Ui::createButton("Close", body.transform(), {110, 110}, "X", kButtonColor);
     pl::RectTransform& closeRect = *close.getComponent<pl::RectTransform>();
@@ -139,8 +142,8 @@ pl::GameObject& buildSpotlight(pl::Transform& canvasTransform, float diameter, c
     cut.setRaycastTarget(false);
 
     // Outside the mask, which would clip it away.
-    pl::Image& arrow = pl::Ui::createImage("Arrow", aim.transform(), {120, 120}, glm::vec4(1),
-                                           pl::SpriteFactory::arrowUp(120));
+    pl::Image& arrow =
+        pl::Ui::createImage("Arrow", aim.transform(), {120, 120}, glm::vec4(1), pl::SpriteFactory::arrowUp(120));
     arrow.setRaycastTarget(false);
     arrow.rectTransform()->setAnchoredPosition({0, -(diameter * 0.5f + 90)});
     AnimationHandler& bob = animate(arrow.gameObject(), AnimationType::UpgradingArrow, p.arrowTime, p.arrowCurve, true);

@@ -1,8 +1,8 @@
 #pragma once
 // Feedback of the game UI. The settings screen: a gear button that opens the settings panel (vibration and sound
 // toggles with on and off pictures, the privacy-policy link, a close button), with a fading backdrop and
-// a panel that pops in and out. The same pop for other panels. And a spotlight: a dark overlay with a round hole cut out by its mask,
-// a bobbing arrow pointing at the hole.
+// a panel that pops in and out. The same pop for other panels. And a spotlight: a dark overlay with a round hole cut
+// out by its mask, a bobbing arrow pointing at the hole.
 #include "content/data/FeedbackConfig.h"
 
 namespace pl {

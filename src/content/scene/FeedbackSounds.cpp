@@ -11,7 +11,9 @@ namespace {
 // Made first, so the first punch sounds on time; loops for the level's background follow.
 constexpr SoundType kFirstPunch[] = {SoundType::GroundHit, SoundType::Hit, SoundType::LastHit};
 
-bool heardOnFirstPunch(SoundType type) { return std::find(std::begin(kFirstPunch), std::end(kFirstPunch), type) != std::end(kFirstPunch); }
+bool heardOnFirstPunch(SoundType type) {
+    return std::find(std::begin(kFirstPunch), std::end(kFirstPunch), type) != std::end(kFirstPunch);
+}
 
 }  // namespace
 
@@ -41,7 +43,8 @@ std::vector<SoundClass> buildSoundTable(const std::vector<FeedbackSound>& sounds
     std::vector<Slot> slots;
     for (size_t e = 0; e < sounds.size(); ++e)
         for (size_t v = 0; v < sounds[e].clip.size(); ++v) slots.push_back({e, v});
-    std::stable_partition(slots.begin(), slots.end(), [&](const Slot& s) { return heardOnFirstPunch(sounds[s.entry].Type); });
+    std::stable_partition(slots.begin(), slots.end(),
+                          [&](const Slot& s) { return heardOnFirstPunch(sounds[s.entry].Type); });
 
     std::vector<pl::ClipOrder> orders;
     orders.reserve(slots.size());

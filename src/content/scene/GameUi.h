@@ -1,6 +1,7 @@
 #pragma once
 // The game screen's UI: touch field, crosshair, "Level N" label, tutorial hand, restart, previous and
-// next buttons, the privacy link and the win panel; the buttons keep to the top and bottom edges. Only the touch field and the buttons take presses.
+// next buttons, the privacy link and the win panel; the buttons keep to the top and bottom edges. Only the touch field
+// and the buttons take presses.
 #include "platform/core/Object.h"
 
 namespace pl {

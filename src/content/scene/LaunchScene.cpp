@@ -1,8 +1,8 @@
 #include "content/scene/LaunchScene.h"
 
-#include "content/scene/AdsObjects.h"
 #include "content/data/GameSceneSettings.h"
 #include "content/prefabs/PolicyPanelTemplate.h"
+#include "content/scene/AdsObjects.h"
 #include "monetization/consent/ConsentReport.h"
 #include "monetization/consent/SplashLoadingDummy.h"
 #include "monetization/consent/SplashManager.h"
@@ -25,8 +25,8 @@ constexpr glm::vec4 kBarFill{1, 0.78f, 0.2f, 1};
 constexpr glm::vec2 kBarSize{760, 48};
 
 pl::Image& buildLoadingBar(pl::Transform& canvas, const LaunchSceneSettings& s) {
-    pl::Image& back = pl::Ui::createImage("LoadingBarBack", canvas, kBarSize, kBarBack,
-                                          pl::SpriteFactory::roundedRect(48, 48, 22));
+    pl::Image& back =
+        pl::Ui::createImage("LoadingBarBack", canvas, kBarSize, kBarBack, pl::SpriteFactory::roundedRect(48, 48, 22));
     back.rectTransform()->setAnchoredPosition({0, -560});
     pl::Image& bar = pl::Ui::createImage(kLoadingBarName, back.transform(), kBarSize - glm::vec2(24, 16), kBarFill);
     bar.setType(pl::ImageType::Filled);

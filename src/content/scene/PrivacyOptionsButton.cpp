@@ -16,8 +16,8 @@ constexpr glm::vec4 kCover{0, 0, 0, 0.7f};
 
 void buildPrivacyOptions(pl::Transform& canvas, pl::GameObject& panelBody) {
     // Between the sound toggle and the privacy-policy link.
-    pl::Button& button = pl::Ui::createButton("PrivacyOptions", panelBody.transform(), {520, 84}, "Privacy Options",
-                                              kButtonColor);
+    pl::Button& button =
+        pl::Ui::createButton("PrivacyOptions", panelBody.transform(), {520, 84}, "Privacy Options", kButtonColor);
     button.getComponent<pl::RectTransform>()->setAnchoredPosition({0, -212});
 
     pl::Image& loading = pl::Ui::createImage("PrivacyOptionsLoading", canvas, {100, 100}, kCover);

@@ -77,7 +77,8 @@ pl::GameObject& buildPunchArm(pl::Transform* parent, const PunchArmSettings& set
 
     pl::Transform& upperArm = bone("UpperArm", space, shoulder);
     upperArm.lookAt(elbow);
-    limbMesh(pl::PrimitiveType::Capsule, "UpperArmMesh", upperArm, glm::distance(shoulder, elbow), kSleeveDiameter, kSleeve);
+    limbMesh(pl::PrimitiveType::Capsule, "UpperArmMesh", upperArm, glm::distance(shoulder, elbow), kSleeveDiameter,
+             kSleeve);
     pl::Transform& forearm = bone("Forearm", upperArm, elbow);
     forearm.lookAt(wrist);
     limbMesh(pl::PrimitiveType::Capsule, "ForearmMesh", forearm, glm::distance(elbow, wrist), kSleeveDiameter, kSleeve);

@@ -39,7 +39,8 @@ pl::Text& label(pl::Transform& parent, const char* name, const std::string& text
 
 /// An empty star that is a button; its filled star is a child, hidden until chosen.
 pl::GameObject& buildStar(pl::Transform& row, int index, float x, FakeRating& rating) {
-    pl::Button& button = pl::Ui::createButton("Star" + std::to_string(index + 1), row, {kStarSize, kStarSize}, "", kEmptyStar);
+    pl::Button& button =
+        pl::Ui::createButton("Star" + std::to_string(index + 1), row, {kStarSize, kStarSize}, "", kEmptyStar);
     pl::Image* outline = button.gameObject().getComponent<pl::Image>();
     outline->setType(pl::ImageType::Simple);
     outline->setSprite(pl::SpriteFactory::star(static_cast<int>(kStarSize)));

@@ -1,7 +1,7 @@
 #include "content/tools/AutoAccept.h"
 
-#include "content/scene/LaunchScene.h"
 #include "content/prefabs/PolicyPanelTemplate.h"
+#include "content/scene/LaunchScene.h"
 #include "monetization/consent/SplashPolicyPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -82,8 +82,7 @@ bool AutoPlayer::aim(LevelData& level, glm::vec2& screen) const {
 }
 
 std::string AutoPlayer::howLeft() const {
-    const std::string complete =
-        AnalyticsManager::GetJsonFromParams({"LVL_" + std::to_string(levelNo_), "Complete"});
+    const std::string complete = AnalyticsManager::GetJsonFromParams({"LVL_" + std::to_string(levelNo_), "Complete"});
     for (const pl::Json::Value& record : pl::AnalyticsLog::recordsSince(recordsBefore_))
         if (record.value("name", "") == NameOf(AnalyticsType::GameData) && record.value("params", "") == complete)
             return {};

@@ -1,12 +1,13 @@
 #pragma once
 // The --autoplay bot: presses where chooseAutoAim says (a bomb, else the nearest living character's body,
-// or the prop in its way), holds a few frames and releases, until it has won the levels asked for. Prints one line per win,
+// or the prop in its way), holds a few frames and releases, until it has won the levels asked for. Prints one line per
+// win,
 //   won level <LevelNo+1> template <index> punches <n> seconds <game seconds on that level>
 // then "autoplay: <N> levels won" and asks the engine to quit. A win is a level left through the win
 // sequence (its "Complete" reported). A level not won within kGiveUpSeconds, or left any other way (a
 // press that landed on a button), ends the run with "autoplay: level <LevelNo+1> <failure()>".
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "content/scene/BannerArea.h"
-#include "content/tools/PartsUnderButtons.h"
 #include "content/scene/PunchArm.h"
+#include "content/tools/PartsUnderButtons.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -12,9 +12,9 @@
 namespace content {
 namespace {
 
-constexpr float kLeastWidth = 0.45f;       ///< of the screen's width
-constexpr float kLeastHeight = 1.f / 3.f;  ///< of the screen's height
-constexpr float kCentreSlack = 0.1f;       ///< of the width, either side of the middle
+constexpr float kLeastWidth = 0.45f;                          ///< of the screen's width
+constexpr float kLeastHeight = 1.f / 3.f;                     ///< of the screen's height
+constexpr float kCentreSlack = 0.1f;                          ///< of the width, either side of the middle
 constexpr float kBandLow = 1.f / 3.f, kBandHigh = 2.f / 3.f;  ///< the middle band, shares of the height
 
 std::string percent(float share) { return std::to_string(static_cast<int>(std::lround(share * 100))) + "%"; }
@@ -42,11 +42,13 @@ std::vector<std::string> openingFaults(const LevelData& level, const pl::Camera&
     if (std::abs(centre.x - 0.5f) > kCentreSlack || centre.y < kBandLow || centre.y > kBandHigh)
         faults.push_back("off centre: the characters' middle lies at " + percent(centre.x) + " across and " +
                          percent(1 - centre.y) + " down");
-    if (b.min.y < fistRows(camera, fist).y) faults.push_back("too low: the characters reach down over the fist at rest");
+    if (b.min.y < fistRows(camera, fist).y)
+        faults.push_back("too low: the characters reach down over the fist at rest");
     return faults;
 }
 
-std::vector<std::string> bannerStripFaults(const LevelData& level, const pl::Camera& camera, const pl::Transform& fist) {
+std::vector<std::string> bannerStripFaults(const LevelData& level, const pl::Camera& camera,
+                                           const pl::Transform& fist) {
     const float strip = bottomBannerHeightPx();
     std::vector<std::string> faults;
     for (const std::string& part : findPartsUnderBottomStrip(level, camera, strip))

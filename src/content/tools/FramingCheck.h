@@ -14,8 +14,8 @@ namespace content {
 
 /// A phone screen the levels are checked on, by its aspect.
 struct ScreenAspect {
-    const char* name;  ///< "9:16"
-    int width, height; ///< pixels
+    const char* name;   ///< "9:16"
+    int width, height;  ///< pixels
 };
 inline constexpr ScreenAspect kScreenAspects[] = {
     {"9:16", 540, 960}, {"9:19.5", 540, 1170}, {"9:20", 540, 1200}, {"3:4", 540, 720}};

@@ -83,7 +83,8 @@ struct Target {
     bool character = false;  ///< a body part, not a prop
 };
 
-void addColliders(const pl::GameObject& go, const pl::Camera& camera, const std::string& name, std::vector<Target>& out) {
+void addColliders(const pl::GameObject& go, const pl::Camera& camera, const std::string& name,
+                  std::vector<Target>& out) {
     std::vector<pl::Collider*> colliders;
     go.getComponents(colliders);
     for (const pl::Collider* c : colliders)
@@ -97,7 +98,8 @@ std::vector<Target> targetsOf(const LevelData& level, const pl::Camera& camera) 
         level.ragdollHandler[i]->gameObject().getComponentsInChildren(colliders);
         for (const pl::Collider* c : colliders)
             if (c->enabled() && c->gameObject().layer() == Bone::kLayer)
-                out.push_back({"character " + std::to_string(i + 1) + " " + c->gameObject().name(), outline(*c, camera), true});
+                out.push_back(
+                    {"character " + std::to_string(i + 1) + " " + c->gameObject().name(), outline(*c, camera), true});
     }
     std::vector<Barrel*> barrels;
     level.gameObject().getComponentsInChildren(barrels);

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "content/tools/AutoPlayer.h"
-#include "content/data/FeedbackConfig.h"
-#include "content/tools/FramingCheck.h"
 #include "content/GameContent.h"
-#include "content/scene/GameScene.h"
+#include "content/data/FeedbackConfig.h"
 #include "content/data/LevelTemplateLoader.h"
+#include "content/scene/GameScene.h"
+#include "content/tools/AutoPlayer.h"
+#include "content/tools/FramingCheck.h"
 #include "content/tools/PartsUnderButtons.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelData.h"
@@ -23,8 +23,8 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/store/Json.h"
-#include "platform/store/SettingsReader.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/SettingsReader.h"
 
 namespace content {
 namespace {
@@ -79,9 +79,10 @@ Outcome play(pl::Engine& engine) {
     while (!bot.finished() && pl::Time::time() < AutoPlayer::kGiveUpSeconds + 5) engine.runFrame();
     Outcome o{bot.won() == 1, bot.punches(), {}};
     if (!o.won) {
-        const std::string why = bot.failure().empty()
-                                    ? "not won after " + std::to_string(static_cast<int>(AutoPlayer::kGiveUpSeconds)) + " seconds"
-                                    : bot.failure();
+        const std::string why =
+            bot.failure().empty()
+                ? "not won after " + std::to_string(static_cast<int>(AutoPlayer::kGiveUpSeconds)) + " seconds"
+                : bot.failure();
         o.reasons.push_back(why + ", " + std::to_string(o.punches) + " punches");
     }
     return o;
@@ -126,7 +127,8 @@ int validateLevels(const std::filesystem::path& assetDir, const pl::EngineConfig
     FeedbackConfig feedback;
     std::string error = loaded.error;
     if (error.empty())
-        if (pl::JsonResult result = pl::Settings::readFile(assetDir / "scenes" / "game.json", settings); !result) error = result.message;
+        if (pl::JsonResult result = pl::Settings::readFile(assetDir / "scenes" / "game.json", settings); !result)
+            error = result.message;
     if (error.empty()) error = loadFeedbackConfig(assetDir / "scenes" / "feedback.json", feedback);
     if (!error.empty()) {
         std::fprintf(out, "- - FAIL %s\n", error.c_str());
@@ -166,7 +168,8 @@ int validateLevels(const std::filesystem::path& assetDir, const pl::EngineConfig
         }
         o.won = o.won && o.reasons.empty();
         if (o.won) std::fprintf(out, "%zu %s ok punches %d\n", i, file.c_str(), o.punches);
-        for (const std::string& reason : o.reasons) std::fprintf(out, "%zu %s FAIL %s\n", i, file.c_str(), reason.c_str());
+        for (const std::string& reason : o.reasons)
+            std::fprintf(out, "%zu %s FAIL %s\n", i, file.c_str(), reason.c_str());
         std::fflush(out);
         failed += !o.won;
     }

@@ -7,9 +7,9 @@
 
 namespace {
 constexpr std::array<std::string_view, EnableAnim::kTypeCount> kNames{
-    "Idle", "Talking", "Sitting", "Circle", "Cheer", "Angry", "Boxing", "Book", "Saw", "Dance",
-    "TeleScope", "Yell", "BootyDance", "Laying", "SnakeDance", "SittingClap", "Swim", "Kiss", "Hang", "Taunt",
-    "Goal", "Dumble", "Aim", "Handsup", "Excited", "Golf", "Run", "Fun", "Fall", "Hold",
+    "Idle",      "Talking", "Sitting",    "Circle",  "Cheer",      "Angry",       "Boxing", "Book", "Saw",  "Dance",
+    "TeleScope", "Yell",    "BootyDance", "Laying",  "SnakeDance", "SittingClap", "Swim",   "Kiss", "Hang", "Taunt",
+    "Goal",      "Dumble",  "Aim",        "Handsup", "Excited",    "Golf",        "Run",    "Fun",  "Fall", "Hold",
 };
 }  // namespace
 

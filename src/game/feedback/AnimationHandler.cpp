@@ -25,10 +25,11 @@ void AnimationHandler::_Reset() {
     if (type == AnimationType::Fade) PL_FAIL_NULL(canvasGroup);
     if (bobCutShort) PL_FAIL_NULL(rect);
     tween_.kill();
-    if (type == AnimationType::Enter) transform().setLocalScale(glm::vec3(0));
-    else if (type == AnimationType::Fade) canvasGroup->setAlpha(0);
-    if (bobCutShort)
-        rect->setAnchoredPosition({rect->anchoredPosition().x, arrowFrom_});
+    if (type == AnimationType::Enter)
+        transform().setLocalScale(glm::vec3(0));
+    else if (type == AnimationType::Fade)
+        canvasGroup->setAlpha(0);
+    if (bobCutShort) rect->setAnchoredPosition({rect->anchoredPosition().x, arrowFrom_});
 }
 
 void AnimationHandler::EnterOnly() {

@@ -23,8 +23,8 @@ void ParticleManager::Awake() {
     gameObject().dontDestroyOnLoad();
 }
 
-pl::GameObject* ParticleManager::spawnParticles(ParticleType type, glm::vec3 Pos, glm::vec3 rot,
-                                                pl::Transform* parent, bool loop, bool canSpawnMultiple) {
+pl::GameObject* ParticleManager::spawnParticles(ParticleType type, glm::vec3 Pos, glm::vec3 rot, pl::Transform* parent,
+                                                bool loop, bool canSpawnMultiple) {
     size_t index = 0;
     while (index < particleData.size() && particleData[index].Type != type) ++index;
     if (index == particleData.size()) return nullptr;

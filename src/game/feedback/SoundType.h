@@ -2,8 +2,20 @@
 // The kinds of sound the game asks the sound manager for.
 
 enum class SoundType {
-    BG, Hit, Traffic, Punch, GroundHit, Croud, FootBallHit, Train, Disco, GlassBreak, Guitar, CrateBreak,
-    LastHit, ExplosionSound
+    BG,
+    Hit,
+    Traffic,
+    Punch,
+    GroundHit,
+    Croud,
+    FootBallHit,
+    Train,
+    Disco,
+    GlassBreak,
+    Guitar,
+    CrateBreak,
+    LastHit,
+    ExplosionSound
 };
 
 /// "BG", "Hit", …; "" for a value outside the enumeration.

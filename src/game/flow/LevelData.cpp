@@ -123,6 +123,4 @@ void LevelData::HitOlympicRings(const glm::vec3& dir) {
     }
 }
 
-void LevelData::RemoveFromList(RagdollHandler* enemy) {
-    std::erase(ragdollHandler, pl::Ref<RagdollHandler>(enemy));
-}
+void LevelData::RemoveFromList(RagdollHandler* enemy) { std::erase(ragdollHandler, pl::Ref<RagdollHandler>(enemy)); }

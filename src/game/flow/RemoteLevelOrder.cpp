@@ -72,13 +72,15 @@ void RemoteLevelOrder::FetchLevelsFromRemote(std::string_view key, int DefaultLv
     std::vector<std::string> problems;
     const bool read = pl::Settings::readLenientText(DownloadedJson, served, problems);
     if (read)
-        for (const std::string& problem : problems) pl::Log::line("Level order field unreadable, default kept : " + problem);
+        for (const std::string& problem : problems)
+            pl::Log::line("Level order field unreadable, default kept : " + problem);
     if (read && usable(served, DefaultLvlCount)) {
         Level_Order = std::move(served);
         IntegerNumbers();
     } else {
         // Quoted and escaped, so a served text with line breaks still makes one line.
-        pl::Log::line("Level order " + pl::Json::Value(DownloadedJson).dump() + " is unusable; playing the default order");
+        pl::Log::line("Level order " + pl::Json::Value(DownloadedJson).dump() +
+                      " is unusable; playing the default order");
         Level_Order = LevelOrder{};
         Level_Order.appendDefaultOrder(DefaultLvlCount);
         IntegerNumbers();

@@ -5,11 +5,11 @@
 
 struct HitAbleSettings {
     pl::LayerMask layerMask = pl::Physics::kAllLayers;  ///< layers the aiming cast can hit
-    float forceApply = 40;      ///< impulse a punch gives a character's body part, N·s
-    float minScale = 0.5f;      ///< crosshair scale on a far surface
-    float maxScale = 1.5f;      ///< crosshair scale on a near surface, and while the cast finds nothing
-    float maxDistance = 10;     ///< world units from the camera at which the crosshair reaches minScale
-    float playerHitScale = 2;   ///< crosshair scale on a character
+    float forceApply = 40;                              ///< impulse a punch gives a character's body part, N·s
+    float minScale = 0.5f;                              ///< crosshair scale on a far surface
+    float maxScale = 1.5f;     ///< crosshair scale on a near surface, and while the cast finds nothing
+    float maxDistance = 10;    ///< world units from the camera at which the crosshair reaches minScale
+    float playerHitScale = 2;  ///< crosshair scale on a character
 
     template <class V>
     void fields(V& v) {

@@ -7,7 +7,7 @@
 namespace pl {
 class Animator;
 class Transform;
-}
+}  // namespace pl
 
 class IK final : public pl::Component {
 public:

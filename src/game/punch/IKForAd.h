@@ -6,7 +6,7 @@
 namespace pl {
 class Animator;
 class Transform;
-}
+}  // namespace pl
 
 class IKForAd final : public pl::Component {
 public:

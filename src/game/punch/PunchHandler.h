@@ -11,24 +11,24 @@
 
 class PunchHandler final : public pl::Component {
 public:
-    static constexpr float kStretchFactor = 3;       ///< arm Z scale per world unit to the target
-    static constexpr float kStretchTime = 0.03f;     ///< seconds
-    static constexpr float kHandGrowth = 0.5f;       ///< fist scale per world unit to the target
-    static constexpr float kHandGrowTime = 0.15f;    ///< seconds
-    static constexpr float kArmReturnTime = 0.15f;   ///< seconds
-    static constexpr float kHandReturnTime = 0.3f;   ///< seconds
-    static constexpr float kHoldTime = 0.3f;         ///< seconds the stretched arm stays before returning
-    static constexpr float kRestPitch = -21.46f;     ///< degrees about local X
+    static constexpr float kStretchFactor = 3;      ///< arm Z scale per world unit to the target
+    static constexpr float kStretchTime = 0.03f;    ///< seconds
+    static constexpr float kHandGrowth = 0.5f;      ///< fist scale per world unit to the target
+    static constexpr float kHandGrowTime = 0.15f;   ///< seconds
+    static constexpr float kArmReturnTime = 0.15f;  ///< seconds
+    static constexpr float kHandReturnTime = 0.3f;  ///< seconds
+    static constexpr float kHoldTime = 0.3f;        ///< seconds the stretched arm stays before returning
+    static constexpr float kRestPitch = -21.46f;    ///< degrees about local X
 
-    glm::vec3 startingScale{1};   ///< the arm's local scale at rest
-    glm::vec3 StartHandScale{1};  ///< the fist's local scale at rest
-    glm::vec3 hitPosition{0};     ///< world point the punch goes to; written by the aiming step
-    pl::Ref<pl::Transform> arm;      ///< stretches along its local Z
-    pl::Ref<pl::Transform> hand;     ///< the fist; placed by this component every frame
-    pl::Ref<pl::Transform> HandPos;  ///< the point the fist sits on, at the arm's tip
-    pl::Ref<pl::Animator> PunchAnim; ///< triggers "ReadyToPunch" and "StopAnim"
-    glm::vec3 DefaultHandRot{0};  ///< the arm's rest local Euler angles, degrees
-    glm::vec3 DefaultHandPos{0};  ///< world position the arm returns to, recorded at each reset
+    glm::vec3 startingScale{1};       ///< the arm's local scale at rest
+    glm::vec3 StartHandScale{1};      ///< the fist's local scale at rest
+    glm::vec3 hitPosition{0};         ///< world point the punch goes to; written by the aiming step
+    pl::Ref<pl::Transform> arm;       ///< stretches along its local Z
+    pl::Ref<pl::Transform> hand;      ///< the fist; placed by this component every frame
+    pl::Ref<pl::Transform> HandPos;   ///< the point the fist sits on, at the arm's tip
+    pl::Ref<pl::Animator> PunchAnim;  ///< triggers "ReadyToPunch" and "StopAnim"
+    glm::vec3 DefaultHandRot{0};      ///< the arm's rest local Euler angles, degrees
+    glm::vec3 DefaultHandPos{0};      ///< world position the arm returns to, recorded at each reset
     pl::TweenHandle armTween;
     pl::TweenHandle HandTween;
 

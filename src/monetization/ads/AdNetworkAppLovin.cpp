@@ -41,7 +41,8 @@ void AdNetworkAppLovin::Initialize() {
     if (manager.TestAds)
         if (auto id = AdsManager::GetAdvertisingID()) AppLovinMax::setTestDeviceAdvertisingIds({*id});
     const Self self = this;
-    sdkInitializedId_ = AppLovinMax::sdkInitialized().subscribe([self] { onMainThread(self, &AdNetworkAppLovin::OnSdkInitialized); });
+    sdkInitializedId_ =
+        AppLovinMax::sdkInitialized().subscribe([self] { onMainThread(self, &AdNetworkAppLovin::OnSdkInitialized); });
     const std::vector<std::string> adUnits = AssignIDs();
     AppLovinMax::setVerboseLogging(AdConstants::UseLogs());
     AppLovinMax::setIsAgeRestrictedUser(manager.IsForFamily);
@@ -88,15 +89,18 @@ void AdNetworkAppLovin::InitializeBannerAds() {
     AppLovinMax::setBannerBackgroundColor(BannerID, manager.BannerBgColor);
     const Self self = this;
     pl::MaxAdEvents& events = AppLovinMax::banner();
-    subscribe(events.loadFailed, [self](const std::string&, const pl::MaxErrorInfo&) {
-        onMainThread(self, &AdNetworkAppLovin::OnBannerFailed);
-    }, bannerSubscriptions_);
-    subscribe(events.loaded, [self](const std::string&, const pl::MaxAdInfo&) {
-        onMainThread(self, &AdNetworkAppLovin::OnBannerLoaded);
-    }, bannerSubscriptions_);
-    subscribe(events.revenuePaid, [](const std::string&, const pl::MaxAdInfo& info) {
-        reportRevenue(info, AdFormat::Banner);
-    }, bannerSubscriptions_);
+    subscribe(
+        events.loadFailed,
+        [self](const std::string&, const pl::MaxErrorInfo&) { onMainThread(self, &AdNetworkAppLovin::OnBannerFailed); },
+        bannerSubscriptions_);
+    subscribe(
+        events.loaded,
+        [self](const std::string&, const pl::MaxAdInfo&) { onMainThread(self, &AdNetworkAppLovin::OnBannerLoaded); },
+        bannerSubscriptions_);
+    subscribe(
+        events.revenuePaid,
+        [](const std::string&, const pl::MaxAdInfo& info) { reportRevenue(info, AdFormat::Banner); },
+        bannerSubscriptions_);
     bannerCreated = true;
     if (manager.BannerSize == BannerWidth::Half) AppLovinMax::setBannerWidth(BannerID, 320);
 }
@@ -139,13 +143,17 @@ bool AdNetworkAppLovin::HasBanner() {
 void AdNetworkAppLovin::InitializeInterstitialAds() {
     const Self self = this;
     pl::MaxAdEvents& events = AppLovinMax::interstitial();
-    subscribe(events.hidden, [self](const std::string&, const pl::MaxAdInfo&) {
-        onMainThread(self, &AdNetworkAppLovin::OnInterstitialHidden);
-    }, formatSubscriptions_);
+    subscribe(
+        events.hidden,
+        [self](const std::string&, const pl::MaxAdInfo&) {
+            onMainThread(self, &AdNetworkAppLovin::OnInterstitialHidden);
+        },
+        formatSubscriptions_);
     subscribeRetry(events, reqInterstitialOnFail, &AdNetworkAppLovin::RequestInterstitial);
-    subscribe(events.revenuePaid, [](const std::string&, const pl::MaxAdInfo& info) {
-        reportRevenue(info, AdFormat::Interstitial);
-    }, formatSubscriptions_);
+    subscribe(
+        events.revenuePaid,
+        [](const std::string&, const pl::MaxAdInfo& info) { reportRevenue(info, AdFormat::Interstitial); },
+        formatSubscriptions_);
     RequestInterstitial();
 }
 
@@ -175,12 +183,15 @@ void AdNetworkAppLovin::RequestInterstitial() { AppLovinMax::loadInterstitial(In
 void AdNetworkAppLovin::subscribeRetry(pl::MaxAdEvents& events, std::atomic<bool>& allowed, Request request) {
     const Self self = this;
     // On the SDK's thread: the retry permission is spent in one exchange.
-    subscribe(events.loadFailed, [self, &allowed, request](const std::string&, const pl::MaxErrorInfo&) {
-        if (!allowed.exchange(false)) return;
-        ThreadDispatcher::Enqueue([self, request] {
-            if (self) self->startRoutine(self->RetryAfterDelay(request));
-        });
-    }, formatSubscriptions_);
+    subscribe(
+        events.loadFailed,
+        [self, &allowed, request](const std::string&, const pl::MaxErrorInfo&) {
+            if (!allowed.exchange(false)) return;
+            ThreadDispatcher::Enqueue([self, request] {
+                if (self) self->startRoutine(self->RetryAfterDelay(request));
+            });
+        },
+        formatSubscriptions_);
 }
 
 pl::Routine AdNetworkAppLovin::RetryAfterDelay(Request request) {
@@ -193,18 +204,23 @@ pl::Routine AdNetworkAppLovin::RetryAfterDelay(Request request) {
 void AdNetworkAppLovin::InitializeRewardedAds() {
     const Self self = this;
     pl::MaxAdEvents& events = AppLovinMax::rewarded();
-    subscribe(events.hidden, [self](const std::string&, const pl::MaxAdInfo&) {
-        onMainThread(self, &AdNetworkAppLovin::OnRewardedHidden);
-    }, formatSubscriptions_);
+    subscribe(
+        events.hidden,
+        [self](const std::string&, const pl::MaxAdInfo&) { onMainThread(self, &AdNetworkAppLovin::OnRewardedHidden); },
+        formatSubscriptions_);
     subscribeRetry(events, reqRewardedOnFail, &AdNetworkAppLovin::RequestRewardedAd);
-    subscribe(events.revenuePaid, [](const std::string&, const pl::MaxAdInfo& info) {
-        reportRevenue(info, AdFormat::Rewarded);
-    }, formatSubscriptions_);
-    subscribe(events.rewardReceived, [](const std::string&, const pl::MaxAdInfo&) {
-        ThreadDispatcher::Enqueue([] {
-            if (AdsManager::Instance) AdsManager::Instance->InvokeReward();
-        });
-    }, formatSubscriptions_);
+    subscribe(
+        events.revenuePaid,
+        [](const std::string&, const pl::MaxAdInfo& info) { reportRevenue(info, AdFormat::Rewarded); },
+        formatSubscriptions_);
+    subscribe(
+        events.rewardReceived,
+        [](const std::string&, const pl::MaxAdInfo&) {
+            ThreadDispatcher::Enqueue([] {
+                if (AdsManager::Instance) AdsManager::Instance->InvokeReward();
+            });
+        },
+        formatSubscriptions_);
 }
 
 void AdNetworkAppLovin::OnRewardedHidden() {
@@ -232,15 +248,18 @@ void AdNetworkAppLovin::InitializeAppOpenAd() {
         events.loaded.unsubscribe(appOpenLoadedId_);
     });
     formatSubscriptions_.push_back([this, &events] { events.loaded.unsubscribe(appOpenLoadedId_); });
-    subscribe(events.hidden, [self](const std::string&, const pl::MaxAdInfo&) {
-        onMainThread(self, &AdNetworkAppLovin::OnAppOpenHidden);
-    }, formatSubscriptions_);
+    subscribe(
+        events.hidden,
+        [self](const std::string&, const pl::MaxAdInfo&) { onMainThread(self, &AdNetworkAppLovin::OnAppOpenHidden); },
+        formatSubscriptions_);
     // On the SDK's thread, so a show asked for meanwhile sees it at once.
-    subscribe(events.displayed, [this](const std::string&, const pl::MaxAdInfo&) { m_IsShowingAppOpenAd = true; },
-              formatSubscriptions_);
-    subscribe(events.revenuePaid, [](const std::string&, const pl::MaxAdInfo& info) {
-        reportRevenue(info, AdFormat::AppOpen);
-    }, formatSubscriptions_);
+    subscribe(
+        events.displayed, [this](const std::string&, const pl::MaxAdInfo&) { m_IsShowingAppOpenAd = true; },
+        formatSubscriptions_);
+    subscribe(
+        events.revenuePaid,
+        [](const std::string&, const pl::MaxAdInfo& info) { reportRevenue(info, AdFormat::AppOpen); },
+        formatSubscriptions_);
     RequestAppOpenAd();
 }
 

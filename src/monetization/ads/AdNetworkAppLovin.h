@@ -22,7 +22,7 @@ public:
     // Touched on the SDK's thread as well as the main thread: atomic, each test-and-clear one exchange.
     std::atomic<bool> reqInterstitialOnFail{true};  ///< one automatic reload still allowed after a failure
     std::atomic<bool> reqRewardedOnFail{true};
-    std::atomic<bool> ShowAppOpenOnLoad{false};     ///< the next app-open ad that loads is shown at once
+    std::atomic<bool> ShowAppOpenOnLoad{false};  ///< the next app-open ad that loads is shown at once
     std::atomic<bool> m_IsShowingAppOpenAd{false};
     bool bannerCreated = false;  ///< the banner exists and its events are subscribed
     bool bannerLoaded = false;   ///< the banner's last load succeeded

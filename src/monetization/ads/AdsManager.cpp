@@ -144,9 +144,9 @@ void AdsManager::ReportAnalytics() {
     const bool isEurArea = pl::Prefs::getInt("UMP_isEurArea", 0) == 1;
     MonetizationLogger::Log(std::string("isPersonalized = ") + trueFalse(isPersonalized) +
                             ", isEurArea = " + trueFalse(isEurArea));
-    AnalyticsManager::ReportCustomEvent(
-        AnalyticsType::Extras, {"Monetization", "PersonalizedAds", trueFalse(isPersonalized),
-                                pl::nameOf(pl::UserMessagingPlatform::consentStatus())});
+    AnalyticsManager::ReportCustomEvent(AnalyticsType::Extras,
+                                        {"Monetization", "PersonalizedAds", trueFalse(isPersonalized),
+                                         pl::nameOf(pl::UserMessagingPlatform::consentStatus())});
     const std::string appVersion = pl::Application::version();
     if (pl::Prefs::getString(kAppVersionKey) != appVersion) {
         pl::Prefs::setString(kAppVersionKey, appVersion);

@@ -58,16 +58,17 @@ public:
     // Banner settings (scene).
     glm::vec4 BannerBgColor{0, 0, 0, 1};  ///< MAX banner background, r g b a
     BannerWidth BannerSize = BannerWidth::Full;
-    int BannerPos = 1;  ///< AdMob position code: 0 top, 1 bottom, 2 top-left, 3 top-right, 4 bottom-left, 5 bottom-right, 6 centre
-    int MrecPos = 4;    ///< AdMob position code
+    int BannerPos =
+        1;  ///< AdMob position code: 0 top, 1 bottom, 2 top-left, 3 top-right, 4 bottom-left, 5 bottom-right, 6 centre
+    int MrecPos = 4;  ///< AdMob position code
     // Links (scene).
     std::string PrivacyPolicy;  ///< URL
     int NextAppOpenDelay = 5;   ///< seconds of game clock between app-open attempts
 
     // Run time.
-    bool Initialized = false;  ///< the start-up routine has been started
-    bool BannerStatus = false; ///< a banner is wanted on screen
-    bool MrecStatus = false;   ///< an MREC is wanted on screen
+    bool Initialized = false;                             ///< the start-up routine has been started
+    bool BannerStatus = false;                            ///< a banner is wanted on screen
+    bool MrecStatus = false;                              ///< an MREC is wanted on screen
     bool BannerWasActive = false, MrecWasActive = false;  ///< taken by HideAllBanners
     /// Banner hand-over between the networks; the adapters invoke them on the main thread.
     Handler OnMaxBannerLoaded, OnMaxBannerFailed, OnAdmobBannerFailed;

@@ -79,13 +79,10 @@ AdFormat AdsManager::InterstitialType() const {
 }
 
 bool AdsManager::HasInterstitial() const {
-    return (Applovin->HasInterstitial(false) || (Admob && Admob->HasInterstitial(false))) &&
-           ReadyForNextInterstitial();
+    return (Applovin->HasInterstitial(false) || (Admob && Admob->HasInterstitial(false))) && ReadyForNextInterstitial();
 }
 
-bool AdsManager::HasRewarded() const {
-    return Applovin->HasRewarded(false) || (Admob && Admob->HasRewarded(false));
-}
+bool AdsManager::HasRewarded() const { return Applovin->HasRewarded(false) || (Admob && Admob->HasRewarded(false)); }
 
 bool AdsManager::HasAnyRewarded() const {
     return Applovin->HasRewarded(false) || Applovin->HasInterstitial(false) || (Admob && Admob->HasRewarded(false));

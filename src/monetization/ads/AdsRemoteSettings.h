@@ -5,15 +5,15 @@
 // keys and ignores unknown ones.
 
 struct AdsRemoteSettings {
-    bool ShowInternetPopup = true;   ///< the no-internet popup appears when connectivity is lost
-    int NextInterstitialDelay = 10;  ///< seconds after a full-screen ad before the next interstitial
-    bool ShowAdMob = false;          ///< AdMob is started and serves interstitials
-    int FirstAdLvlsSkip = 5;         ///< the level-complete interstitial only above this level number
-    bool ShowCollapsable = false;    ///< banners come from AdMob as collapsible banners (also starts AdMob)
-    bool MultiHit = false;           ///< body parts knock on between characters
-    bool ShowLevelComplete = false;  ///< the win panel and confetti are shown on level completion
-    bool ShowAppleCharacter = false; ///< characters use their alternative head
-    int HeelIndex1 = 0;              ///< index of the punching object switched on
+    bool ShowInternetPopup = true;    ///< the no-internet popup appears when connectivity is lost
+    int NextInterstitialDelay = 10;   ///< seconds after a full-screen ad before the next interstitial
+    bool ShowAdMob = false;           ///< AdMob is started and serves interstitials
+    int FirstAdLvlsSkip = 5;          ///< the level-complete interstitial only above this level number
+    bool ShowCollapsable = false;     ///< banners come from AdMob as collapsible banners (also starts AdMob)
+    bool MultiHit = false;            ///< body parts knock on between characters
+    bool ShowLevelComplete = false;   ///< the win panel and confetti are shown on level completion
+    bool ShowAppleCharacter = false;  ///< characters use their alternative head
+    int HeelIndex1 = 0;               ///< index of the punching object switched on
 
     template <class V>
     void fields(V& v) {

@@ -5,7 +5,9 @@
 void RewardedAdAdapter::CallRewardedAd() {
     const pl::Ref<RewardedAdAdapter> self = this;
     // The grant may come after the button's scene is gone.
-    AdsManager::Instance->ShowRewarded([self] {
-        if (self) self->OnRewardComplete.invoke();
-    }, PlacementName);
+    AdsManager::Instance->ShowRewarded(
+        [self] {
+            if (self) self->OnRewardComplete.invoke();
+        },
+        PlacementName);
 }

@@ -25,11 +25,14 @@ void TestAds::ShowInterstitial() { AdsManager::Instance->ShowInterstitial("TestA
 
 void TestAds::ShowRewarded() {
     const pl::Ref<TestAds> self = this;
-    AdsManager::Instance->ShowRewarded([self] {
-        if (!self) return;
-        ++self->rewardCount;
-        if (self->RewardCounter) self->RewardCounter->setText("Reward Count : " + std::to_string(self->rewardCount));
-    }, "TestAds_Count");
+    AdsManager::Instance->ShowRewarded(
+        [self] {
+            if (!self) return;
+            ++self->rewardCount;
+            if (self->RewardCounter)
+                self->RewardCounter->setText("Reward Count : " + std::to_string(self->rewardCount));
+        },
+        "TestAds_Count");
 }
 
 void TestAds::ShowPrivacyPolicy() { AdsManager::Instance->VisitPrivacyPolicy(); }

@@ -49,8 +49,8 @@ void AdmobConsentController::GatherConsent(bool debugConsent, bool targetUnderAg
     isLoading = true;
     pl::UmpRequestParameters parameters = GetRequestParameters(debugConsent, targetUnderAge);
     ConsentReport::SentToConsentSdk(parameters);
-    pl::UserMessagingPlatform::requestConsentInfoUpdate(std::move(parameters),
-                                                        answerTo(lifeline_, &AdmobConsentController::OnConsentInfoUpdated));
+    pl::UserMessagingPlatform::requestConsentInfoUpdate(
+        std::move(parameters), answerTo(lifeline_, &AdmobConsentController::OnConsentInfoUpdated));
 }
 
 void AdmobConsentController::OnConsentInfoUpdated(std::optional<pl::UmpError> error) {
@@ -140,11 +140,12 @@ bool AdmobConsentController::CompareStringWithChars(std::string_view consent, st
 }
 
 void AdmobConsentController::ShowPrivacyOptionsForm(Completion onComplete) {
-    pl::UserMessagingPlatform::showPrivacyOptionsForm([onComplete = std::move(onComplete)](std::optional<pl::UmpError> error) {
-        if (error) return onComplete(error->message);
-        CheckPurposeConsent();
-        onComplete(std::nullopt);
-    });
+    pl::UserMessagingPlatform::showPrivacyOptionsForm(
+        [onComplete = std::move(onComplete)](std::optional<pl::UmpError> error) {
+            if (error) return onComplete(error->message);
+            CheckPurposeConsent();
+            onComplete(std::nullopt);
+        });
 }
 
 bool AdmobConsentController::CanInitializeAds() { return pl::Prefs::getInt(kInitializeAdsKey, 0) == 1; }

@@ -12,10 +12,10 @@ class SplashManager : public pl::Component {
 public:
     static constexpr const char* kDebuggerName = "MonetizationDebugger";
 
-    pl::Ref<SplashCallback> Callback;                         ///< (scene) the loading bar
+    pl::Ref<SplashCallback> Callback;                              ///< (scene) the loading bar
     std::string resourcePath = "Prefabs/PolicyPanel (Landscape)";  ///< (scene) the panel template
-    bool ShowAppopenOnLoad = true;                            ///< (scene) the ads manager's app-open switch
-    pl::Ref<pl::GameObject> PolicyPanel;                      ///< the panel while it exists
+    bool ShowAppopenOnLoad = true;                                 ///< (scene) the ads manager's app-open switch
+    pl::Ref<pl::GameObject> PolicyPanel;                           ///< the panel while it exists
 
     void Start() override;
     /// The advertising first, then the stored acceptance, then the panel goes.

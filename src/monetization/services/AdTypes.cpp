@@ -3,8 +3,8 @@
 #include <iterator>
 
 const char* NameOf(AdFormat format) {
-    static constexpr const char* kNames[] = {"Banner", "MREC", "Interstitial", "Rewarded", "AppOpen", "NativeAd",
-                                             "RewardedInt"};
+    static constexpr const char* kNames[] = {"Banner",  "MREC",     "Interstitial", "Rewarded",
+                                             "AppOpen", "NativeAd", "RewardedInt"};
     const auto i = static_cast<unsigned>(format);
     return i < std::size(kNames) ? kNames[i] : "";
 }

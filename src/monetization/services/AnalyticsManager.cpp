@@ -23,7 +23,8 @@ void reportToAppMetrica(double amount, AdFormat format, const std::string& netwo
     revenue.adType = AnalyticsManager::GetAdType(format);
     revenue.adNetwork = network;
     revenue.adUnitId = std::string(adUnit);
-    if (AnalyticsManager::isValidPlacementName(format)) revenue.adPlacementName = lowerCase(AnalyticsManager::PlacementName);
+    if (AnalyticsManager::isValidPlacementName(format))
+        revenue.adPlacementName = lowerCase(AnalyticsManager::PlacementName);
     pl::AppMetrica::reportAdRevenue(revenue);
 }
 }  // namespace

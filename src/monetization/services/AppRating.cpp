@@ -48,10 +48,11 @@ void AppRating::RateAndReview() { startRoutine(LaunchReview()); }
 
 pl::Routine AppRating::InitReview(bool force) {
     auto answer = std::make_shared<ReviewAnswer>();
-    pl::ReviewService::requestReviewFlow([answer](std::optional<pl::ReviewFlowHandle> flow, std::optional<std::string> error) {
-        answer->flow = flow;
-        answer->finish(std::move(error));
-    });
+    pl::ReviewService::requestReviewFlow(
+        [answer](std::optional<pl::ReviewFlowHandle> flow, std::optional<std::string> error) {
+            answer->flow = flow;
+            answer->finish(std::move(error));
+        });
     co_await arrivalOf(answer);
     if (!answer->error) {
         pl::Log::line("Review Initialized");
@@ -69,8 +70,8 @@ pl::Routine AppRating::LaunchReview() {
     }
     pl::Log::line("Launching Review");
     auto answer = std::make_shared<ReviewAnswer>();
-    pl::ReviewService::launchReviewFlow(_playReviewInfo,
-                                        [answer](std::optional<std::string> error) { answer->finish(std::move(error)); });
+    pl::ReviewService::launchReviewFlow(
+        _playReviewInfo, [answer](std::optional<std::string> error) { answer->finish(std::move(error)); });
     co_await arrivalOf(answer);
     _playReviewInfo.reset();  // a flow serves one launch
     if (answer->error) DirectlyOpen();

@@ -73,9 +73,8 @@ void FirebaseManager::InitRemoteConfig() {
 
 void FirebaseManager::FetchDataAsync() {
     pl::Log::line("RemoteConfig Fetching remote data...");
-    pl::RemoteConfig::fetchAsync(0, [](bool completed) {
-        ThreadDispatcher::Enqueue([completed] { FetchComplete(completed); });
-    });
+    pl::RemoteConfig::fetchAsync(
+        0, [](bool completed) { ThreadDispatcher::Enqueue([completed] { FetchComplete(completed); }); });
 }
 
 void FirebaseManager::FetchComplete(bool fetchCompleted) {

@@ -11,11 +11,11 @@ class MonetizationDebugger : public pl::Component {
 public:
     MonetizationDebugger();
 
-    int logsCount = 0;                       ///< presses so far
-    float width = 0.2f;                      ///< button width, fraction of the screen width
-    float height = 0.25f;                    ///< button height, fraction of the screen height
-    pl::Gui::Rect bottomRight;               ///< screen pixels, top-left origin
-    glm::vec4 transparent{1, 1, 1, 0};       ///< the tint: drawn invisible, still takes presses
+    int logsCount = 0;                  ///< presses so far
+    float width = 0.2f;                 ///< button width, fraction of the screen width
+    float height = 0.25f;               ///< button height, fraction of the screen height
+    pl::Gui::Rect bottomRight;          ///< screen pixels, top-left origin
+    glm::vec4 transparent{1, 1, 1, 0};  ///< the tint: drawn invisible, still takes presses
 
     void Start() override;
     void OnGUI() override;

@@ -32,7 +32,8 @@ void Animator::bind(std::span<Transform* const> bones) {
     ikReady_ = rig_ == RigKind::Humanoid;
     for (size_t i = 1; ikReady_ && i < bones.size(); ++i)
         ikReady_ = bones[i]->parent() == bones[index(parentOf(static_cast<HumanBone>(i)))];
-    if (rig_ == RigKind::Humanoid && !ikReady_) Log::line("Animator: the bones do not form the humanoid chain; IK is off");
+    if (rig_ == RigKind::Humanoid && !ikReady_)
+        Log::line("Animator: the bones do not form the humanoid chain; IK is off");
     bound_ = true;
 }
 

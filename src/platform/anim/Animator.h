@@ -74,8 +74,8 @@ private:
     Pose blendFrom_, clipPose_, pose_;
     std::array<Ref<Transform>, kMaxBones> bones_;
     std::array<Transform*, kMaxBones> live_{};  // bones_ resolved for the current step
-    uint64_t resolvedAt_ = UINT64_MAX;  // Object::destroyedCount() when live_ last held every bone
-    std::array<glm::quat, kMaxBones> locals_;  // the step's local rotations, unit length, on their way to the bones
+    uint64_t resolvedAt_ = UINT64_MAX;          // Object::destroyedCount() when live_ last held every bone
+    std::array<glm::quat, kMaxBones> locals_;   // the step's local rotations, unit length, on their way to the bones
     glm::vec3 rootLocal_{0};
     std::array<glm::quat, kMaxBones> restRotation_;
     glm::vec3 restRootPosition_{0};

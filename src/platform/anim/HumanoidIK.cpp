@@ -57,7 +57,7 @@ PL_LANE Quat halfTurn(const Vec& a, const Vec& b, F lengths) {
     const Mask opposite = d < -0.9999f * lengths;
     if (!any(opposite)) return q;
     const F zero = splat(0);
-    Vec axis{zero, -a.z, a.y};  // x cross a
+    Vec axis{zero, -a.z, a.y};                                                       // x cross a
     axis = select(dot(axis, axis) < 1e-6f * dot(a, a), Vec{a.z, zero, -a.x}, axis);  // else y cross a
     axis = axis * (1.f / sqrt(max(dot(axis, axis), splat(kTiny))));
     return select(opposite, Quat{axis.x, axis.y, axis.z, zero}, q);
@@ -315,8 +315,8 @@ PL_WIDE_CLONES __attribute__((flatten)) void solveLanes(std::span<const IKJob> j
 }  // namespace
 
 bool IKGoals::any() const {
-    return lookWeight > 0 || hands[0].positionWeight > 0 || hands[0].rotationWeight > 0 || hands[1].positionWeight > 0 ||
-           hands[1].rotationWeight > 0;
+    return lookWeight > 0 || hands[0].positionWeight > 0 || hands[0].rotationWeight > 0 ||
+           hands[1].positionWeight > 0 || hands[1].rotationWeight > 0;
 }
 
 void solveHumanoidIK(std::span<const IKJob> jobs) {

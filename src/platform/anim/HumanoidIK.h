@@ -16,12 +16,12 @@ class Transform;
 enum class IKGoal { LeftHand, RightHand };
 
 struct IKGoals {
-    float lookWeight = 0;     ///< 0..1
+    float lookWeight = 0;       ///< 0..1
     glm::vec3 lookPosition{0};  ///< world
     struct Hand {
-        float positionWeight = 0;  ///< 0..1
-        float rotationWeight = 0;  ///< 0..1
-        glm::vec3 position{0};     ///< world
+        float positionWeight = 0;        ///< 0..1
+        float rotationWeight = 0;        ///< 0..1
+        glm::vec3 position{0};           ///< world
         glm::quat rotation{1, 0, 0, 0};  ///< world
     };
     std::array<Hand, 2> hands;  ///< indexed by IKGoal

@@ -14,7 +14,7 @@ enum class PartColor { Skin, Shirt, Pants, Shoes };
 
 struct BoneLayout {
     const char* name;
-    glm::vec3 pivot;   ///< local position under the parent bone (the pelvis: under the rig's root), units
+    glm::vec3 pivot;  ///< local position under the parent bone (the pelvis: under the rig's root), units
     PartShape shape;
     glm::vec3 size;    ///< box: edge lengths; capsule: radius, full length along Y; sphere: radius in x
     glm::vec3 center;  ///< of the shape, from the pivot

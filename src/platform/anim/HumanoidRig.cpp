@@ -88,10 +88,10 @@ HumanoidHead buildHumanoidHead(Transform& headBone, const HumanoidLook& look) {
     for (float side : {-1.f, 1.f}) {
         const bool left = side < 0;  // the figure's left is -X
         const glm::vec3 at{0.075f * side, kHeadCenter.y + 0.03f, 0.18f};
-        (left ? h.leftEyeSocket : h.rightEyeSocket) = addFacePart(go.transform(), left ? "LeftEyeSocket" : "RightEyeSocket",
-                                                                   at, socketSize, socket);
-        (left ? h.leftEye : h.rightEye) = addFacePart(go.transform(), left ? "LeftEye" : "RightEye",
-                                                       at + glm::vec3(0, 0, 0.012f), eyeSize, eye);
+        (left ? h.leftEyeSocket : h.rightEyeSocket) =
+            addFacePart(go.transform(), left ? "LeftEyeSocket" : "RightEyeSocket", at, socketSize, socket);
+        (left ? h.leftEye : h.rightEye) =
+            addFacePart(go.transform(), left ? "LeftEye" : "RightEye", at + glm::vec3(0, 0, 0.012f), eyeSize, eye);
     }
     return h;
 }
@@ -114,8 +114,9 @@ HumanoidRig buildHumanoid(Transform* parent, const HumanoidLook& look) {
             if (l.joint != PartJoint::None) addJoint(go, l, *rig.bodies[index(jointParent(b))]);
         }
         if (b == HumanBone::Head) continue;  // the head's look is its own object
-        rig.bodyRenderers.push_back(&go.addComponent<MeshRenderer>(
-            partMesh(l.shape, meshSize(l), l.center), std::vector<Material>{{l.name, colorOf(l.color, look), nullptr}}));
+        rig.bodyRenderers.push_back(
+            &go.addComponent<MeshRenderer>(partMesh(l.shape, meshSize(l), l.center),
+                                           std::vector<Material>{{l.name, colorOf(l.color, look), nullptr}}));
     }
     rig.head = buildHumanoidHead(rig.bone(HumanBone::Head).transform(), look);
     root.setActive(true);

@@ -12,7 +12,7 @@ namespace pl {
 class Animator;
 
 struct HumanoidSkeleton {
-    Ref<GameObject> root;  ///< at the feet, facing +Z; carries the Animator
+    Ref<GameObject> root;                                ///< at the feet, facing +Z; carries the Animator
     std::array<Ref<GameObject>, kHumanBoneCount> bones;  ///< HumanBone order
     Ref<Animator> animator;
 

@@ -33,7 +33,8 @@ PL_LANE bool lane(Mask m, int l) { return m[l] != 0; }
 PL_LANE bool any(Mask m) {
 #if defined(__SSE2__)
     const F f = reinterpret_cast<F>(m);
-    return (_mm_movemask_ps(reinterpret_cast<__m128>(low(f))) | _mm_movemask_ps(reinterpret_cast<__m128>(high(f)))) != 0;
+    return (_mm_movemask_ps(reinterpret_cast<__m128>(low(f))) | _mm_movemask_ps(reinterpret_cast<__m128>(high(f)))) !=
+           0;
 #else
     int32_t bits = 0;
     for (int l = 0; l < kLanes; ++l) bits |= m[l];
@@ -122,9 +123,11 @@ struct Columns {
 PL_LANE Columns transpose(const F4 (&rows)[kLanes]) {
     F4 c[2][4];
     for (int h = 0; h < 2; ++h) {
-        const F4 *r = rows + 4 * h;
-        const F4 ab0 = __builtin_shufflevector(r[0], r[1], 0, 4, 1, 5), cd0 = __builtin_shufflevector(r[2], r[3], 0, 4, 1, 5);
-        const F4 ab1 = __builtin_shufflevector(r[0], r[1], 2, 6, 3, 7), cd1 = __builtin_shufflevector(r[2], r[3], 2, 6, 3, 7);
+        const F4* r = rows + 4 * h;
+        const F4 ab0 = __builtin_shufflevector(r[0], r[1], 0, 4, 1, 5),
+                 cd0 = __builtin_shufflevector(r[2], r[3], 0, 4, 1, 5);
+        const F4 ab1 = __builtin_shufflevector(r[0], r[1], 2, 6, 3, 7),
+                 cd1 = __builtin_shufflevector(r[2], r[3], 2, 6, 3, 7);
         c[h][0] = __builtin_shufflevector(ab0, cd0, 0, 1, 4, 5);
         c[h][1] = __builtin_shufflevector(ab0, cd0, 2, 3, 6, 7);
         c[h][2] = __builtin_shufflevector(ab1, cd1, 0, 1, 4, 5);

@@ -37,7 +37,8 @@ Vertex shaped(Vertex v, PartShape shape, const glm::vec3& size) {
             // The unit capsule's caps are half spheres of radius 0.5 centred at y = ±0.5.
             const float r = size.x, half = std::max(0.f, size.y / 2 - r);
             const float side = v.position.y >= 0 ? 1.f : -1.f;
-            v.position = {v.position.x * 2 * r, (v.position.y - side * 0.5f) * 2 * r + side * half, v.position.z * 2 * r};
+            v.position = {v.position.x * 2 * r, (v.position.y - side * 0.5f) * 2 * r + side * half,
+                          v.position.z * 2 * r};
             break;
         }
     }
@@ -80,11 +81,12 @@ std::shared_ptr<const Texture> eyeTexture() {
             const float theta = glm::pi<float>() * (1 - (static_cast<float>(y) + 0.5f) / kH);
             const glm::vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
             const float fromFront = glm::degrees(std::acos(std::clamp(n.z, -1.f, 1.f)));
-            const float fromGlint = glm::degrees(std::acos(std::clamp(glm::dot(n, glm::normalize(glm::vec3(0.3f, 0.35f, 1))), -1.f, 1.f)));
-            glm::vec3 c(0.97f);                                    // white
-            if (fromFront < 30) c = {0.30f, 0.20f, 0.12f};         // iris
-            if (fromFront < 16) c = {0.03f, 0.03f, 0.04f};         // pupil
-            if (fromGlint < 6) c = glm::vec3(1);                   // catch light
+            const float fromGlint =
+                glm::degrees(std::acos(std::clamp(glm::dot(n, glm::normalize(glm::vec3(0.3f, 0.35f, 1))), -1.f, 1.f)));
+            glm::vec3 c(0.97f);                             // white
+            if (fromFront < 30) c = {0.30f, 0.20f, 0.12f};  // iris
+            if (fromFront < 16) c = {0.03f, 0.03f, 0.04f};  // pupil
+            if (fromGlint < 6) c = glm::vec3(1);            // catch light
             uint8_t* p = &px[static_cast<size_t>((y * kW + x) * 4)];
             for (int i = 0; i < 3; ++i) p[i] = static_cast<uint8_t>(c[i] * 255);
             p[3] = 255;

@@ -14,11 +14,23 @@ enum class RigKind { Humanoid, Arm };
 
 /// Bones of the humanoid rig, parents before children. Left is the figure's own left (-X).
 enum class HumanBone {
-    Pelvis, Spine, Chest, Neck, Head,
-    UpperArmL, LowerArmL, HandL,
-    UpperArmR, LowerArmR, HandR,
-    UpperLegL, LowerLegL, FootL,
-    UpperLegR, LowerLegR, FootR,
+    Pelvis,
+    Spine,
+    Chest,
+    Neck,
+    Head,
+    UpperArmL,
+    LowerArmL,
+    HandL,
+    UpperArmR,
+    LowerArmR,
+    HandR,
+    UpperLegL,
+    LowerLegL,
+    FootL,
+    UpperLegR,
+    LowerLegR,
+    FootR,
     Count
 };
 
@@ -32,9 +44,13 @@ constexpr size_t kMaxBones = kHumanBoneCount;
 /// The bone each humanoid bone hangs from; the pelvis (the root bone) answers itself.
 constexpr HumanBone parentOf(HumanBone b) {
     switch (b) {
-        case HumanBone::Spine: case HumanBone::UpperLegL: case HumanBone::UpperLegR: return HumanBone::Pelvis;
+        case HumanBone::Spine:
+        case HumanBone::UpperLegL:
+        case HumanBone::UpperLegR: return HumanBone::Pelvis;
         case HumanBone::Chest: return HumanBone::Spine;
-        case HumanBone::Neck: case HumanBone::UpperArmL: case HumanBone::UpperArmR: return HumanBone::Chest;
+        case HumanBone::Neck:
+        case HumanBone::UpperArmL:
+        case HumanBone::UpperArmR: return HumanBone::Chest;
         case HumanBone::Head: return HumanBone::Neck;
         case HumanBone::LowerArmL: return HumanBone::UpperArmL;
         case HumanBone::HandL: return HumanBone::LowerArmL;

@@ -22,9 +22,9 @@ struct SceneTweenSettings {
     float duration = 1;                ///< seconds of one run, above 0
     float delay = 0;                   ///< seconds before the first run
     Ease ease = Ease::InOutSine;
-    int loops = 1;                     ///< runs; -1 forever
+    int loops = 1;  ///< runs; -1 forever
     LoopType loopType = LoopType::Yoyo;
-    bool autoplay = true;              ///< starts by itself when the scene starts
+    bool autoplay = true;  ///< starts by itself when the scene starts
 
     /// From {"moveBy": [x,y,z], "rotateBy": [x,y,z], "scaleTo": [x,y,z], "duration": s, "delay": s,
     /// "ease": "InOutSine", "loops": n, "loopType": "yoyo" | "restart", "autoplay": bool}; every key is

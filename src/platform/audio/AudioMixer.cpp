@@ -95,7 +95,8 @@ AudioMixer::Voice* AudioMixer::find(VoiceId id) {
 
 const AudioMixer::Voice* AudioMixer::find(VoiceId id) const { return const_cast<AudioMixer*>(this)->find(id); }
 
-AudioMixer::VoiceId AudioMixer::play(const AudioClipPtr& clip, float volume, float scale, bool loop, bool oneShot, uint32_t owner) {
+AudioMixer::VoiceId AudioMixer::play(const AudioClipPtr& clip, float volume, float scale, bool loop, bool oneShot,
+                                     uint32_t owner) {
     if (!clip || (clip->ready() && clip->frames() == 0)) return 0;
     if (isNullDevice()) record({clip->name(), volume * scale, loop, oneShot, Time::time()});
     std::lock_guard lock(mutex_);
@@ -116,7 +117,8 @@ AudioMixer::VoiceId AudioMixer::play(const AudioClipPtr& clip, float volume, flo
         warnedFull_ = false;
         return (v.generation << kIndexBits) | i;
     }
-    if (!warnedFull_) Log::line("Audio: all " + std::to_string(kMaxVoices) + " voices busy; '" + clip->name() + "' not played");
+    if (!warnedFull_)
+        Log::line("Audio: all " + std::to_string(kMaxVoices) + " voices busy; '" + clip->name() + "' not played");
     warnedFull_ = true;
     return 0;
 }
@@ -180,7 +182,8 @@ float AudioMixer::position(VoiceId id) const {
 float AudioMixer::lastPeak() const {
     std::lock_guard lock(mutex_);
     if (unheardFrames_ > 0) {
-        if (scratch_.size() < static_cast<size_t>(unheardFrames_) * 2) scratch_.resize(static_cast<size_t>(unheardFrames_) * 2);
+        if (scratch_.size() < static_cast<size_t>(unheardFrames_) * 2)
+            scratch_.resize(static_cast<size_t>(unheardFrames_) * 2);
         peak_ = mixVoices(unheard_, scratch_.data(), unheardFrames_);
         unheardFrames_ = 0;
     }

@@ -75,7 +75,9 @@ AudioClipPtr woodCrash(std::string name, uint32_t seed) {
         for (size_t i = start; i < s.size(); ++i) {
             const float t = seconds(i - start);
             if (t > 0.3f) break;
-            s[i] += (lp(noise.next()) * envelope(t, 0.0008f, 0.03f) + std::sin(kTau * hz * t) * envelope(t, 0.001f, 0.05f) * 0.6f) * level;
+            s[i] += (lp(noise.next()) * envelope(t, 0.0008f, 0.03f) +
+                     std::sin(kTau * hz * t) * envelope(t, 0.001f, 0.05f) * 0.6f) *
+                    level;
         }
     }
     return finish(std::move(name), std::move(s));
@@ -104,7 +106,8 @@ AudioClipPtr ding(std::string name) {
         for (int n = 0; n < 2; ++n) {
             const float u = t - static_cast<float>(n) * 0.08f;
             if (u < 0) continue;
-            s[i] += (std::sin(kTau * notes[n] * u) + 0.3f * std::sin(2 * kTau * notes[n] * u)) * envelope(u, 0.002f, 0.18f + static_cast<float>(n) * 0.1f);
+            s[i] += (std::sin(kTau * notes[n] * u) + 0.3f * std::sin(2 * kTau * notes[n] * u)) *
+                    envelope(u, 0.002f, 0.18f + static_cast<float>(n) * 0.1f);
         }
     }
     return finish(std::move(name), std::move(s), 0.7f);

@@ -55,7 +55,8 @@ AudioClipPtr trafficLoop(std::string name, uint32_t seed) {
     }
     // Horns: two detuned square-ish tones.
     for (int horn = 0; horn < 2; ++horn) {
-        const float at = 0.8f + static_cast<float>(horn) * 2.9f + noise.unit() * 0.5f, hz = 380 + noise.unit() * 120, held = 0.25f + noise.unit() * 0.35f;
+        const float at = 0.8f + static_cast<float>(horn) * 2.9f + noise.unit() * 0.5f, hz = 380 + noise.unit() * 120,
+                    held = 0.25f + noise.unit() * 0.35f;
         addAt(s, at, held, [=](float t) {
             const float tone = std::tanh(3 * std::sin(kTau * hz * t)) + std::tanh(3 * std::sin(kTau * hz * 1.26f * t));
             return tone * 0.05f * std::min(1.f, std::min(t, held - t) * 60);
@@ -109,7 +110,8 @@ AudioClipPtr guitarLoop(std::string name, uint32_t seed) {
             const float at = static_cast<float>(c) + static_cast<float>(strum) * 0.5f, level = strum == 0 ? 0.5f : 0.3f;
             for (int k = 0; k < 6; ++k) {
                 const int string = strum == 0 ? k : 5 - k;  // down, then up
-                if (chords[c][string] > 0) pluck(s, at + static_cast<float>(k) * 0.012f, chords[c][string], level, noise);
+                if (chords[c][string] > 0)
+                    pluck(s, at + static_cast<float>(k) * 0.012f, chords[c][string], level, noise);
             }
         }
     wrapAdd(s, frames(length));

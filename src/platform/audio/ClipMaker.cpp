@@ -51,7 +51,9 @@ std::vector<AudioClipPtr> makeClipsInBackground(std::vector<ClipOrder> orders) {
         }
     };
     std::lock_guard lock(gMutex);
-    std::erase_if(gBatches, [](const Batch& b) { return b.worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    std::erase_if(gBatches, [](const Batch& b) {
+        return b.worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     gBatches.push_back({std::async(std::launch::async, std::move(work)), std::move(stop)});
     return clips;
 }

@@ -21,8 +21,7 @@ constexpr int kMaxFixedStepsPerFrame = 8;  // avoids a spiral when a frame runs 
 constexpr float kMaxFrameDt = 0.25f;
 
 int64_t nowNanos() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 }  // namespace
@@ -91,8 +90,8 @@ void Engine::forEachModule(void (EngineModule::*phase)(Args...), Args... args) {
     ++phaseDepth_;
     const uint64_t removalsBefore = moduleRemovals_;
     for (EngineModule* module : snapshot) {
-        const bool stillRegistered = moduleRemovals_ == removalsBefore ||
-                                     std::find(modules_.begin(), modules_.end(), module) != modules_.end();
+        const bool stillRegistered =
+            moduleRemovals_ == removalsBefore || std::find(modules_.begin(), modules_.end(), module) != modules_.end();
         if (stillRegistered) (module->*phase)(args...);
     }
     --phaseDepth_;

@@ -120,7 +120,10 @@ private:
     bool listsDirty_ = false;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> pendingDestroy_;
-    struct Delayed { Ref<Object> target; double at; };
+    struct Delayed {
+        Ref<Object> target;
+        double at;
+    };
     std::vector<Delayed> delayedDestroy_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;

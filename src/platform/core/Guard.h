@@ -69,12 +69,12 @@ std::pair<int, int> firstNull(const Refs&... refs) {
 }  // namespace pl
 
 // Leaves with `leave` (a return or co_return statement) when one of the references reads null.
-#define PL_GUARD_NULL_(owner, leave, ...)                                                        \
-    do {                                                                                         \
+#define PL_GUARD_NULL_(owner, leave, ...)                                                       \
+    do {                                                                                        \
         if (const auto plMissing = ::pl::Guard::firstNull(__VA_ARGS__); plMissing.first >= 0) { \
-            ::pl::Guard::failNull(owner, #__VA_ARGS__, plMissing);                               \
-            leave;                                                                               \
-        }                                                                                        \
+            ::pl::Guard::failNull(owner, #__VA_ARGS__, plMissing);                              \
+            leave;                                                                              \
+        }                                                                                       \
     } while (false)
 #define PL_FAIL_NULL(...) PL_GUARD_NULL_(*this, return, __VA_ARGS__)
 #define PL_FAIL_NULL_V(retval, ...) PL_GUARD_NULL_(*this, return retval, __VA_ARGS__)

@@ -20,8 +20,8 @@ class Routine {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double resumeAt = 0;   // clock value at which a timed wait ends
-        int frameAfter = 0;    // a frame wait ends once frameCount exceeds this
+        double resumeAt = 0;  // clock value at which a timed wait ends
+        int frameAfter = 0;   // a frame wait ends once frameCount exceeds this
         std::function<bool()> until;
         std::coroutine_handle<promise_type> child;
         std::coroutine_handle<promise_type> parent;

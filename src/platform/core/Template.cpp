@@ -33,7 +33,8 @@ struct ObjectDesc {
     std::vector<Json> children;
 
     static JsonResult readLayer(const Json& v, int& out, const std::string& path) {
-        if (!Settings::read(v, out, path, Settings::Range{0, 31})) return JsonResult::failure(path + ": expected integer 0-31");
+        if (!Settings::read(v, out, path, Settings::Range{0, 31}))
+            return JsonResult::failure(path + ": expected integer 0-31");
         return {};
     }
     static JsonResult readVec3(const Json& v, glm::vec3& out, const std::string& path) {
@@ -112,8 +113,12 @@ bool buildObject(const Json& d, const std::string& path, Transform* parent, bool
 }
 }  // namespace
 
-void Templates::registerComponent(std::string type, ComponentLoader load) { loaders()[std::move(type)] = std::move(load); }
-void Templates::registerDescription(std::string name, Json description) { named()[std::move(name)] = std::move(description); }
+void Templates::registerComponent(std::string type, ComponentLoader load) {
+    loaders()[std::move(type)] = std::move(load);
+}
+void Templates::registerDescription(std::string name, Json description) {
+    named()[std::move(name)] = std::move(description);
+}
 void Templates::registerBuilder(std::string name, Builder build) { named()[std::move(name)] = std::move(build); }
 bool Templates::has(std::string_view name) { return named().find(name) != named().end(); }
 

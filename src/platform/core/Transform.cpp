@@ -23,9 +23,7 @@ glm::vec3 toEulerDegrees(const glm::quat& q) {
     return d;
 }
 
-Transform* Transform::parent() const {
-    return owner_->parent() ? &owner_->parent()->transform() : nullptr;
-}
+Transform* Transform::parent() const { return owner_->parent() ? &owner_->parent()->transform() : nullptr; }
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     const glm::vec3 p = position();

@@ -51,8 +51,7 @@ TweenHandle localRotate(Transform& t, const glm::vec3& eulerDegreesTo, float dur
 TweenHandle shakePosition(Transform& t, float duration, const glm::vec3& strength, int vibrato = 10,
                           float randomness = 90, bool snapping = false, bool fadeOut = true);
 /// A float from get() at the start to `to`, written through set. Dies with `target`.
-TweenHandle value(Object& target, std::function<float()> get, std::function<void(float)> set, float to,
-                  float duration);
+TweenHandle value(Object& target, std::function<float()> get, std::function<void(float)> set, float to, float duration);
 /// Kills every tween of this target.
 void killAll(Object& target, bool complete = false);
 }  // namespace Tween

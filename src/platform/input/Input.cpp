@@ -71,8 +71,7 @@ bool apply(State& s, const PointerEvent& e) {
                 s.mouse = e.position;
             }
             return true;
-        case PointerEvent::Kind::Move:
-            break;
+        case PointerEvent::Kind::Move: break;
         case PointerEvent::Kind::Up:
         case PointerEvent::Kind::Cancel:
             if (!t) return true;

@@ -14,7 +14,8 @@ std::unique_ptr<btCollisionShape> makeShape(const Collider& c, const glm::vec3& 
     const glm::vec3 s = glm::abs(scale);
     switch (c.kind()) {
         case Collider::Kind::Box: {
-            const glm::vec3 half = glm::max(static_cast<const BoxCollider&>(c).size() * s * 0.5f, glm::vec3(kMinExtent));
+            const glm::vec3 half =
+                glm::max(static_cast<const BoxCollider&>(c).size() * s * 0.5f, glm::vec3(kMinExtent));
             return std::make_unique<btBoxShape>(phys::toBt(half));
         }
         case Collider::Kind::Sphere: {

@@ -28,7 +28,8 @@ bool onMask(const btBroadphaseProxy* proxy, LayerMask mask) {
 
 /// Ray results filtered by layer, remembering which compound child was hit.
 struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
-    RayCallback(const btVector3& from, const btVector3& to, LayerMask m) : ClosestRayResultCallback(from, to), mask(m) {}
+    RayCallback(const btVector3& from, const btVector3& to, LayerMask m)
+        : ClosestRayResultCallback(from, to), mask(m) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return onMask(proxy, mask); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -39,7 +40,8 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
 };
 
 struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
-    SweepCallback(const btVector3& from, const btVector3& to, LayerMask m) : ClosestConvexResultCallback(from, to), mask(m) {}
+    SweepCallback(const btVector3& from, const btVector3& to, LayerMask m)
+        : ClosestConvexResultCallback(from, to), mask(m) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return onMask(proxy, mask); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         // Bullet reports a collider the sphere starts inside at fraction 0; like a ray, skip it.
@@ -105,8 +107,8 @@ bool PhysicsWorld::Impl::raycast(const glm::vec3& origin, const glm::vec3& direc
     RayCallback cb(from, to, mask);
     world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
-    fill(hit, cb.m_collisionObject, cb.child, cb.m_hitPointWorld, cb.m_hitNormalWorld,
-         cb.m_closestHitFraction * length, dir);
+    fill(hit, cb.m_collisionObject, cb.child, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * length,
+         dir);
     return static_cast<bool>(hit.collider);
 }
 

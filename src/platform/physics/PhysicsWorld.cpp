@@ -42,8 +42,7 @@ bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphas
     return !(a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject());
 }
 
-PhysicsWorld::Impl::Impl()
-    : dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
+PhysicsWorld::Impl::Impl() : dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(phys::toBt(Physics::gravity()));
 }

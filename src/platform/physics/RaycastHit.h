@@ -17,9 +17,9 @@ struct Ray {
 };
 
 struct RaycastHit {
-    glm::vec3 point{0};    ///< world position where the ray or swept sphere touches the collider
-    glm::vec3 normal{0};   ///< unit surface normal at point, facing the caster
-    float distance = 0;    ///< world units travelled along the ray to the hit
+    glm::vec3 point{0};   ///< world position where the ray or swept sphere touches the collider
+    glm::vec3 normal{0};  ///< unit surface normal at point, facing the caster
+    float distance = 0;   ///< world units travelled along the ray to the hit
     Ref<Collider> collider;
     Ref<Rigidbody> rigidbody;  ///< null for a static collider
     Ref<Transform> transform;  ///< the collider's transform

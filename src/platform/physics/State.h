@@ -25,8 +25,8 @@ struct Body {
     glm::vec3 velocityBefore{0};     // linear velocity at the start of the step
     uint32_t id = 0;                 // unique per insertion, keys contact pairs
     int layer = 0;
-    int depth = 0;    // of the object in its hierarchy; parents write back first
-    int slot = -1;    // index in the world's body list; -1 when out of the world
+    int depth = 0;  // of the object in its hierarchy; parents write back first
+    int slot = -1;  // index in the world's body list; -1 when out of the world
     bool activeBefore = false;
 
     bool isStatic() const { return rigidbody == nullptr; }

@@ -12,9 +12,9 @@ namespace pl {
 
 class Camera final : public Component {
 public:
-    float fieldOfView = 60;     ///< vertical, degrees
-    float nearClipPlane = 0.3f; ///< world units
-    float farClipPlane = 1000;  ///< world units
+    float fieldOfView = 60;      ///< vertical, degrees
+    float nearClipPlane = 0.3f;  ///< world units
+    float farClipPlane = 1000;   ///< world units
 
     /// The first enabled camera on an object tagged "MainCamera", else null.
     static Camera* main();

@@ -53,8 +53,8 @@ bool Gui::button(const Rect& rect, std::string_view label) {
         ImDrawList* dl = ImGui::GetBackgroundDrawList();
         const ImVec2 a(rect.x, rect.y), b(rect.x + rect.width, rect.y + rect.height);
         const float rounding = std::min(rect.height * 0.2f, 8.f);
-        dl->AddRectFilled(a, b, tinted(held ? glm::vec4(0.45f, 0.45f, 0.5f, 0.95f) : glm::vec4(0.2f, 0.2f, 0.24f, 0.9f)),
-                          rounding);
+        dl->AddRectFilled(
+            a, b, tinted(held ? glm::vec4(0.45f, 0.45f, 0.5f, 0.95f) : glm::vec4(0.2f, 0.2f, 0.24f, 0.9f)), rounding);
         dl->AddRect(a, b, tinted(glm::vec4(0.85f, 0.85f, 0.9f, 1)), rounding, 0, 1.5f);
         Gui::label(rect, label, std::clamp(rect.height * 0.45f, 13.f, 48.f));
     }
@@ -63,8 +63,8 @@ bool Gui::button(const Rect& rect, std::string_view label) {
 
 void Gui::fill(const Rect& rect, const glm::vec4& rgba, float rounding) {
     if (!gState.drawing || gState.color.a <= 0) return;
-    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(rect.x, rect.y), ImVec2(rect.x + rect.width, rect.y + rect.height),
-                                                  tinted(rgba), rounding);
+    ImGui::GetBackgroundDrawList()->AddRectFilled(
+        ImVec2(rect.x, rect.y), ImVec2(rect.x + rect.width, rect.y + rect.height), tinted(rgba), rounding);
 }
 
 void Gui::label(const Rect& rect, std::string_view text, float pixelSize, const glm::vec4& rgba) {

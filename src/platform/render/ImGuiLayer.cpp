@@ -1,9 +1,9 @@
 #include "platform/render/ImGuiLayer.h"
 
 #include <SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -49,7 +49,8 @@ void ImGuiLayer::drawOverlay(bool gpu) {
     }
     Gui::beginPass(draw);
     // A held game draws nothing of its own: only the screen that covers it.
-    if (Engine::exists() && !Engine::current().gameHeld()) Engine::current().forEachGUI([](Component& c) { c.OnGUI(); });
+    if (Engine::exists() && !Engine::current().gameHeld())
+        Engine::current().forEachGUI([](Component& c) { c.OnGUI(); });
     Gui::drawSystemLayer();
     Gui::endPass();
     if (!draw) return;

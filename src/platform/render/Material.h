@@ -12,7 +12,7 @@ class Texture;
 
 struct Material {
     std::string name = "Default";
-    glm::vec4 color{1};  ///< RGBA, 0–1
+    glm::vec4 color{1};                          ///< RGBA, 0–1
     std::shared_ptr<const Texture> mainTexture;  ///< none: colour only
 };
 

@@ -81,9 +81,12 @@ std::shared_ptr<const Mesh> makeRounded(const char* name, float halfGap) {
     for (int r = 0; r + 1 < rings; ++r)
         for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s) {
             const uint32_t a = static_cast<uint32_t>(r) * row + s, c = a + row;
-            if (r == 0) b.triangle(a, c, c + 1);                  // top pole
-            else if (r + 2 == rings) b.triangle(a, c, a + 1);     // bottom pole
-            else b.quad(a, a + 1, c + 1, c);
+            if (r == 0)
+                b.triangle(a, c, c + 1);  // top pole
+            else if (r + 2 == rings)
+                b.triangle(a, c, a + 1);  // bottom pole
+            else
+                b.quad(a, a + 1, c + 1, c);
         }
     return b.build(name);
 }
@@ -103,7 +106,8 @@ std::shared_ptr<const Mesh> makeCylinder() {
         const uint32_t centre = b.add(n, n, {0.5f, 0.5f});
         for (int s = 0; s <= kSegments; ++s) {
             const float p = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
-            b.add({0.5f * std::cos(p), y, 0.5f * std::sin(p)}, n, {0.5f + 0.5f * std::cos(p), 0.5f + 0.5f * std::sin(p)});
+            b.add({0.5f * std::cos(p), y, 0.5f * std::sin(p)}, n,
+                  {0.5f + 0.5f * std::cos(p), 0.5f + 0.5f * std::sin(p)});
         }
         for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s)
             b.triangle(centre, centre + 1 + s, centre + 2 + s);

@@ -8,9 +8,9 @@ namespace pl {
 struct RenderSettings {
     glm::vec3 skyTop{0.32f, 0.55f, 0.88f};
     glm::vec3 skyHorizon{0.80f, 0.88f, 0.96f};
-    glm::vec3 skyBelow{0.45f, 0.47f, 0.50f};     ///< under the horizon, where no ground covers it
-    glm::vec3 ambientSky{0.42f, 0.46f, 0.55f};   ///< ambient reaching surfaces that face up
-    glm::vec3 ambientGround{0.25f, 0.23f, 0.21f}; ///< ambient reaching surfaces that face down
+    glm::vec3 skyBelow{0.45f, 0.47f, 0.50f};       ///< under the horizon, where no ground covers it
+    glm::vec3 ambientSky{0.42f, 0.46f, 0.55f};     ///< ambient reaching surfaces that face up
+    glm::vec3 ambientGround{0.25f, 0.23f, 0.21f};  ///< ambient reaching surfaces that face down
 
     static RenderSettings& current();
 };

@@ -22,8 +22,8 @@
 
 namespace pl {
 namespace {
-constexpr float kCasterReach = 50;     // world units behind the shadow area that still cast into it
-constexpr float kNormalBias = 0.03f;   // world units along the normal before the shadow lookup
+constexpr float kCasterReach = 50;    // world units behind the shadow area that still cast into it
+constexpr float kNormalBias = 0.03f;  // world units along the normal before the shadow lookup
 
 const Camera* drawingCamera() {
     if (const Camera* main = Camera::main()) return main;
@@ -52,10 +52,10 @@ RenderResult Renderer::init() {
     if (auto r = sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment); !r) return r;
     if (auto r = particles_.build("particles", shaders::kParticleVertex, shaders::kParticleFragment); !r) return r;
     const ShaderProgram& l = lit_;
-    litU_ = {l.uniform("uModel"),        l.uniform("uNormalMatrix"),  l.uniform("uViewProj"),
-             l.uniform("uColor"),        l.uniform("uMainTex"),       l.uniform("uHasTexture"),
-             l.uniform("uLightDir"),     l.uniform("uLightColor"),    l.uniform("uAmbientSky"),
-             l.uniform("uAmbientGround"), l.uniform("uShadowMap"),    l.uniform("uLightViewProj"),
+    litU_ = {l.uniform("uModel"),          l.uniform("uNormalMatrix"),   l.uniform("uViewProj"),
+             l.uniform("uColor"),          l.uniform("uMainTex"),        l.uniform("uHasTexture"),
+             l.uniform("uLightDir"),       l.uniform("uLightColor"),     l.uniform("uAmbientSky"),
+             l.uniform("uAmbientGround"),  l.uniform("uShadowMap"),      l.uniform("uLightViewProj"),
              l.uniform("uReceiveShadows"), l.uniform("uShadowStrength"), l.uniform("uNormalBias"),
              l.uniform("uShadowTexel")};
     depthMvp_ = depth_.uniform("uMvp");
@@ -91,7 +91,8 @@ RenderResult Renderer::init() {
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     const auto stride = static_cast<GLsizei>(sizeof(ParticleVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(ParticleVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, uv)));
     glEnableVertexAttribArray(2);
@@ -120,7 +121,8 @@ void Renderer::collect(const glm::mat4& viewProj) {
     for (const MeshRenderer* r : MeshRenderer::enabledRenderers()) {
         if (!r->mesh() || r->materials().empty()) continue;
         const glm::mat4& model = r->transform().localToWorldMatrix();
-        if (!outsideClip(viewProj * model, r->mesh()->boundsMin(), r->mesh()->boundsMax())) items_.push_back({r, model});
+        if (!outsideClip(viewProj * model, r->mesh()->boundsMin(), r->mesh()->boundsMax()))
+            items_.push_back({r, model});
     }
 }
 

@@ -63,8 +63,8 @@ private:
 
     ShaderProgram lit_, depth_, sky_, particles_;
     struct LitUniforms {
-        int model, normalMatrix, viewProj, color, mainTex, hasTexture, lightDir, lightColor, ambientSky,
-            ambientGround, shadowMap, lightViewProj, receiveShadows, shadowStrength, normalBias, shadowTexel;
+        int model, normalMatrix, viewProj, color, mainTex, hasTexture, lightDir, lightColor, ambientSky, ambientGround,
+            shadowMap, lightViewProj, receiveShadows, shadowStrength, normalBias, shadowTexel;
     } litU_{};
     int depthMvp_ = -1;
     int skyInvViewProj_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyBelow_ = -1;

@@ -58,7 +58,8 @@ void Screenshot::endOfFrame(bool gpu, int width, int height) {
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the frame is opaque whatever blending left in alpha
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;  // the frame is opaque whatever blending left in alpha
     gLast = writePng(req.path, width, height, pixels);
 }
 

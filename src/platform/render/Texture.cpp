@@ -10,9 +10,8 @@ namespace pl {
 std::shared_ptr<Texture> Texture::fromRGBA(std::string name, int width, int height, std::vector<uint8_t> pixels) {
     const long long expected = width > 0 && height > 0 ? 4LL * width * height : -1;
     if (expected < 0 || static_cast<long long>(pixels.size()) != expected) {
-        Log::line("Texture '" + name + "': expected " + std::to_string(width) + "x" + std::to_string(height) +
-                  "x4 = " + std::to_string(expected < 0 ? 0 : expected) + " bytes of RGBA, got " +
-                  std::to_string(pixels.size()));
+        Log::line("Texture '" + name + "': expected " + std::to_string(width) + "x" + std::to_string(height) + "x4 = " +
+                  std::to_string(expected < 0 ? 0 : expected) + " bytes of RGBA, got " + std::to_string(pixels.size()));
         return nullptr;
     }
     return std::shared_ptr<Texture>(new Texture(std::move(name), width, height, std::move(pixels)));

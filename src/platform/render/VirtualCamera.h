@@ -9,10 +9,10 @@ namespace pl {
 
 class VirtualCamera final : public Component {
 public:
-    int priority = 10;          ///< the highest wins; among equals the last enabled
-    float fieldOfView = 60;     ///< vertical, degrees
-    float nearClipPlane = 0.3f; ///< world units
-    float farClipPlane = 1000;  ///< world units
+    int priority = 10;           ///< the highest wins; among equals the last enabled
+    float fieldOfView = 60;      ///< vertical, degrees
+    float nearClipPlane = 0.3f;  ///< world units
+    float farClipPlane = 1000;   ///< world units
 
     /// The virtual camera now driving the main camera, else null.
     static VirtualCamera* live();

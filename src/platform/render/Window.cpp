@@ -40,8 +40,7 @@ RenderResult Window::open(const WindowConfig& config) {
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_ || epoxy_gl_version() < 33) {
-        std::string why = context_ ? "OpenGL 3.3 core is not available (got " +
-                                         std::to_string(epoxy_gl_version()) + ")"
+        std::string why = context_ ? "OpenGL 3.3 core is not available (got " + std::to_string(epoxy_gl_version()) + ")"
                                    : std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
         close();
         return RenderResult::failure(why);
@@ -102,16 +101,11 @@ void Window::pumpEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-            case SDL_MOUSEMOTION:
-                pointerFromMouse(e);
-                break;
+            case SDL_MOUSEMOTION: pointerFromMouse(e); break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
-            case SDL_FINGERMOTION:
-                pointerFromFinger(e);
-                break;
-            default:
-                break;
+            case SDL_FINGERMOTION: pointerFromFinger(e); break;
+            default: break;
         }
     }
 }

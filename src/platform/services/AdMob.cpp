@@ -35,8 +35,10 @@ namespace admob {
 SimulatedAdNetwork& network() { return gNetwork; }
 
 void deliver(ServiceWorker::Job event) {
-    if (gOnMain) ServiceWorker::postToMainThread(std::move(event));
-    else event();
+    if (gOnMain)
+        ServiceWorker::postToMainThread(std::move(event));
+    else
+        event();
 }
 
 Json::Value extrasOf(const AdMobRequest& request) {

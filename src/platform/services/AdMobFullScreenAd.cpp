@@ -19,24 +19,26 @@ void AdMobFullScreenAd::load(Kind kind, std::string unit, AdMobRequest request, 
     r["unit"] = unit;
     r["extras"] = admob::extrasOf(request);
     AnalyticsLog::append(r);
-    admob::network().load(kindOf(kind), [kind, unit, done = std::move(done)](AdLoadOutcome outcome,
-                                                                             const AdFormatScript& s) {
-        std::shared_ptr<AdMobFullScreenAd> ad;
-        std::optional<AdMobError> error;
-        if (outcome == AdLoadOutcome::Fill) ad = std::make_shared<AdMobFullScreenAd>(kind, unit, s.revenue, s.network);
-        else error = admob::errorOf(outcome);
-        admob::deliver([kind, unit, ad, error, done] {
-            auto e = admob::network().record("event", ad ? "loaded" : "loadFailed");
-            e["format"] = nameOf(kindOf(kind));
-            e["unit"] = unit;
-            if (error) {
-                e["code"] = error->code;
-                e["message"] = error->message;
-            }
-            AnalyticsLog::append(e);
-            done(ad, error);
-        });
-    });
+    admob::network().load(kindOf(kind),
+                          [kind, unit, done = std::move(done)](AdLoadOutcome outcome, const AdFormatScript& s) {
+                              std::shared_ptr<AdMobFullScreenAd> ad;
+                              std::optional<AdMobError> error;
+                              if (outcome == AdLoadOutcome::Fill)
+                                  ad = std::make_shared<AdMobFullScreenAd>(kind, unit, s.revenue, s.network);
+                              else
+                                  error = admob::errorOf(outcome);
+                              admob::deliver([kind, unit, ad, error, done] {
+                                  auto e = admob::network().record("event", ad ? "loaded" : "loadFailed");
+                                  e["format"] = nameOf(kindOf(kind));
+                                  e["unit"] = unit;
+                                  if (error) {
+                                      e["code"] = error->code;
+                                      e["message"] = error->message;
+                                  }
+                                  AnalyticsLog::append(e);
+                                  done(ad, error);
+                              });
+                          });
 }
 
 bool AdMobFullScreenAd::canShowAd() const {

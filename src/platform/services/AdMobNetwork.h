@@ -1,8 +1,8 @@
 #pragma once
 // Inside the AdMob stand-in: its simulated network and how its ad events are delivered.
-#include "platform/services/AnalyticsLog.h"
 #include "platform/services/AdMob.h"
 #include "platform/services/AdRevenueData.h"
+#include "platform/services/AnalyticsLog.h"
 #include "platform/services/SimulatedAdNetwork.h"
 
 namespace pl::admob {

@@ -71,7 +71,8 @@ std::uint64_t AnalyticsLog::appendedCount() {
 std::vector<Json::Value> AnalyticsLog::recordsSince(std::uint64_t count) {
     std::lock_guard lock(gMutex);
     const std::uint64_t firstHeld = gAppended - gRecords.size();
-    const auto skip = static_cast<std::ptrdiff_t>(count > firstHeld ? std::min<std::uint64_t>(count - firstHeld, gRecords.size()) : 0);
+    const auto skip = static_cast<std::ptrdiff_t>(
+        count > firstHeld ? std::min<std::uint64_t>(count - firstHeld, gRecords.size()) : 0);
     return {gRecords.begin() + skip, gRecords.end()};
 }
 

@@ -3,8 +3,8 @@
 // line to <data dir>/analytics.jsonl and the newest are kept in memory for tests and the developer overlay.
 // Every record starts with "service" (appmetrica, firebase, adjust, remote-config, max, admob, ump, review,
 // wifi, connectivity, browser) and "kind" (event, revenue, error, consent, sharing; call for a call into a
-// simulated SDK) and ends with "t" (service-clock seconds, 3 decimals) and "frame", so the file is the timeline of a run.
-// Safe from any thread.
+// simulated SDK) and ends with "t" (service-clock seconds, 3 decimals) and "frame", so the file is the timeline of a
+// run. Safe from any thread.
 #include <cstdint>
 #include <string_view>
 #include <vector>

@@ -14,7 +14,7 @@ namespace {
 
 struct Banner {
     MaxBannerState state;
-    std::string network;  // of the ad loaded last
+    std::string network;      // of the ad loaded last
     uint64_t generation = 0;  // a destroyed and re-created banner ignores its old loads
     bool loading = false;
     bool refreshPending = false;
@@ -92,9 +92,9 @@ void placeOnScreen(const std::string& unit, const Banner& b) {
     BannerSpec spec;
     spec.position = maxPosition(b.state.position).value_or(ScreenPosition::BottomCenter);
     spec.widthDp = b.state.width;
-    const bool adaptive = std::find(b.state.extraParameters.begin(), b.state.extraParameters.end(),
-                                    std::pair<std::string, std::string>("adaptive_banner", "true")) !=
-                          b.state.extraParameters.end();
+    const bool adaptive =
+        std::find(b.state.extraParameters.begin(), b.state.extraParameters.end(),
+                  std::pair<std::string, std::string>("adaptive_banner", "true")) != b.state.extraParameters.end();
     spec.heightDp = adaptive ? 0 : 50;
     spec.background = b.state.backgroundColor;
     spec.network = b.network;
@@ -324,9 +324,13 @@ std::optional<MaxBannerState> AppLovinMax::bannerState(const std::string& unit) 
     return it->second.state;
 }
 
-void AppLovinMax::loadInterstitial(const std::string& unit) { loadFullScreen(AdKind::Interstitial, "loadInterstitial", unit); }
+void AppLovinMax::loadInterstitial(const std::string& unit) {
+    loadFullScreen(AdKind::Interstitial, "loadInterstitial", unit);
+}
 bool AppLovinMax::isInterstitialReady(const std::string& unit) { return isReady(AdKind::Interstitial, unit); }
-void AppLovinMax::showInterstitial(const std::string& unit) { showFullScreen(AdKind::Interstitial, "showInterstitial", unit); }
+void AppLovinMax::showInterstitial(const std::string& unit) {
+    showFullScreen(AdKind::Interstitial, "showInterstitial", unit);
+}
 void AppLovinMax::loadRewardedAd(const std::string& unit) { loadFullScreen(AdKind::Rewarded, "loadRewardedAd", unit); }
 bool AppLovinMax::isRewardedAdReady(const std::string& unit) { return isReady(AdKind::Rewarded, unit); }
 void AppLovinMax::showRewardedAd(const std::string& unit) { showFullScreen(AdKind::Rewarded, "showRewardedAd", unit); }

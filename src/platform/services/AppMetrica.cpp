@@ -5,8 +5,8 @@
 namespace pl {
 
 const char* nameOf(AppMetricaAdType type) {
-    static constexpr const char* kNames[] = {"Native", "Banner", "Rewarded", "Interstitial", "Mrec", "AppOpen",
-                                             "Other"};
+    static constexpr const char* kNames[] = {"Native", "Banner",  "Rewarded", "Interstitial",
+                                             "Mrec",   "AppOpen", "Other"};
     return kNames[static_cast<int>(type)];
 }
 

@@ -8,22 +8,29 @@
 namespace pl {
 namespace {
 
-constexpr const char* kDependencyNames[] = {"Available", "UnavailableDisabled", "UnavailableInvalid",
-                                            "UnavailableMissing", "UnavailablePermission",
-                                            "UnavailableUpdaterequired", "UnavailableUpdating",
-                                            "UnavailableOther"};
+constexpr const char* kDependencyNames[] = {"Available",           "UnavailableDisabled",   "UnavailableInvalid",
+                                            "UnavailableMissing",  "UnavailablePermission", "UnavailableUpdaterequired",
+                                            "UnavailableUpdating", "UnavailableOther"};
 constexpr const char* kFetchNames[] = {"Success", "Failure", "Pending"};
 
 // The file's shape; names are checked after reading so errors can list the accepted ones.
 struct ChangeFile {
     double at = 0;
     bool online = true;
-    template <class V> void fields(V& v) { v("at", at); v("online", online); }
+    template <class V>
+    void fields(V& v) {
+        v("at", at);
+        v("online", online);
+    }
 };
 struct ConnectivityFile {
     bool online = true;
     std::vector<ChangeFile> schedule;
-    template <class V> void fields(V& v) { v("online", online); v("schedule", schedule); }
+    template <class V>
+    void fields(V& v) {
+        v("online", online);
+        v("schedule", schedule);
+    }
 };
 struct FirebaseFile {
     std::string dependencyStatus = "Available";
@@ -31,7 +38,8 @@ struct FirebaseFile {
     std::string remoteSource = "remote/default.json";
     double fetchTimeout = 10;
     double latency = 0.1;
-    template <class V> void fields(V& v) {
+    template <class V>
+    void fields(V& v) {
         v("dependencyStatus", dependencyStatus);
         v("fetchOutcome", fetchOutcome);
         v("remoteSource", remoteSource);
@@ -41,7 +49,10 @@ struct FirebaseFile {
 };
 struct AdvertisingIdFile {
     bool present = true;
-    template <class V> void fields(V& v) { v("present", present); }
+    template <class V>
+    void fields(V& v) {
+        v("present", present);
+    }
 };
 struct ProfileFile {
     ConnectivityFile connectivity;
@@ -49,7 +60,8 @@ struct ProfileFile {
     AdvertisingIdFile advertisingId;
     std::string systemLanguage;
     ServiceScripts services;
-    template <class V> void fields(V& v) {
+    template <class V>
+    void fields(V& v) {
         v("connectivity", connectivity);
         v("firebase", firebase);
         v("advertisingId", advertisingId);

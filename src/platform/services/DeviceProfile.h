@@ -14,9 +14,16 @@
 
 namespace pl {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing,
-                              UnavailablePermission, UnavailableUpdaterequired, UnavailableUpdating,
-                              UnavailableOther };
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailablePermission,
+    UnavailableUpdaterequired,
+    UnavailableUpdating,
+    UnavailableOther
+};
 enum class FetchStatus { Success, Failure, Pending };
 
 const char* nameOf(DependencyStatus status);

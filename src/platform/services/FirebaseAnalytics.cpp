@@ -22,7 +22,8 @@ bool FirebaseAnalytics::analyticsCollectionEnabled() { return gCollection; }
 void FirebaseAnalytics::setConsent(const std::vector<std::pair<ConsentType, ConsentStatus>>& consent) {
     auto r = AnalyticsLog::record("firebase", "consent");
     auto map = Json::Value::object();
-    for (const auto& [type, status] : consent) map[nameOf(type)] = status == ConsentStatus::Granted ? "Granted" : "Denied";
+    for (const auto& [type, status] : consent)
+        map[nameOf(type)] = status == ConsentStatus::Granted ? "Granted" : "Denied";
     r["consent"] = map;
     AnalyticsLog::append(r);
 }

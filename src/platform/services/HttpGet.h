@@ -7,10 +7,10 @@
 namespace pl {
 
 struct HttpResult {
-    bool ok = false;      ///< a 2xx answer whose body was read whole
-    long status = 0;      ///< HTTP status, 0 when none arrived
+    bool ok = false;  ///< a 2xx answer whose body was read whole
+    long status = 0;  ///< HTTP status, 0 when none arrived
     std::string body;
-    std::string error;    ///< one line when !ok
+    std::string error;  ///< one line when !ok
 };
 
 /// Only http:// and https:// (also across redirects); bodies above `maxBytes` fail. The time limit is

@@ -22,8 +22,10 @@ void writeLine(char level, std::string_view message) {
     line += level;
     line += "/QMMonetization: ";
     for (char c : message) {
-        if (c == '\n') line += "\\n";
-        else if (c != '\r') line += c;
+        if (c == '\n')
+            line += "\\n";
+        else if (c != '\r')
+            line += c;
     }
     line += '\n';
     std::lock_guard lock(gMutex);
@@ -49,10 +51,14 @@ std::string newId() {
     const char* digits = "0123456789abcdef";
     std::string id;
     for (int i = 0; i < 36; ++i) {
-        if (i == 8 || i == 13 || i == 18 || i == 23) id += '-';
-        else if (i == 14) id += '4';
-        else if (i == 19) id += digits[8 + hex(device) % 4];
-        else id += digits[hex(device)];
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            id += '-';
+        else if (i == 14)
+            id += '4';
+        else if (i == 19)
+            id += digits[8 + hex(device) % 4];
+        else
+            id += digits[hex(device)];
     }
     return id;
 }

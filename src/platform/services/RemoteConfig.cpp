@@ -61,8 +61,7 @@ JsonResult readSource(const DeviceProfile& profile, RemoteConfig::Values& out) {
         r.message = source + ": " + r.message;
         return r;
     }
-    for (const auto& [key, value] : doc.items())
-        out[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    for (const auto& [key, value] : doc.items()) out[key] = value.is_string() ? value.get<std::string>() : value.dump();
     return {};
 }
 
@@ -147,8 +146,7 @@ void RemoteConfig::fetchAsync(double cacheExpirationSeconds, std::function<void(
     auto r = AnalyticsLog::record(kService, "call", "fetchAsync");
     r["cacheExpiration"] = cacheExpirationSeconds;
     AnalyticsLog::append(r);
-    worker().post([cacheExpirationSeconds, done = std::move(done)] { fetch(cacheExpirationSeconds, done); },
-                  latency);
+    worker().post([cacheExpirationSeconds, done = std::move(done)] { fetch(cacheExpirationSeconds, done); }, latency);
 }
 
 RemoteFetchInfo RemoteConfig::info() {

@@ -22,8 +22,10 @@ void placeBanner(std::string key, std::optional<BannerSpec> spec, bool shown) {
             return;
         }
         SimScreen::setBanner(key, *spec);
-        if (shown) SimScreen::showBanner(key);
-        else SimScreen::hideBanner(key);
+        if (shown)
+            SimScreen::showBanner(key);
+        else
+            SimScreen::hideBanner(key);
     });
 }
 

@@ -31,7 +31,8 @@ struct AdFormatScript {
         if (fill.empty()) return AdLoadOutcome::Fill;
         return fill[index < fill.size() ? index : fill.size() - 1];
     }
-    template <class V> void fields(V& v) {
+    template <class V>
+    void fields(V& v) {
         v("fill", fill, kAdLoadOutcomeNames);
         v("latency", latency, kSeconds);
         v("revenue", revenue, Settings::Range{0, 1000});
@@ -44,7 +45,8 @@ struct AdFormatScript {
 struct AdNetworkScript {
     double initLatency = 0.3;  ///< seconds from initialize to its completion
     AdFormatScript banner, mrec, interstitial, rewarded, appOpen;
-    template <class V> void fields(V& v) {
+    template <class V>
+    void fields(V& v) {
         v("initLatency", initLatency, kSeconds);
         v("banner", banner);
         v("mrec", mrec);
@@ -57,7 +59,8 @@ struct AdNetworkScript {
 struct AdsScript {
     double bannerRefreshInterval = 30;  ///< seconds between a banner's or MREC's automatic loads
     AdNetworkScript max, admob;
-    template <class V> void fields(V& v) {
+    template <class V>
+    void fields(V& v) {
         v("bannerRefreshInterval", bannerRefreshInterval, Settings::Range{1, 3600});
         v("max", max);
         v("admob", admob);
@@ -65,7 +68,8 @@ struct AdsScript {
 };
 
 enum class ConsentRegion { Eea, Other };
-inline const Settings::Names<ConsentRegion> kConsentRegionNames{{{ConsentRegion::Eea, "EEA"}, {ConsentRegion::Other, "Other"}}};
+inline const Settings::Names<ConsentRegion> kConsentRegionNames{
+    {{ConsentRegion::Eea, "EEA"}, {ConsentRegion::Other, "Other"}}};
 enum class ConsentUpdate { Answer, Error, Silent };
 inline const Settings::Names<ConsentUpdate> kConsentUpdateNames{
     {{ConsentUpdate::Answer, "answer"}, {ConsentUpdate::Error, "error"}, {ConsentUpdate::Silent, "silent"}}};
@@ -77,17 +81,18 @@ struct ConsentScript {
     ConsentRegion region = ConsentRegion::Other;
     /// The device's hash for debug geography: it applies when the request lists it as a test device.
     std::string deviceHash = "TEST-DEVICE-HASH";
-    double updateLatency = 0.3;  ///< seconds until the update answers
+    double updateLatency = 0.3;                    ///< seconds until the update answers
     ConsentUpdate update = ConsentUpdate::Answer;  ///< silent: it never answers
     std::string updateError = "Network error";
-    bool formDue = true;     ///< in the EEA and unanswered, a form is due
-    double timeOnForm = 2;   ///< seconds the user spends on a form
-    std::string formError;   ///< non-empty: forms are dismissed with this error
+    bool formDue = true;                          ///< in the EEA and unanswered, a form is due
+    double timeOnForm = 2;                        ///< seconds the user spends on a form
+    std::string formError;                        ///< non-empty: forms are dismissed with this error
     std::string purposeConsents = "11111111111";  ///< IABTCF_PurposeConsents the form leaves
     int gdprApplies = 1;                          ///< IABTCF_gdprApplies the form leaves
     bool privacyOptionsRequired = true;           ///< in the EEA, the privacy-options entry point is required
 
-    template <class V> void fields(V& v) {
+    template <class V>
+    void fields(V& v) {
         v("region", region, kConsentRegionNames);
         v("deviceHash", deviceHash);
         v("updateLatency", updateLatency, kSeconds);
@@ -103,14 +108,16 @@ struct ConsentScript {
 };
 
 enum class FlowOutcome { Success, Error };
-inline const Settings::Names<FlowOutcome> kFlowOutcomeNames{{{FlowOutcome::Success, "success"}, {FlowOutcome::Error, "error"}}};
+inline const Settings::Names<FlowOutcome> kFlowOutcomeNames{
+    {{FlowOutcome::Success, "success"}, {FlowOutcome::Error, "error"}}};
 
 struct ReviewScript {
     FlowOutcome request = FlowOutcome::Success;
     FlowOutcome launch = FlowOutcome::Success;
-    double latency = 0.3;    ///< seconds until each flow answers
-    double coverTime = 3;    ///< seconds the review card covers the app
-    template <class V> void fields(V& v) {
+    double latency = 0.3;  ///< seconds until each flow answers
+    double coverTime = 3;  ///< seconds the review card covers the app
+    template <class V>
+    void fields(V& v) {
         v("request", request, kFlowOutcomeNames);
         v("launch", launch, kFlowOutcomeNames);
         v("latency", latency, kSeconds);
@@ -121,7 +128,8 @@ struct ReviewScript {
 struct WifiPickerScript {
     FlowOutcome outcome = FlowOutcome::Success;  ///< error: the picker does not open
     double coverTime = 5;                        ///< seconds the picker covers the app
-    template <class V> void fields(V& v) {
+    template <class V>
+    void fields(V& v) {
         v("outcome", outcome, kFlowOutcomeNames);
         v("coverTime", coverTime, kSeconds);
     }
@@ -136,7 +144,8 @@ struct ServiceScripts {
     int memoryMB = 4096;         ///< the device's memory
     double screenWidthDp = 360;  ///< dp across the window's width; sizes in dp use it
 
-    template <class V> void fields(V& v) {
+    template <class V>
+    void fields(V& v) {
         v("ads", ads);
         v("consent", consent);
         v("review", review);

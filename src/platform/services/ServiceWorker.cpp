@@ -89,8 +89,10 @@ void ServiceWorker::stop() {
         wake_.notify_all();
         idle_.notify_all();
     }
-    if (joined.joinable() && joined.get_id() != std::this_thread::get_id()) joined.join();
-    else if (joined.joinable()) joined.detach();  // stopped from one of its own jobs
+    if (joined.joinable() && joined.get_id() != std::this_thread::get_id())
+        joined.join();
+    else if (joined.joinable())
+        joined.detach();  // stopped from one of its own jobs
 }
 
 bool ServiceWorker::waitIdle(double timeoutSeconds) {

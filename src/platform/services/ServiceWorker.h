@@ -10,8 +10,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace pl {
 
@@ -67,8 +67,8 @@ private:
     std::condition_variable idle_;
     std::map<Key, Job> jobs_;
     std::thread thread_;
-    bool granted_ = false;  // the engine-driven clock let the front job run
-    bool running_ = false;  // a job is executing
+    bool granted_ = false;              // the engine-driven clock let the front job run
+    bool running_ = false;              // a job is executing
     std::atomic<bool> stopped_{false};  // also read, without the lock, by stopRequested()
 };
 

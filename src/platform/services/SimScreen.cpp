@@ -110,7 +110,8 @@ bool stepCovers(double now, uint32_t idsBefore) {
         }
         const bool timedOut = !gState.attended && due(cover.openedAt, cover.spec.seconds, now);
         if (cover.closeClicked || timedOut) {
-            finishOn(gState.covers, cover.id, &CoverSpec::onClosed, cover.closeClicked ? CoverEnd::Player : CoverEnd::TimedOut);
+            finishOn(gState.covers, cover.id, &CoverSpec::onClosed,
+                     cover.closeClicked ? CoverEnd::Player : CoverEnd::TimedOut);
             return true;
         }
     }
@@ -135,8 +136,7 @@ bool stepDialogs(double now, uint32_t idsBefore) {
 void ScreenModule::onInput() {
     const double now = Time::realtimeExact();
     const uint32_t idsBefore = gNextId;
-    while (stepCovers(now, idsBefore) || stepDialogs(now, idsBefore)) {
-    }
+    while (stepCovers(now, idsBefore) || stepDialogs(now, idsBefore)) {}
 }
 
 }  // namespace
@@ -153,7 +153,9 @@ void SimScreen::closeCover(CoverId id) { simscreen::closeOn(gState.covers, id); 
 bool SimScreen::isCoverOpen(CoverId id) { return simscreen::findById(gState.covers, id) != gState.covers.end(); }
 bool SimScreen::covered() { return !gState.covers.empty(); }
 
-SimScreen::DialogId SimScreen::openDialog(DialogSpec spec) { return simscreen::openOn(gState.dialogs, std::move(spec)); }
+SimScreen::DialogId SimScreen::openDialog(DialogSpec spec) {
+    return simscreen::openOn(gState.dialogs, std::move(spec));
+}
 void SimScreen::closeDialog(DialogId id) { simscreen::closeOn(gState.dialogs, id); }
 
 bool SimScreen::isDialogOpen(DialogId id) { return simscreen::findById(gState.dialogs, id) != gState.dialogs.end(); }

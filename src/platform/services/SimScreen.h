@@ -63,8 +63,17 @@ struct DialogSpec {
 };
 
 /// Where a banner view sits on the screen.
-enum class ScreenPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight,
-                            BottomLeft, BottomCenter, BottomRight };
+enum class ScreenPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 /// MAX banner position codes: 0 top-left … 8 bottom-right, in ScreenPosition order. Null when unknown.
 std::optional<ScreenPosition> maxPosition(int code);
 /// AdMob position codes: 0 top, 1 bottom, 2 top-left, 3 top-right, 4 bottom-left, 5 bottom-right, 6 centre.
@@ -72,11 +81,11 @@ std::optional<ScreenPosition> admobPosition(int code);
 
 struct BannerSpec {
     ScreenPosition position = ScreenPosition::BottomCenter;
-    float widthDp = 0;   ///< 0: the screen's full width
-    float heightDp = 0;  ///< 0: anchored adaptive for the width
+    float widthDp = 0;                         ///< 0: the screen's full width
+    float heightDp = 0;                        ///< 0: anchored adaptive for the width
     glm::vec4 background{0.f, 0.f, 0.f, 0.f};  ///< behind the creative, across the full width; clear: none
-    std::string network;   ///< shown on the creative
-    std::string adUnitId;  ///< shown on the creative
+    std::string network;                       ///< shown on the creative
+    std::string adUnitId;                      ///< shown on the creative
 };
 
 class SimScreen {

@@ -17,7 +17,8 @@ float gDensity = 360;
 
 simscreen::BannerView* findBanner(std::string_view key) {
     auto& banners = simscreen::state().banners;
-    auto it = std::find_if(banners.begin(), banners.end(), [key](const simscreen::BannerView& b) { return b.key == key; });
+    auto it =
+        std::find_if(banners.begin(), banners.end(), [key](const simscreen::BannerView& b) { return b.key == key; });
     return it == banners.end() ? nullptr : &*it;
 }
 }  // namespace
@@ -29,8 +30,8 @@ std::optional<ScreenPosition> maxPosition(int code) {
 
 std::optional<ScreenPosition> admobPosition(int code) {
     using P = ScreenPosition;
-    constexpr P kByCode[] = {P::TopCenter, P::BottomCenter, P::TopLeft, P::TopRight,
-                             P::BottomLeft, P::BottomRight, P::Centered};
+    constexpr P kByCode[] = {P::TopCenter,  P::BottomCenter, P::TopLeft, P::TopRight,
+                             P::BottomLeft, P::BottomRight,  P::Centered};
     if (code < 0 || code >= static_cast<int>(std::size(kByCode))) return std::nullopt;
     return kByCode[code];
 }

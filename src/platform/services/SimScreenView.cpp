@@ -1,8 +1,8 @@
 // Draws the simulated screen as plain generated screens: banner views, then the dialog on top, or, while
 // covered, only the cover on top. Clicks are recorded here and acted on at the next frame's start.
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 #include "platform/core/Screen.h"
@@ -25,13 +25,15 @@ float screenWidth() { return static_cast<float>(Screen::width()); }
 float screenHeight() { return static_cast<float>(Screen::height()); }
 Rect wholeScreen() { return {0, 0, screenWidth(), screenHeight()}; }
 /// A full-width line of text centred at `y` (a share of the screen's height).
-Rect line(float y, float heightDp) { return {0, screenHeight() * y - dp(heightDp) * 0.5f, screenWidth(), dp(heightDp)}; }
+Rect line(float y, float heightDp) {
+    return {0, screenHeight() * y - dp(heightDp) * 0.5f, screenWidth(), dp(heightDp)};
+}
 int secondsLeft(double total, double elapsed) { return static_cast<int>(std::ceil(std::max(0.0, total - elapsed))); }
 
 // Each network's creatives get their own colour, so a glance tells which one filled.
 glm::vec4 networkColor(std::string_view network) {
-    static const glm::vec4 kPalette[] = {{0.7f, 0.38f, 0.08f, 1}, {0.1f, 0.52f, 0.3f, 1}, {0.55f, 0.2f, 0.5f, 1},
-                                         {0.05f, 0.33f, 0.72f, 1}};
+    static const glm::vec4 kPalette[] = {
+        {0.7f, 0.38f, 0.08f, 1}, {0.1f, 0.52f, 0.3f, 1}, {0.55f, 0.2f, 0.5f, 1}, {0.05f, 0.33f, 0.72f, 1}};
     uint32_t hash = 0;
     for (const char c : network) hash = hash * 31 + static_cast<unsigned char>(c);
     return kPalette[hash % std::size(kPalette)];

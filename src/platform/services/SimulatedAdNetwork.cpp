@@ -16,8 +16,7 @@ const char* nameOf(AdKind format) {
     return kNames[static_cast<int>(format)];
 }
 
-SimulatedAdNetwork::SimulatedAdNetwork(std::string service, AdNetworkScript AdsScript::*script,
-                                       std::string networkName)
+SimulatedAdNetwork::SimulatedAdNetwork(std::string service, AdNetworkScript AdsScript::*script, std::string networkName)
     : service_(std::move(service)), script_(script), networkName_(std::move(networkName)), worker_(service_) {}
 
 AdFormatScript SimulatedAdNetwork::script(AdKind format) const {
@@ -47,8 +46,9 @@ void SimulatedAdNetwork::load(AdKind format, Answer answer) {
 
 CoverSpec SimulatedAdNetwork::coverFor(AdKind kind, std::string_view unit, const AdFormatScript& s) const {
     CoverSpec spec;
-    spec.kind = kind == AdKind::Rewarded ? CoverKind::Rewarded : kind == AdKind::AppOpen ? CoverKind::AppOpen
-                                                                                          : CoverKind::Interstitial;
+    spec.kind = kind == AdKind::Rewarded  ? CoverKind::Rewarded
+                : kind == AdKind::AppOpen ? CoverKind::AppOpen
+                                          : CoverKind::Interstitial;
     spec.network = s.network;
     spec.format = nameOf(kind);
     spec.adUnitId = unit;
@@ -58,14 +58,15 @@ CoverSpec SimulatedAdNetwork::coverFor(AdKind kind, std::string_view unit, const
     return spec;
 }
 
-void SimulatedAdNetwork::post(ServiceWorker::Job job, double delaySeconds) { worker_.post(std::move(job), delaySeconds); }
+void SimulatedAdNetwork::post(ServiceWorker::Job job, double delaySeconds) {
+    worker_.post(std::move(job), delaySeconds);
+}
 
 Json::Value SimulatedAdNetwork::record(std::string_view kind, std::string_view name) const {
     return AnalyticsLog::record(service_, kind, name);
 }
 
-void SimulatedAdNetwork::log(std::string_view kind, std::string_view name, AdKind format,
-                             std::string_view unit) const {
+void SimulatedAdNetwork::log(std::string_view kind, std::string_view name, AdKind format, std::string_view unit) const {
     auto r = record(kind, name);
     r["format"] = nameOf(format);
     r["unit"] = unit;

@@ -101,13 +101,15 @@ void UserMessagingPlatform::requestConsentInfoUpdate(UmpRequestParameters parame
     gWorker.post(
         [s, parameters = std::move(parameters), done = std::move(done), online] {
             std::optional<UmpError> error;
-            if (!online) error = UmpError{kNetworkError, "No internet connection."};
-            else if (s.update == ConsentUpdate::Error) error = UmpError{kNetworkError, s.updateError};
+            if (!online)
+                error = UmpError{kNetworkError, "No internet connection."};
+            else if (s.update == ConsentUpdate::Error)
+                error = UmpError{kNetworkError, s.updateError};
             if (!error) {
                 const bool eea = countsAsEea(s, parameters);
                 if (storedStatus() != UmpConsentStatus::Obtained)
                     DeviceStore::setInt(kStatusKey, static_cast<int>(eea && s.formDue ? UmpConsentStatus::Required
-                                                                                     : UmpConsentStatus::NotRequired));
+                                                                                      : UmpConsentStatus::NotRequired));
                 gPrivacyOptionsRequired = eea && s.privacyOptionsRequired;
             }
             logDone("consentInfoUpdated", error);
@@ -133,7 +135,9 @@ void UserMessagingPlatform::showPrivacyOptionsForm(Done dismissed) {
     showForm(DialogKind::PrivacyOptionsForm, "showPrivacyOptionsForm", std::move(dismissed));
 }
 
-std::optional<std::string> UserMessagingPlatform::purposeConsents() { return DeviceStore::getString(kPurposeConsentsKey); }
+std::optional<std::string> UserMessagingPlatform::purposeConsents() {
+    return DeviceStore::getString(kPurposeConsentsKey);
+}
 std::optional<int> UserMessagingPlatform::gdprApplies() { return DeviceStore::getInt(kGdprAppliesKey); }
 
 }  // namespace pl

@@ -31,8 +31,8 @@ VibratorResult Vibrator::vibrate(std::span<const int64_t> pattern, int repeat) {
         if (v < 0) return {false, "vibrate: negative duration " + std::to_string(v) + " in pattern " + joined(pattern)};
     if (repeat < -1 || repeat >= static_cast<int>(pattern.size()))
         return {false, "vibrate: repeat index " + std::to_string(repeat) + " outside pattern " + joined(pattern)};
-    gHistory.push_back({VibrationRecord::Kind::Pattern, 0, {pattern.begin(), pattern.end()}, repeat,
-                        Time::realtimeExact()});
+    gHistory.push_back(
+        {VibrationRecord::Kind::Pattern, 0, {pattern.begin(), pattern.end()}, repeat, Time::realtimeExact()});
     Log::line("vibrate pattern " + joined(pattern) + " repeat " + std::to_string(repeat));
     return {};
 }

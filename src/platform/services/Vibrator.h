@@ -19,10 +19,10 @@ struct VibratorResult {
 struct VibrationRecord {
     enum class Kind { OneShot, Pattern, Cancel };
     Kind kind = Kind::OneShot;
-    int64_t milliseconds = 0;       ///< OneShot: the pulse length
-    std::vector<int64_t> pattern;   ///< Pattern: delay, then on and off durations alternating (ms)
-    int repeat = -1;                ///< Pattern: index the pattern repeats from until cancelled; -1 runs once
-    double at = 0;                  ///< real seconds since start
+    int64_t milliseconds = 0;      ///< OneShot: the pulse length
+    std::vector<int64_t> pattern;  ///< Pattern: delay, then on and off durations alternating (ms)
+    int repeat = -1;               ///< Pattern: index the pattern repeats from until cancelled; -1 runs once
+    double at = 0;                 ///< real seconds since start
 };
 
 class Vibrator {

@@ -46,10 +46,10 @@ struct State {
     // Guarded by map.
     ValueMap values;
     std::set<std::string, std::less<>> dirty;  // keys to commit; a key gone from values is deleted
-    bool clearAll = false;                      // deleteAll() not yet taken for a commit
-    std::uint64_t changes = 0;                  // changes made so far
-    std::uint64_t savedChanges = 0;             // `changes` as of the last snapshot that reached the disk
-    std::uint64_t attempts = 0;                 // commits started
+    bool clearAll = false;                     // deleteAll() not yet taken for a commit
+    std::uint64_t changes = 0;                 // changes made so far
+    std::uint64_t savedChanges = 0;            // `changes` as of the last snapshot that reached the disk
+    std::uint64_t attempts = 0;                // commits started
     std::uint64_t lastFailedAttempt = 0;
     Clock::duration retryPause{};
     Clock::time_point retryAt;  // after a failure, no commit before this unless save() asks

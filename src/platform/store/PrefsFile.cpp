@@ -25,8 +25,7 @@ constexpr const char* kFileName = "prefs.sqlite";
 // Another process (a second game instance) may hold the write lock for a moment while we open.
 constexpr int kOpenBusyTimeoutMs = 5000;
 // No declared type on value, so each row keeps the type it was written with (INTEGER, REAL, TEXT, BLOB).
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kSelectForward = "SELECT key, value FROM prefs ORDER BY key";
 // Read after a forward scan stopped at damage, to reach the rows beyond it.
 constexpr const char* kSelectBackward = "SELECT key, value FROM prefs ORDER BY key DESC";

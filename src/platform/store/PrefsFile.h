@@ -12,7 +12,7 @@ namespace pl::prefs {
 struct OpenedFile {
     sqlite3* db = nullptr;  ///< null when `error` says why the file could not be used
     std::string path;
-    std::string error;      ///< one printable line
+    std::string error;  ///< one printable line
     ValueMap rows;
     bool recovered = false;  ///< `rows` came from a damaged file moved aside and are not yet in `db`
 };

@@ -31,8 +31,7 @@ std::optional<Value> readValue(sqlite3_stmt* st, int column) {
             if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
             return static_cast<float>(d);
         }
-        case SQLITE_TEXT:
-            return columnText(st, column);
+        case SQLITE_TEXT: return columnText(st, column);
         case SQLITE_BLOB: {
             if (sqlite3_column_bytes(st, column) != kFloatBytes) return std::nullopt;
             std::uint32_t bits = 0;
@@ -41,8 +40,7 @@ std::optional<Value> readValue(sqlite3_stmt* st, int column) {
             if (!std::isnan(f)) return std::nullopt;
             return f;
         }
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 

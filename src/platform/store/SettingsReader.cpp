@@ -77,6 +77,5 @@ JsonResult readRgba(const Json::Value& j, const std::string& path, glm::vec4& ou
     return {};
 }
 
-
 }  // namespace detail
 }  // namespace pl::Settings

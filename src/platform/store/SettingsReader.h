@@ -145,7 +145,9 @@ struct NameLister {
     }
 };
 template <class T>
-concept Record = requires(T& t, AnyVisitor& v) { t.fields(v); };
+concept Record = requires(T& t, AnyVisitor& v) {
+    t.fields(v);
+};
 
 template <class>
 inline constexpr bool kUnsupported = false;
@@ -238,8 +240,8 @@ JsonResult readNumber(const Json::Value& j, T& out, const std::string& path, con
         value = j.get<double>();
     }
     if constexpr (kRanged) {
-        const bool inRange = r && static_cast<double>(value) >= constraint.min &&
-                             static_cast<double>(value) <= constraint.max;
+        const bool inRange =
+            r && static_cast<double>(value) >= constraint.min && static_cast<double>(value) <= constraint.max;
         if (!inRange)
             return Json::mismatch(path, rangeText(std::is_integral_v<T> ? "integer" : "number", constraint), j);
     } else {
@@ -274,7 +276,8 @@ JsonResult readField(const Json::Value& j, T& out, const std::string& path, cons
         if (!j.is_boolean()) return Json::mismatch(path, "boolean", j);
         out = j.get<bool>();
     } else if constexpr (std::is_enum_v<T> && std::is_same_v<C, Names<T>>) {
-        const std::optional<T> value = j.is_string() ? constraint.valueOf(j.get_ref<const std::string&>()) : std::nullopt;
+        const std::optional<T> value =
+            j.is_string() ? constraint.valueOf(j.get_ref<const std::string&>()) : std::nullopt;
         if (!value) return Json::mismatch(path, constraint.choices(), j);
         out = *value;
     } else if constexpr (std::is_enum_v<T>) {

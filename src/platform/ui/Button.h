@@ -10,7 +10,10 @@ namespace pl {
 
 class Graphic;
 
-class Button final : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button final : public Component,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler {
 public:
     enum class Transition { None, ColorTint, SpriteSwap };
 

@@ -131,7 +131,9 @@ std::filesystem::path Font::findDefaultFile() {
     for (const auto& p : direct)
         if (std::filesystem::is_regular_file(p, ec)) return p;
     for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-        std::filesystem::recursive_directory_iterator it(root, std::filesystem::directory_options::skip_permission_denied, ec), end;
+        std::filesystem::recursive_directory_iterator it(
+            root, std::filesystem::directory_options::skip_permission_denied, ec),
+            end;
         for (; !ec && it != end; it.increment(ec))
             if (it->path().filename() == kDefaultName) return it->path();
     }
@@ -143,7 +145,9 @@ const Font* Font::defaultFont() {
     static const std::unique_ptr<Font> font = [] {
         const std::filesystem::path file = findDefaultFile();
         if (file.empty()) {
-            Log::line("Font: DejaVu Sans (DejaVuSans.ttf) not found in assets/fonts or the system fonts; texts are not drawn");
+            Log::line(
+                "Font: DejaVu Sans (DejaVuSans.ttf) not found in assets/fonts or the system fonts; texts are not "
+                "drawn");
             return std::unique_ptr<Font>();
         }
         return load(file);

@@ -118,7 +118,8 @@ glm::mat4 RectTransform::localMatrix() const {
         return t.localToWorldMatrix();
     }
     const glm::vec3 position(anchorReference() + anchoredPosition(), t.localPosition().z);
-    return glm::translate(glm::mat4(1), position) * glm::mat4_cast(t.localRotation()) * glm::scale(glm::mat4(1), t.localScale());
+    return glm::translate(glm::mat4(1), position) * glm::mat4_cast(t.localRotation()) *
+           glm::scale(glm::mat4(1), t.localScale());
 }
 
 glm::mat4 RectTransform::worldMatrix() const {

@@ -74,8 +74,9 @@ SpritePtr circle(int diameter) {
 
 SpritePtr ring(int diameter, int stroke) {
     const float r = static_cast<float>(diameter) * 0.5f, s = static_cast<float>(stroke) * 0.5f;
-    return rasterize("Ring", diameter, diameter, glm::vec4(0),
-                     [=](glm::vec2 p) { return std::abs(disc(p, {r, r}, r - s)) - s; });
+    return rasterize("Ring", diameter, diameter, glm::vec4(0), [=](glm::vec2 p) {
+        return std::abs(disc(p, {r, r}, r - s)) - s;
+    });
 }
 
 SpritePtr crosshair(int size) {
@@ -96,12 +97,12 @@ SpritePtr crosshair(int size) {
 SpritePtr hand(int size) {
     const float s = static_cast<float>(size);
     return rasterize("Hand", size, size, glm::vec4(0), [=](glm::vec2 p) {
-        const glm::vec2 q = p / s;  // shape laid out in 0..1, y up
+        const glm::vec2 q = p / s;                                           // shape laid out in 0..1, y up
         float d = roundBox(q, {0.52f, 0.3f}, {0.2f, 0.18f}, 0.08f);          // palm
-        d = std::min(d, capsule(q, {0.43f, 0.42f}, {0.43f, 0.9f}, 0.065f));   // index finger
-        d = std::min(d, capsule(q, {0.56f, 0.45f}, {0.57f, 0.52f}, 0.06f));   // folded fingers
+        d = std::min(d, capsule(q, {0.43f, 0.42f}, {0.43f, 0.9f}, 0.065f));  // index finger
+        d = std::min(d, capsule(q, {0.56f, 0.45f}, {0.57f, 0.52f}, 0.06f));  // folded fingers
         d = std::min(d, capsule(q, {0.67f, 0.43f}, {0.68f, 0.49f}, 0.055f));
-        d = std::min(d, capsule(q, {0.33f, 0.3f}, {0.2f, 0.46f}, 0.06f));     // thumb
+        d = std::min(d, capsule(q, {0.33f, 0.3f}, {0.2f, 0.46f}, 0.06f));  // thumb
         return d * s;
     });
 }

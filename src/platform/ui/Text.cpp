@@ -64,7 +64,8 @@ float Text::preferredWidth() const { return measure(0).width; }
 
 float Text::preferredHeight() const {
     const Font* font = Font::defaultFont();
-    return font ? static_cast<float>(lineCount()) * font->lineHeight() * fontSize_ / Font::kBakeSize * lineSpacing_ : 0.f;
+    return font ? static_cast<float>(lineCount()) * font->lineHeight() * fontSize_ / Font::kBakeSize * lineSpacing_
+                : 0.f;
 }
 
 int Text::lineCount() const { return measure(wrapWidth()).lines; }
@@ -92,8 +93,8 @@ void Text::populateMesh(std::vector<UiVertex>& out, const glm::vec4& color) cons
         for (size_t i = line.begin; i < line.end;) {
             const Font::Glyph& g = font->glyph(decodeUtf8(text_, i));
             if (g.max.x > g.min.x)
-                appendQuad(out, {x + g.min.x * scale, baseline + g.min.y * scale}, {x + g.max.x * scale, baseline + g.max.y * scale},
-                           g.uvMin, g.uvMax, color);
+                appendQuad(out, {x + g.min.x * scale, baseline + g.min.y * scale},
+                           {x + g.max.x * scale, baseline + g.max.y * scale}, g.uvMin, g.uvMax, color);
             x += g.advance * scale;
         }
         baseline -= lineHeight;

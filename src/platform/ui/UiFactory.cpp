@@ -47,7 +47,8 @@ Text& createText(std::string name, Transform& parent, glm::vec2 size, std::strin
 
 Button& createButton(std::string name, Transform& parent, glm::vec2 size, std::string label, const glm::vec4& color) {
     const int radius = static_cast<int>(std::min(size.x, size.y) * 0.25f);
-    Image& image = createImage(std::move(name), parent, size, color, SpriteFactory::roundedRect(radius * 2 + 4, radius * 2 + 4, radius));
+    Image& image = createImage(std::move(name), parent, size, color,
+                               SpriteFactory::roundedRect(radius * 2 + 4, radius * 2 + 4, radius));
     Button& button = image.gameObject().addComponent<Button>();
     Text& text = createText("Text", image.transform(), size, std::move(label), size.y * 0.45f);
     text.setRaycastTarget(false);

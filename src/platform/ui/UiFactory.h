@@ -21,7 +21,8 @@ namespace Ui {
 Canvas& createCanvas(std::string name, int sortingOrder = 0);
 /// An empty element (a panel or a group holder).
 GameObject& createElement(std::string name, Transform& parent, glm::vec2 size);
-Image& createImage(std::string name, Transform& parent, glm::vec2 size, const glm::vec4& color, SpritePtr sprite = nullptr);
+Image& createImage(std::string name, Transform& parent, glm::vec2 size, const glm::vec4& color,
+                   SpritePtr sprite = nullptr);
 Text& createText(std::string name, Transform& parent, glm::vec2 size, std::string text, float fontSize);
 /// A rounded button with a centred label child named "Text".
 Button& createButton(std::string name, Transform& parent, glm::vec2 size, std::string label, const glm::vec4& color);

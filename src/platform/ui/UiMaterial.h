@@ -28,8 +28,10 @@ public:
 
     /// Named integer properties: "_StencilComp" and "_Stencil". Others are ignored.
     void setInt(std::string_view name, int value) {
-        if (name == "_StencilComp" && value >= 0 && value <= 8) comparison_ = static_cast<Comparison>(value);
-        else if (name == "_Stencil") reference_ = value;
+        if (name == "_StencilComp" && value >= 0 && value <= 8)
+            comparison_ = static_cast<Comparison>(value);
+        else if (name == "_Stencil")
+            reference_ = value;
     }
     /// The named property, or 0 for an unknown name.
     int getInt(std::string_view name) const {

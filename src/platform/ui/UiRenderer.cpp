@@ -93,7 +93,8 @@ bool UiRenderer::prepare() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
     GLint stencilBits = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                          &stencilBits);
     if (stencilBits == 0) Log::line("UI: the framebuffer has no stencil buffer; masks will not clip");
     return true;
 }
@@ -120,8 +121,10 @@ void UiRenderer::draw(int width, int height) {
     for (Canvas* canvas : Canvas::sorted()) {
         tree_.build(*canvas);
         for (const UiItem& item : tree_.items()) {
-            if (item.kind == UiItem::Kind::Graphic) drawItem(item);
-            else drawMask(item, item.kind == UiItem::Kind::MaskBegin);
+            if (item.kind == UiItem::Kind::Graphic)
+                drawItem(item);
+            else
+                drawMask(item, item.kind == UiItem::Kind::MaskBegin);
         }
     }
     flush();

@@ -9,7 +9,11 @@ namespace pl::Tween {
 TweenHandle fade(CanvasGroup& group, float to, float duration) {
     Ref<CanvasGroup> g(group);
     return value(
-        group, [g] { return g ? g->alpha() : 0.f; }, [g](float a) { if (g) g->setAlpha(a); }, to, duration);
+        group, [g] { return g ? g->alpha() : 0.f; },
+        [g](float a) {
+            if (g) g->setAlpha(a);
+        },
+        to, duration);
 }
 
 TweenHandle anchorPosY(RectTransform& rect, float to, float duration) {

@@ -30,7 +30,8 @@ protected:
     void play(const std::string& characters, const std::string& rest = "") {
         useLevels({{"01-test.json", R"({"name": "test", )" + rest + R"(
             "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0]},
-            "characters": [)" + characters + R"(],
+            "characters": [)" + characters +
+                                        R"(],
             "decorations": [{"kind": "ground", "pose": {"position": [0, -0.1, 8]}, "scale": [30, 0.2, 40]}]})"}});
         startGame();
         runFrames(3);

@@ -23,7 +23,8 @@ protected:
     }
     static int vibrations(int64_t ms) {
         int n = 0;
-        for (const auto& v : pl::Vibrator::history()) n += v.kind == pl::VibrationRecord::Kind::OneShot && v.milliseconds == ms;
+        for (const auto& v : pl::Vibrator::history())
+            n += v.kind == pl::VibrationRecord::Kind::OneShot && v.milliseconds == ms;
         return n;
     }
     static pl::GameObject* effect(ParticleType type) {

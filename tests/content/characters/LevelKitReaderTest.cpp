@@ -17,7 +17,9 @@ TEST(LevelKitReaderTest, ReadsEveryKindOfPropAndTheCharactersRoles) {
         "barrels": [{"position": [1, 0, 2], "bomb": true, "force": 300}],
         "crates": [{"count": 1}], "doors": [{"swing": -90}],
         "balls": [{"killPlayer": true, "baseballLvl": true}], "ringProps": [{"killPlayer": true}],
-        "lookAts": [{}], "vehicles": [{"kind": "train", "path": [[1, 2, 3]], "carriages": 2}]})", kit), "");
+        "lookAts": [{}], "vehicles": [{"kind": "train", "path": [[1, 2, 3]], "carriages": 2}]})",
+                   kit),
+              "");
     EXPECT_TRUE(kit.seekhLevel);
     EXPECT_EQ(kit.roleOf(1).holds, "drone");
     EXPECT_TRUE(kit.roleOf(1).stopik);

@@ -127,8 +127,10 @@ TEST_F(PropsTest, OnlyAnArmedBallKnocksDownWhomItTouches) {
 TEST_F(PropsTest, AFallingBodyArmsAndReleasesOnlyABaseballLevelsBall) {
     for (const bool baseball : {false, true}) {
         SCOPED_TRACE(baseball ? "baseballLvl" : "plain");
-        play(at(-1.5f, 2.5f) + "," + at(1.5f, 3), std::string(R"("kit": {"balls": [{"position": [0, 0.3, 3], "killPlayer": true,
-            "baseballLvl": )") + (baseball ? "true" : "false") + "}]},");
+        play(at(-1.5f, 2.5f) + "," + at(1.5f, 3),
+             std::string(R"("kit": {"balls": [{"position": [0, 0.3, 3], "killPlayer": true,
+            "baseballLvl": )") +
+                 (baseball ? "true" : "false") + "}]},");
         rememberCharacters();
         killPlayer& ball = prop<killPlayer>();
         dropDeadPart(character(0), ball.transform().position());
@@ -160,8 +162,8 @@ TEST_F(PropsTest, FallingBodiesKnockOthersDownOnlyWithMultiHitOrOnADominoLevel) 
 TEST_F(PropsTest, GlassRingsAreFreedWithoutAPushWhileOthersFlyAlongThePunch) {
     for (const bool glass : {false, true}) {
         SCOPED_TRACE(glass ? "glass" : "plain");
-        play(at(-1.5f, 3) + "," + at(1.5f, 3), std::string(R"("level": {"isOlympic": true, "glass": )") +
-                                                   (glass ? "true" : "false") + R"(},
+        play(at(-1.5f, 3) + "," + at(1.5f, 3),
+             std::string(R"("level": {"isOlympic": true, "glass": )") + (glass ? "true" : "false") + R"(},
             "rings": [{"pose": {"position": [0, 0.35, 3], "rotation": [90, 0, 0]}, "scale": [0.7, 0.04, 0.7]}],)");
         pl::Rigidbody& ring = *level().OlympicRings.front();
         punch(ring.transform().position());

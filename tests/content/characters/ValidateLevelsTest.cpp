@@ -43,7 +43,8 @@ struct Modules {
 std::string level(const std::string& walls) {
     return R"({"name": "t", "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0]},
       "characters": [{"pose": {"position": [0, 0, 2.5], "rotation": [0, 180, 0]}}],
-      "decorations": [{"kind": "ground", "pose": {"position": [0, -0.1, 8]}, "scale": [30, 0.2, 40]})" + walls + "]}";
+      "decorations": [{"kind": "ground", "pose": {"position": [0, -0.1, 8]}, "scale": [30, 0.2, 40]})" +
+           walls + "]}";
 }
 
 std::string readAll(std::FILE* f) {
@@ -58,7 +59,8 @@ TEST(ValidateLevelsTest, ReportsEachTemplateFromAFreshStartAndFailsOneNobodyCanW
     const auto shipped = pl::Application::assetDirectory();
     std::filesystem::create_directories(dir / "levels");
     std::filesystem::create_directories(dir / "scenes");
-    for (const char* f : {"game.json", "feedback.json"}) std::filesystem::copy_file(shipped / "scenes" / f, dir / "scenes" / f);
+    for (const char* f : {"game.json", "feedback.json"})
+        std::filesystem::copy_file(shipped / "scenes" / f, dir / "scenes" / f);
     std::ofstream(dir / "levels" / "01-open.json") << level("");
     // The character stands in a closed box: no punch can reach it.
     std::ofstream(dir / "levels" / "02-boxed.json") << level(R"(,
@@ -70,7 +72,8 @@ TEST(ValidateLevelsTest, ReportsEachTemplateFromAFreshStartAndFailsOneNobodyCanW
     config.fixedFrameDt = 0.02f;
     config.targetFrameRate = 0;
     std::FILE* out = std::tmpfile();
-    const int code = content::validateLevels(dir, config, [](pl::Engine& e) { return std::make_shared<Modules>(e); }, out);
+    const int code = content::validateLevels(
+        dir, config, [](pl::Engine& e) { return std::make_shared<Modules>(e); }, out);
     const std::string report = readAll(out);
     std::fclose(out);
 
@@ -89,7 +92,8 @@ TEST(ValidateLevelsTest, NamesEachBodyPartAndWinningPropUnderAButtonAndFailsTheT
     const auto shipped = pl::Application::assetDirectory();
     std::filesystem::create_directories(dir / "levels");
     std::filesystem::create_directories(dir / "scenes");
-    for (const char* f : {"game.json", "feedback.json"}) std::filesystem::copy_file(shipped / "scenes" / f, dir / "scenes" / f);
+    for (const char* f : {"game.json", "feedback.json"})
+        std::filesystem::copy_file(shipped / "scenes" / f, dir / "scenes" / f);
     std::ofstream(dir / "levels" / "01-under.json") << R"({"name": "under",
       "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0], "frameCharacters": false},
       "characters": [{"pose": {"position": [0.7, 0, -3.1], "rotation": [0, 180, 0]}}]})";
@@ -102,13 +106,16 @@ TEST(ValidateLevelsTest, NamesEachBodyPartAndWinningPropUnderAButtonAndFailsTheT
     config.fixedFrameDt = 0.02f;
     config.targetFrameRate = 0;
     std::FILE* out = std::tmpfile();
-    const int code = content::validateLevels(dir, config, [](pl::Engine& e) { return std::make_shared<Modules>(e); }, out);
+    const int code = content::validateLevels(
+        dir, config, [](pl::Engine& e) { return std::make_shared<Modules>(e); }, out);
     const std::string report = readAll(out);
     std::fclose(out);
 
     EXPECT_EQ(code, 1);
-    EXPECT_NE(report.find("0 01-under.json FAIL character 1 Pelvis lies under the \">\" button\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("1 02-barrel.json FAIL prop Barrel lies under the \"<\" button\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("0 01-under.json FAIL character 1 Pelvis lies under the \">\" button\n"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("1 02-barrel.json FAIL prop Barrel lies under the \"<\" button\n"), std::string::npos)
+        << report;
     EXPECT_EQ(report.find("character 1 Pelvis lies under the \"<\""), std::string::npos) << report;
     EXPECT_EQ(report.find(" ok "), std::string::npos) << report;
     pl::Prefs::deleteAll();
@@ -122,10 +129,13 @@ TEST(ValidateLevelsTest, ChecksTheOpeningOnEveryPhoneAspectAndAFramedCameraPasse
     const auto shipped = pl::Application::assetDirectory();
     std::filesystem::create_directories(dir / "levels");
     std::filesystem::create_directories(dir / "scenes");
-    for (const char* f : {"game.json", "feedback.json"}) std::filesystem::copy_file(shipped / "scenes" / f, dir / "scenes" / f);
+    for (const char* f : {"game.json", "feedback.json"})
+        std::filesystem::copy_file(shipped / "scenes" / f, dir / "scenes" / f);
     const auto far = [](const char* name, const char* frame) {
-        return std::string(R"({"name": ")") + name + R"(", "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0],
-          "frameCharacters": )" + frame + R"(}, "characters": [{"pose": {"position": [3, 0, 14], "rotation": [0, 180, 0]}}],
+        return std::string(R"({"name": ")") + name +
+               R"(", "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0],
+          "frameCharacters": )" +
+               frame + R"(}, "characters": [{"pose": {"position": [3, 0, 14], "rotation": [0, 180, 0]}}],
           "decorations": [{"kind": "ground", "pose": {"position": [0, -0.1, 8]}, "scale": [30, 0.2, 40]}]})";
     };
     std::ofstream(dir / "levels" / "01-framed.json") << far("framed", "true");
@@ -135,7 +145,8 @@ TEST(ValidateLevelsTest, ChecksTheOpeningOnEveryPhoneAspectAndAFramedCameraPasse
     config.fixedFrameDt = 0.02f;
     config.targetFrameRate = 0;
     std::FILE* out = std::tmpfile();
-    const int code = content::validateLevels(dir, config, [](pl::Engine& e) { return std::make_shared<Modules>(e); }, out);
+    const int code = content::validateLevels(
+        dir, config, [](pl::Engine& e) { return std::make_shared<Modules>(e); }, out);
     const std::string report = readAll(out);
     std::fclose(out);
 
@@ -144,11 +155,16 @@ TEST(ValidateLevelsTest, ChecksTheOpeningOnEveryPhoneAspectAndAFramedCameraPasse
     std::vector<std::string> lines;
     for (std::istringstream in(report); std::getline(in, lines.emplace_back());) {}
     for (const std::string aspect : {"9:16", "9:19.5", "9:20", "3:4"})
-        for (const std::string fault : {"too small: the characters span ", "off centre: the characters' middle lies at "}) {
+        for (const std::string fault :
+             {"too small: the characters span ", "off centre: the characters' middle lies at "}) {
             const std::string start = "1 02-as-written.json FAIL " + fault, end = " at " + aspect;
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-                return l.rfind(start, 0) == 0 && l.size() > end.size() && l.compare(l.size() - end.size(), end.size(), end) == 0;
-            })) << fault << aspect << "\n" << report;
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const std::string& l) {
+                                        return l.rfind(start, 0) == 0 && l.size() > end.size() &&
+                                               l.compare(l.size() - end.size(), end.size(), end) == 0;
+                                    }))
+                << fault << aspect << "\n"
+                << report;
         }
     pl::Prefs::deleteAll();
     std::filesystem::remove_all(dir);
@@ -159,7 +175,9 @@ TEST(ValidateLevelsTest, UnreadableTemplatesAreOneFailLineAndExitCodeTwo) {
     std::filesystem::create_directories(dir / "levels");
     std::ofstream(dir / "levels" / "01-bad.json") << "{";
     std::FILE* out = std::tmpfile();
-    EXPECT_EQ(content::validateLevels(dir, pl::EngineConfig{}, [](pl::Engine&) { return std::shared_ptr<void>(); }, out), 2);
+    EXPECT_EQ(content::validateLevels(
+                  dir, pl::EngineConfig{}, [](pl::Engine&) { return std::shared_ptr<void>(); }, out),
+              2);
     const std::string report = readAll(out);
     std::fclose(out);
     EXPECT_EQ(report.rfind("- - FAIL ", 0), 0u);

@@ -19,9 +19,9 @@ float largestTurn(const Pose& a, const Pose& b, size_t bones) {
 
 TEST(ClipTest, HumanClipsAreTheGameAnimationTypesInOrder) {
     const std::vector<std::string> expected = {
-        "Idle", "Talking", "Sitting", "Circle", "Cheer", "Angry", "Boxing", "Book", "Saw", "Dance",
-        "TeleScope", "Yell", "BootyDance", "Laying", "SnakeDance", "SittingClap", "Swim", "Kiss", "Hang", "Taunt",
-        "Goal", "Dumble", "Aim", "Handsup", "Excited", "Golf", "Run", "Fun", "Fall", "Hold"};
+        "Idle",      "Talking", "Sitting",    "Circle",  "Cheer",      "Angry",       "Boxing", "Book", "Saw",  "Dance",
+        "TeleScope", "Yell",    "BootyDance", "Laying",  "SnakeDance", "SittingClap", "Swim",   "Kiss", "Hang", "Taunt",
+        "Goal",      "Dumble",  "Aim",        "Handsup", "Excited",    "Golf",        "Run",    "Fun",  "Fall", "Hold"};
     std::vector<std::string> names;
     for (const Clip& c : clipsFor(RigKind::Humanoid)) names.emplace_back(c.name);
     EXPECT_EQ(names, expected);

@@ -40,7 +40,9 @@ TEST_F(GameSceneSettingsTest, AValueOutOfItsRangeOrAnUnknownNameIsOneLineNamingT
         {"/HitAble/maxScale", -1.5, "$.HitAble.maxScale: expected number 0.01 to 100, got -1.5"},
         {"/HitAble/maxDistance", 0, "$.HitAble.maxDistance: expected number 0.01 to 10000, got 0"},
         {"/PunchingObjects", pl::Json::Value::array(), "$.PunchingObjects: expected at least one punching object"},
-        {"/PunchingObjects/0/shape", "cone", "$.PunchingObjects[0].shape: expected one of \"box\", \"sphere\", \"capsule\", \"cylinder\", \"plane\", got string"},
+        {"/PunchingObjects/0/shape", "cone",
+         "$.PunchingObjects[0].shape: expected one of \"box\", \"sphere\", \"capsule\", \"cylinder\", \"plane\", got "
+         "string"},
         {"/PunchingObjects/1/scale/x", 0, "$.PunchingObjects[1].scale.x: expected number 0.001 to 1000, got 0"},
         {"/PunchingObjects/0/color/r", 2, "$.PunchingObjects[0].color.r: expected number 0 to 1, got 2"},
         {"/GameManager/coinSoundDelay", 1e30, "$.GameManager.coinSoundDelay: expected number 0 to 10, got 1e+30"},

@@ -30,9 +30,9 @@ TEST_F(LevelTemplateLoaderTest, TheShippedTemplatesAllLoadInFileOrder) {
     EXPECT_TRUE(r.levels[3].hitNextPlayer);
     EXPECT_GE(r.levels[3].queueSpots.size(), r.levels[3].characters.size());
     for (const auto& t : r.levels)  // the aim always meets the ground, which raises dust
-        EXPECT_TRUE(std::any_of(t.decorations.begin(), t.decorations.end(),
-                                [](const content::ShapeDesc& d) { return d.layer == 7; }))
-            << t.file;
+        EXPECT_TRUE(std::any_of(t.decorations.begin(), t.decorations.end(), [](const content::ShapeDesc& d) {
+            return d.layer == 7;
+        })) << t.file;
 }
 
 TEST_F(LevelTemplateLoaderTest, FieldsAndDefaultsAreRead) {
@@ -70,20 +70,30 @@ TEST_F(LevelTemplateLoaderTest, AMalformedFileNamesItselfThePathAndWhatWasExpect
         {"{", ""},  // the JSON parser's own line and column
         {R"({"characters": [{}]})", "$.camera: expected the level camera"},
         {R"({"camera": {}, "characters": []})", "$.characters: expected at least one character"},
-        {R"({"camera": {}, "characters": [{"clip": "Dancing"}]})", "$.characters[0].clip: expected the name of a humanoid clip"},
+        {R"({"camera": {}, "characters": [{"clip": "Dancing"}]})",
+         "$.characters[0].clip: expected the name of a humanoid clip"},
         {R"({"camera": {}, "characters": [{"rig": "robot"}]})", "$.characters[0].rig: expected one of \"humanoid\""},
-        {R"({"camera": {}, "characters": [{"pose": {"postion": [0, 0, 0]}}]})", "$.characters[0].pose.postion: unknown key"},
+        {R"({"camera": {}, "characters": [{"pose": {"postion": [0, 0, 0]}}]})",
+         "$.characters[0].pose.postion: unknown key"},
         {R"({"camera": {"position": [0, 1]}, "characters": [{}]})", "$.camera.position: expected [x, y, z] numbers"},
-        {R"({"camera": {}, "characters": [{"colors": {"skin": [2, 0, 0]}}]})", "$.characters[0].colors.skin: expected [r, g, b]"},
-        {R"({"camera": {}, "characters": [{}], "level": {"hitNextPlayer": 1}})", "$.level.hitNextPlayer: expected boolean"},
+        {R"({"camera": {}, "characters": [{"colors": {"skin": [2, 0, 0]}}]})",
+         "$.characters[0].colors.skin: expected [r, g, b]"},
+        {R"({"camera": {}, "characters": [{}], "level": {"hitNextPlayer": 1}})",
+         "$.level.hitNextPlayer: expected boolean"},
         {R"({"camera": {}, "characters": [{}, {}], "level": {"hitNextPlayer": true}, "queueSpots": [[0, 0, 0]]})",
          "$.queueSpots: expected a spot per character"},
-        {R"({"camera": {}, "characters": [{}], "decorations": [{"scale": [1, 1, 1]}]})", "$.decorations[0].kind: expected one of"},
-        {R"({"camera": {}, "characters": [{}], "props": [{"scale": [1, 0, 1]}]})", "$.props[0].scale: expected sizes above 0"},
-        {R"({"camera": {}, "characters": [{}], "props": [{"layer": 40}]})", "$.props[0].layer: expected integer 0 to 31"},
-        {R"({"camera": {}, "characters": [{}], "vehicles": [{"path": []}]})", "$.vehicles[0].path: expected at least one point"},
-        {R"({"camera": {}, "characters": [{}], "level": {"isTraffic": true}})", "$.vehicles: expected at least one vehicle"},
-        {R"({"camera": {}, "characters": [{}], "onAllPlayerKill": [{"action": "explode"}]})", "$.onAllPlayerKill[0].action: expected one of"},
+        {R"({"camera": {}, "characters": [{}], "decorations": [{"scale": [1, 1, 1]}]})",
+         "$.decorations[0].kind: expected one of"},
+        {R"({"camera": {}, "characters": [{}], "props": [{"scale": [1, 0, 1]}]})",
+         "$.props[0].scale: expected sizes above 0"},
+        {R"({"camera": {}, "characters": [{}], "props": [{"layer": 40}]})",
+         "$.props[0].layer: expected integer 0 to 31"},
+        {R"({"camera": {}, "characters": [{}], "vehicles": [{"path": []}]})",
+         "$.vehicles[0].path: expected at least one point"},
+        {R"({"camera": {}, "characters": [{}], "level": {"isTraffic": true}})",
+         "$.vehicles: expected at least one vehicle"},
+        {R"({"camera": {}, "characters": [{}], "onAllPlayerKill": [{"action": "explode"}]})",
+         "$.onAllPlayerKill[0].action: expected one of"},
         {R"({"camera": {}, "characters": [{}], "onAllPlayerKill": [{"action": "activate", "target": "nope"}]})",
          "$.onAllPlayerKill[0].target: expected the id"},
         {R"({"camera": {}, "characters": [{}], "levelTutorial": "nope"})", "$.levelTutorial: expected the id"},
@@ -107,8 +117,10 @@ TEST_F(LevelTemplateLoaderTest, AMalformedFileNamesItselfThePathAndWhatWasExpect
          "$.kit.doors[0].rotation: expected [x, y, z] numbers -3600 to 3600"},
         {R"({"camera": {}, "characters": [{}], "kit": {"lookAts": [{"scale": [0, 1, 1]}]}})",
          "$.kit.lookAts[0].scale: expected [x, y, z] numbers 0.001 to 1000"},
-        {R"({"camera": {"fieldOfView": 0}, "characters": [{}]})", "$.camera.fieldOfView: expected number 5 to 170, got 0"},
-        {R"({"camera": {}, "characters": [{}], "props": [{"tag": "Bal"}]})", "$.props[0].tag: expected one of \"Untagged\", \"Ball\""},
+        {R"({"camera": {"fieldOfView": 0}, "characters": [{}]})",
+         "$.camera.fieldOfView: expected number 5 to 170, got 0"},
+        {R"({"camera": {}, "characters": [{}], "props": [{"tag": "Bal"}]})",
+         "$.props[0].tag: expected one of \"Untagged\", \"Ball\""},
     };
     for (const Case& c : cases) {
         const auto file = write("07-bad.json", c.text);

@@ -29,7 +29,8 @@ TEST_F(GalleryTest, ThirtyCharactersPlayTheirClipsAndWatchTheMarker) {
     runFrames(40);
     ASSERT_TRUE(Screenshot::lastResult()) << Screenshot::lastResult().message;
     EXPECT_TRUE(std::filesystem::exists(file));
-    if (const char* keep = std::getenv("PL_GALLERY_PNG")) std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("PL_GALLERY_PNG"))
+        std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
 
     const glm::vec3 marker = GameObject::find("LookTarget")->transform().position();
     int facing = 0;
@@ -37,7 +38,8 @@ TEST_F(GalleryTest, ThirtyCharactersPlayTheirClipsAndWatchTheMarker) {
         GameObject* character = GameObject::find(clip.name);
         ASSERT_TRUE(character) << clip.name;
         EXPECT_EQ(character->getComponent<Animator>()->clip().name, clip.name);
-        const Transform* head = character->transform().find("Pelvis")->find("Spine")->find("Chest")->find("Neck")->find("Head");
+        const Transform* head =
+            character->transform().find("Pelvis")->find("Spine")->find("Chest")->find("Neck")->find("Head");
         ASSERT_TRUE(head);
         if (pltest::angleBetween(head->forward(), marker - head->position()) < 5.f) ++facing;
     }

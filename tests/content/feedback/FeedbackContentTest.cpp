@@ -45,9 +45,9 @@ TEST_F(FeedbackContentTest, EveryRequestedKindHasSoundsAndTheBackgroundsLoop) {
         bool loop;
     };
     const Case cases[] = {
-        {SoundType::Traffic, 1, true},       {SoundType::Disco, 1, true},      {SoundType::Guitar, 1, true},
-        {SoundType::Train, 1, true},         {SoundType::GlassBreak, 2, false}, {SoundType::LastHit, 1, false},
-        {SoundType::GroundHit, 2, false},    {SoundType::ExplosionSound, 2, false}, {SoundType::Hit, 2, false},
+        {SoundType::Traffic, 1, true},     {SoundType::Disco, 1, true},           {SoundType::Guitar, 1, true},
+        {SoundType::Train, 1, true},       {SoundType::GlassBreak, 2, false},     {SoundType::LastHit, 1, false},
+        {SoundType::GroundHit, 2, false},  {SoundType::ExplosionSound, 2, false}, {SoundType::Hit, 2, false},
         {SoundType::CrateBreak, 2, false},
     };
     for (const Case& c : cases) {
@@ -88,7 +88,8 @@ TEST_F(FeedbackContentTest, TheManagersServeTheGameAndSurviveASceneLoad) {
     EXPECT_TRUE(mixer.plays()[1].loop);
 
     for (ParticleType type : {ParticleType::PunchHit, ParticleType::HitDust, ParticleType::HitBlood}) {
-        pl::GameObject* copy = ParticleManager::Instance->spawnParticles(type, {1, 2, 3}, glm::vec3(0), nullptr, false, false);
+        pl::GameObject* copy =
+            ParticleManager::Instance->spawnParticles(type, {1, 2, 3}, glm::vec3(0), nullptr, false, false);
         ASSERT_TRUE(copy) << NameOf(type);
         EXPECT_FALSE(copy->getComponent<pl::ParticleSystem>()->particles().empty()) << NameOf(type);
     }
@@ -122,14 +123,20 @@ TEST_F(FeedbackContentTest, MistakesInTheFileNameTheirPlace) {
     const Case cases[] = {
         {R"({"sounds": [{"Type": "Bang", "clip": [{"synth": "ding"}]}]})", "$.sounds[0].Type: expected one of \"BG\""},
         {R"({"sounds": [{"Type": "Hit", "clip": []}]})", "$.sounds[0].clip: expected at least one clip"},
-        {R"({"sounds": [{"Type": "Hit", "clip": [{"synth": "thump", "seconds": -1}]}]})", "$.sounds[0].clip[0].seconds: expected number"},
+        {R"({"sounds": [{"Type": "Hit", "clip": [{"synth": "thump", "seconds": -1}]}]})",
+         "$.sounds[0].clip[0].seconds: expected number"},
         {R"({"sounds": [{"Type": "Hit", "clip": [{"synth": "harp"}]}]})", "$.sounds[0].clip[0].synth: expected one of"},
-        {R"({"effects": [{"name": "Effects/A", "layers": [{"spread": 200}]}]})", "$.effects[0].layers[0].spread: expected number 0"},
+        {R"({"effects": [{"name": "Effects/A", "layers": [{"spread": 200}]}]})",
+         "$.effects[0].layers[0].spread: expected number 0"},
         {R"({"effects": [{"name": "Effects/A", "layers": []}]})", "$.effects[0].layers: expected at least one layer"},
-        {R"({"particles": [{"Type": "PunchHit", "Particle": "Effects/Nowhere"}]})", "$.particles[0].Particle: expected one of"},
-        {R"({"settingsPanel": {"PrivacyPolicy": "javascript:void"}})", "$.settingsPanel.PrivacyPolicy: expected an http or https address"},
-        {R"({"settingsPanel": {"PrivacyPolicy": "https://a.example", "enterCurve": "Wobbly"}})", "$.settingsPanel.enterCurve: expected an ease name"},
-        {R"({"settingsPanel": {"PrivacyPolicy": "https://a.example", "colour": 1}})", "$.settingsPanel.colour: unknown key"},
+        {R"({"particles": [{"Type": "PunchHit", "Particle": "Effects/Nowhere"}]})",
+         "$.particles[0].Particle: expected one of"},
+        {R"({"settingsPanel": {"PrivacyPolicy": "javascript:void"}})",
+         "$.settingsPanel.PrivacyPolicy: expected an http or https address"},
+        {R"({"settingsPanel": {"PrivacyPolicy": "https://a.example", "enterCurve": "Wobbly"}})",
+         "$.settingsPanel.enterCurve: expected an ease name"},
+        {R"({"settingsPanel": {"PrivacyPolicy": "https://a.example", "colour": 1}})",
+         "$.settingsPanel.colour: unknown key"},
         {R"({"sounds": {}})", "$.sounds: expected array"},
         {R"({"sounds": [)", "feedback.json"},
     };
@@ -138,7 +145,8 @@ TEST_F(FeedbackContentTest, MistakesInTheFileNameTheirPlace) {
         EXPECT_NE(error.find(c.says), std::string::npos) << c.text << "\n  gave: " << error;
         EXPECT_NE(error.find("feedback.json"), std::string::npos) << error;
     }
-    EXPECT_EQ(loadText(R"({"settingsPanel": {"PrivacyPolicy": "https://a.example", "arrowCurve": [[0, 0], [1, 1]]}})"), "");
+    EXPECT_EQ(loadText(R"({"settingsPanel": {"PrivacyPolicy": "https://a.example", "arrowCurve": [[0, 0], [1, 1]]}})"),
+              "");
 }
 
 }  // namespace

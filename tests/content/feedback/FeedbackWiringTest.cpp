@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "content/tools/AutoPlayer.h"
 #include "content/data/FeedbackConfig.h"
 #include "content/scene/FeedbackSettingsPanel.h"
+#include "content/tools/AutoPlayer.h"
 #include "game/characters/Boxes.h"
 #include "game/feedback/SettingsPanel.h"
 #include "game/feedback/SoundManager.h"
@@ -55,7 +55,8 @@ protected:
 };
 
 TEST_F(FeedbackWiringTest, AnAutoplayRunPunchesWithASoundStartsEachLevelsLoopAndWinsWithTheLastHit) {
-    useLevels({{"01-disco.json", levelText("disco", "Discolevel")}, {"02-guitar.json", levelText("guitar", "isGuitar")}});
+    useLevels(
+        {{"01-disco.json", levelText("disco", "Discolevel")}, {"02-guitar.json", levelText("guitar", "isGuitar")}});
     pl::Application::setDev(true);
     testing::internal::CaptureStdout();
     content::AutoPlayer& bot = content::startAutoplay(2);
@@ -92,7 +93,8 @@ TEST_F(FeedbackWiringTest, WhileTheSettingsPanelIsOpenPressesOnThePlayAreaThrowN
     startGame();
     content::FeedbackConfig feedback;
     ASSERT_EQ(content::loadFeedbackConfig(pl::Application::assetDirectory() / "scenes/feedback.json", feedback), "");
-    const content::SettingsScreen screen = content::buildSettingsPanel(pl::GameObject::find("Game UI")->transform(), feedback);
+    const content::SettingsScreen screen =
+        content::buildSettingsPanel(pl::GameObject::find("Game UI")->transform(), feedback);
     runFrames(1);
     const glm::vec2 playArea{270, 480};
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/GameFixture.h"
-#include "content/scene/LaunchScene.h"
 #include "content/prefabs/PolicyPanelTemplate.h"
+#include "content/scene/LaunchScene.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/consent/SplashManager.h"
 #include "monetization/consent/SplashPolicyPanel.h"
@@ -40,7 +40,9 @@ protected:
         pl::GameObject* go = pl::GameObject::find(content::kPolicyPanelName);
         return go ? go->getComponent<SplashPolicyPanel>() : nullptr;
     }
-    static float bar() { return pl::GameObject::find(content::kLoadingBarName)->getComponent<pl::Image>()->fillAmount(); }
+    static float bar() {
+        return pl::GameObject::find(content::kLoadingBarName)->getComponent<pl::Image>()->fillAmount();
+    }
     void press(const pl::Button& button) {
         const glm::vec2 at = button.getComponent<pl::RectTransform>()->screenRect().center();
         pl::Input::simulatePointer(true, at);

@@ -39,7 +39,9 @@ TEST_F(AutoPlayerTest, WinsTheLevelsAskedForAndASecondLaunchGoesOnFromTheStoredP
         int shown = 0, index = 0, punches = 0;
         float seconds = 0;
         ASSERT_EQ(std::sscanf(line.c_str(), "won level %d template %d punches %d seconds %f", &shown, &index, &punches,
-                              &seconds), 4) << line;
+                              &seconds),
+                  4)
+            << line;
         EXPECT_EQ(shown, i + 1);
         EXPECT_EQ(index, RemoteLevelOrder::TextIntoNumbers[static_cast<size_t>(i)]);
         EXPECT_GE(punches, 1);

@@ -58,7 +58,8 @@ TEST_F(AnimationHandlerTest, WithoutPlayWhenShownOrForCloseNothingPlaysByItself)
         bool playWhenShown;
         glm::vec3 scale;
     };
-    for (const Case c : {Case{AnimationType::Enter, false, glm::vec3(0)}, Case{AnimationType::Close, true, glm::vec3(1)}}) {
+    for (const Case c :
+         {Case{AnimationType::Enter, false, glm::vec3(0)}, Case{AnimationType::Close, true, glm::vec3(1)}}) {
         AnimationHandler& h = makeHandler(c.type, c.playWhenShown);
         panel_->setActive(true);
         runFor(kTime * 2);

@@ -19,7 +19,8 @@ protected:
         // The system sits on a child, as effects are usually built.
         pl::Templates::registerBuilder("Effects/Test", [](pl::Transform* parent) -> pl::GameObject& {
             pl::GameObject& effect = pl::GameObject::createInactive("Effect", parent);
-            pl::ParticleSystem& system = pl::GameObject::create("Burst", &effect.transform()).addComponent<pl::ParticleSystem>();
+            pl::ParticleSystem& system =
+                pl::GameObject::create("Burst", &effect.transform()).addComponent<pl::ParticleSystem>();
             system.duration = kDuration;
             system.playOnAwake = false;
             return effect;
@@ -27,7 +28,8 @@ protected:
         pl::GameObject& root = pl::GameObject::create("ParticleManager");
         root.transform().setPosition({0, 5, 0});
         manager_ = &root.addComponent<ParticleManager>();
-        manager_->particleData = {{ParticleType::HitDust, "Effects/Test", {}}, {ParticleType::PunchHit, "Effects/Test", {}}};
+        manager_->particleData = {{ParticleType::HitDust, "Effects/Test", {}},
+                                  {ParticleType::PunchHit, "Effects/Test", {}}};
     }
     pl::GameObject* spawn(ParticleType type, glm::vec3 at, bool loop = false, bool multiple = false) {
         return manager_->spawnParticles(type, at, glm::vec3(0), nullptr, loop, multiple);
@@ -48,7 +50,8 @@ TEST_F(ParticleManagerTest, OneCopyJumpsToEachHitPointAndPlaysAgain) {
     EXPECT_TRUE(second->activeSelf());
     EXPECT_TRUE(systemOf(second).isPlaying());
     const auto& burst = systemOf(second).particles();
-    EXPECT_EQ(std::count_if(burst.begin(), burst.end(), [](const pl::Particle& p) { return p.position == glm::vec3(-4, 1, 0); }),
+    EXPECT_EQ(std::count_if(burst.begin(), burst.end(),
+                            [](const pl::Particle& p) { return p.position == glm::vec3(-4, 1, 0); }),
               systemOf(second).burstCount);
     EXPECT_EQ(manager_->transform().childCount(), 1);
 }

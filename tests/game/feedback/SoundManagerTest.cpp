@@ -77,8 +77,8 @@ TEST_F(SoundManagerTest, EntriesOfOneKindAreSeparateChannels) {
 }
 
 TEST_F(SoundManagerTest, VolumeIsTheSettingTimesTheRequest) {
-    SoundManager& sounds = makeManager({{SoundType::GroundHit, {clipNamed("ground")}},
-                                        {SoundType::Disco, {clipNamed("disco", 4)}}});
+    SoundManager& sounds =
+        makeManager({{SoundType::GroundHit, {clipNamed("ground")}}, {SoundType::Disco, {clipNamed("disco", 4)}}});
     sounds.PlayOnShot(SoundType::GroundHit, 0.3f);
     sounds.PlayBG(SoundType::Disco, 0.3f);
     ASSERT_EQ(mixer_->plays().size(), 2u);
@@ -90,8 +90,8 @@ TEST_F(SoundManagerTest, VolumeIsTheSettingTimesTheRequest) {
 
 TEST_F(SoundManagerTest, SoundOffSilencesEveryRequestButStillSetsUpTheLoop) {
     GameData::SoundVolume(0);
-    SoundManager& sounds = makeManager({{SoundType::Hit, {clipNamed("hit")}},
-                                        {SoundType::Traffic, {clipNamed("traffic", 6)}}});
+    SoundManager& sounds =
+        makeManager({{SoundType::Hit, {clipNamed("hit")}}, {SoundType::Traffic, {clipNamed("traffic", 6)}}});
     sounds.PlayOnShot(SoundType::Hit, 1);
     sounds.PlayBG(SoundType::Traffic, 1);
     for (const pl::AudioPlay& p : mixer_->plays()) EXPECT_EQ(p.volume, 0.f) << p.clip;

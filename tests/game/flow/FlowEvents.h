@@ -10,8 +10,7 @@ namespace pltest {
 inline std::vector<std::string> customEvents() {
     std::vector<std::string> out;
     for (const auto& r : pl::AnalyticsLog::records())
-        if (r.value("kind", "") == "event")
-            out.push_back(r.value("name", "") + " " + r.value("params", ""));
+        if (r.value("kind", "") == "event") out.push_back(r.value("name", "") + " " + r.value("params", ""));
     return out;
 }
 

@@ -65,14 +65,14 @@ TEST_F(LevelOrderTest, ServedOrdersFollowTheTextAndUnparsablePiecesBecomeTemplat
 
 TEST_F(LevelOrderTest, AnUnusableServedOrderFallsBackToTheDefaultWithOneLogLine) {
     const char* unusable[] = {
-        "",                                  // nothing served
-        "not json",                          //
-        R"(["0,1"])",                        // not an object
-        R"({"set":"B","order":7})",          // order not a string
-        R"({"set":"B"})",                    // no order
-        R"({"set":"B","order":"  "})",       // empty order
-        R"({"set":"B","order":"0,4"})",      // template 4 of 4 does not exist
-        R"({"set":"B","order":"2,-1"})",     // negative index
+        "",                               // nothing served
+        "not json",                       //
+        R"(["0,1"])",                     // not an object
+        R"({"set":"B","order":7})",       // order not a string
+        R"({"set":"B"})",                 // no order
+        R"({"set":"B","order":"  "})",    // empty order
+        R"({"set":"B","order":"0,4"})",   // template 4 of 4 does not exist
+        R"({"set":"B","order":"2,-1"})",  // negative index
     };
     for (const char* text : unusable) {
         pl::Log::clearRecent();

@@ -34,7 +34,7 @@ TEST_F(PunchArmTest, StretchReachesThreeTimesTheDistanceAndTheFistStopsSwellingW
     const glm::vec3 stopped = handScale();
     EXPECT_GT(stopped.x, arm().StartHandScale.x);
     EXPECT_LT(stopped.x, 2 * arm().StartHandScale.x);  // heading for 4 × 0.5 of its rest size
-    runFor(0.2f);  // the hold
+    runFor(0.2f);                                      // the hold
     EXPECT_NEAR(armLength(), 12, 1e-4f);
     EXPECT_EQ(handScale(), stopped);
 }

@@ -93,7 +93,8 @@ pl::GameObject& buildLevel(pl::Transform* parent) {
         face.addComponent<pl::MeshRenderer>();
     }
     auto& skin = body.addComponent<pl::MeshRenderer>();
-    handler.Body = handler.Head = handler.leftEye = handler.rightEye = handler.leftEyeSocket = handler.rightEyeSocket = &skin;
+    handler.Body = handler.Head = handler.leftEye = handler.rightEye = handler.leftEyeSocket = handler.rightEyeSocket =
+        &skin;
     handler.AppleBodyRender = {&skin, &skin, &skin};
     level.ragdollHandler = {&handler};
 
@@ -164,11 +165,11 @@ void PunchFixture::TearDown() {
     pl::Screen::setSize(savedSize_.x, savedSize_.y);
 }
 
-pl::GameObject& PunchFixture::part(const std::string& name) {
-    return character().transform().find(name)->gameObject();
-}
+pl::GameObject& PunchFixture::part(const std::string& name) { return character().transform().find(name)->gameObject(); }
 
-glm::vec2 PunchFixture::screenPoint(const glm::vec3& world) const { return glm::vec2(camera_->worldToScreenPoint(world)); }
+glm::vec2 PunchFixture::screenPoint(const glm::vec3& world) const {
+    return glm::vec2(camera_->worldToScreenPoint(world));
+}
 
 pl::GameObject& PunchFixture::wall(float z, int layer) {
     pl::GameObject& w = pl::GameObject::create("Wall");

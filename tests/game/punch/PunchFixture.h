@@ -25,12 +25,11 @@
 namespace pltest {
 
 inline constexpr glm::vec3 kCharacterAt{1.5f, 0, 6};  ///< the character's feet
-inline constexpr float kBackWallZ = 30;                 ///< the layer-7 wall behind everything
+inline constexpr float kBackWallZ = 30;               ///< the layer-7 wall behind everything
 inline constexpr glm::vec3 kArmRestScale{1, 1, 0.3f};
 
 class PunchFixture : public EngineFixture {
 protected:
-
     void SetUp() override;
     void TearDown() override;
 

@@ -31,17 +31,17 @@ TEST_F(SceneReferenceTest, AMissingReferenceIsNamedWhenItIsNeededAndThePunchGoes
     };
     const Case cases[] = {
         {[this] {
-             arm().HandPos.reset();
-             return on(arm(), "PunchHandler") + "HandPos is null";
-         }},
+            arm().HandPos.reset();
+            return on(arm(), "PunchHandler") + "HandPos is null";
+        }},
         {[this] {
-             game().punchHandler.reset();
-             return on(hitAble(), "HitAble") + "game.punchHandler is null";
-         }},
+            game().punchHandler.reset();
+            return on(hitAble(), "HitAble") + "game.punchHandler is null";
+        }},
         {[this] {
-             game().levelManager->currentSpawnLevel.reset();
-             return on(game(), "GameManager") + "levelManager->currentSpawnLevel is null";
-         }},
+            game().levelManager->currentSpawnLevel.reset();
+            return on(game(), "GameManager") + "levelManager->currentSpawnLevel is null";
+        }},
     };
     const glm::vec2 aim = screenPoint(part("Body").transform().position());
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "AdsFixture.h"
 #include <fstream>
+#include "AdsFixture.h"
 
 #include "platform/services/MonetizationHelper.h"
 

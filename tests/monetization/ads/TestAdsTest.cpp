@@ -96,7 +96,8 @@ TEST_F(TestAdsTest, TheRewardedButtonRunsItsSceneActionsOncePerGrantUnderItsPlac
     adapter.CallRewardedAd();
     watchAd();
     EXPECT_EQ(granted, 1);
-    EXPECT_EQ(placements(), std::vector<std::string>{R"({"RewardedInt":"DoubleCoins"})"}) << "MAX's interstitial stood in";
+    EXPECT_EQ(placements(), std::vector<std::string>{R"({"RewardedInt":"DoubleCoins"})"})
+        << "MAX's interstitial stood in";
 }
 
 }  // namespace

@@ -26,10 +26,12 @@ TEST_F(AdmobConsentControllerTest, ThePurposeCheckNeedsPurposes1To4And7And9And10
     };
     const Case cases[] = {
         {std::nullopt, 0, false, false},  // nothing left by a form yet
-        {"11111111111", 1, true, true},   {"11111101111", 1, false, true},  // purpose 7 refused
+        {"11111111111", 1, true, true},
+        {"11111101111", 1, false, true},  // purpose 7 refused
         {"11110010110", 0, true, false},  // 5, 6, 8 and 11 refused change nothing
-        {"0111111111", 1, false, true},   {"1111111110", 1, false, true},    // purposes 1 and 10
-        {"111111111", 1, false, true},    // nine characters
+        {"0111111111", 1, false, true},
+        {"1111111110", 1, false, true},  // purposes 1 and 10
+        {"111111111", 1, false, true},   // nine characters
         {"", 1, false, true},
     };
     for (const Case& c : cases) {
@@ -72,12 +74,14 @@ TEST_F(AdmobConsentControllerTest, OutsideTheAreaAdsMayBeRequestedAtOnceAndEvery
     EXPECT_EQ(stored(Controller::kPersonalizedKey), -1) << "no purpose check";
     EXPECT_EQ(stored(Controller::kEurAreaKey), -1);
     EXPECT_FALSE(consent->isLoading);
-    EXPECT_EQ(linesStartingWith("Consent"), std::vector<std::string>{"I/Consent is gathered with status : NotRequired"});
+    EXPECT_EQ(linesStartingWith("Consent"),
+              std::vector<std::string>{"I/Consent is gathered with status : NotRequired"});
     EXPECT_EQ(adjustSent(), std::vector<std::string>{"0 1 1"});
     const auto firebase = recordsOf("firebase", "consent");
     ASSERT_EQ(firebase.size(), 1u);
-    EXPECT_EQ(firebase[0]["consent"].dump(),
-              R"({"AdStorage":"Granted","AnalyticsStorage":"Granted","AdUserData":"Granted","AdPersonalization":"Granted"})");
+    EXPECT_EQ(
+        firebase[0]["consent"].dump(),
+        R"({"AdStorage":"Granted","AnalyticsStorage":"Granted","AdUserData":"Granted","AdPersonalization":"Granted"})");
     EXPECT_TRUE(pl::AppLovinMax::hasUserConsent());
     EXPECT_EQ(linesStartingWith("Applying").size(), 1u);
 }
@@ -150,8 +154,8 @@ TEST_F(AdmobConsentControllerTest, UpdateAndFormErrorsAreLoggedAndKeepTheStoredR
         bool updateFails;
         const char* line;
     };
-    for (const Case c : {Case{true, "E/Consent UpdateError : Network error"},
-                         Case{false, "E/Consent ShowError : Form unavailable"}}) {
+    for (const Case c :
+         {Case{true, "E/Consent UpdateError : Network error"}, Case{false, "E/Consent ShowError : Form unavailable"}}) {
         inEea("11111101111");
         useProfile([&](pl::DeviceProfile& p) {
             p.services.consent.update = c.updateFails ? pl::ConsentUpdate::Error : pl::ConsentUpdate::Answer;

@@ -6,9 +6,9 @@
 #include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/consent/AdmobConsentController.h"
+#include "monetization/services/MonetizationFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/ServiceWorker.h"
-#include "monetization/services/MonetizationFixture.h"
 
 namespace pltest {
 

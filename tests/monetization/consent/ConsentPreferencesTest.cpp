@@ -17,7 +17,8 @@ protected:
     void buildButton() {
         pl::GameObject& holder = pl::GameObject::createInactive("ConsentPreferences");
         preferences = &holder.addComponent<ConsentPreferences>();
-        preferences->SettingsBtn = &pl::GameObject::create("PrivacyOptions", &holder.transform()).addComponent<pl::Button>();
+        preferences->SettingsBtn =
+            &pl::GameObject::create("PrivacyOptions", &holder.transform()).addComponent<pl::Button>();
         preferences->LoadingPanel = &pl::GameObject::create("Loading", &holder.transform());
         preferences->LoadingPanel->setActive(false);
         holder.setActive(true);

@@ -31,12 +31,12 @@ TEST_F(ConsentReportTest, TheOverlayPageShowsTheDecodedPurposesAndWhatEachReceiv
     auto& step = startConsentStep();
     ASSERT_TRUE(runUntil([&] { return step.done; }));
     const auto lines = described();
-    for (const char* line : {"UMP_initializeAds 1, UMP_isPersonalized 0, UMP_isEurArea 1",
-                             "IABTCF_PurposeConsents 11111101111", "   6 yes  Use profiles to select personalised content",
-                             "   7 no   Measure advertising performance", "IABTCF_gdprApplies 1",
-                             "Consent status Obtained", "Consent SDK: under age true",
-                             "Adjust: google_dma eea 1, ad_personalization 0, ad_user_data 0",
-                             "Firebase Analytics: all four denied", "AppLovin MAX: user consent false"})
+    for (const char* line :
+         {"UMP_initializeAds 1, UMP_isPersonalized 0, UMP_isEurArea 1", "IABTCF_PurposeConsents 11111101111",
+          "   6 yes  Use profiles to select personalised content", "   7 no   Measure advertising performance",
+          "IABTCF_gdprApplies 1", "Consent status Obtained", "Consent SDK: under age true",
+          "Adjust: google_dma eea 1, ad_personalization 0, ad_user_data 0", "Firebase Analytics: all four denied",
+          "AppLovin MAX: user consent false"})
         EXPECT_TRUE(has(lines, line)) << line;
 }
 

@@ -17,8 +17,8 @@ TEST_F(AdConstantsTest, UseLogsIsTheStoredOneOrTheDevelopmentEnvironment) {
         bool dev;
         bool expected;
     };
-    const Case cases[] = {{-1, false, false}, {1, false, true}, {0, false, false}, {2, false, false},
-                          {-1, true, true},   {0, true, true}};
+    const Case cases[] = {{-1, false, false}, {1, false, true}, {0, false, false},
+                          {2, false, false},  {-1, true, true}, {0, true, true}};
     for (const auto& c : cases) {
         pl::Prefs::deleteKey("UseLogs");
         if (c.stored >= 0) pl::Prefs::setInt("UseLogs", c.stored);
@@ -69,10 +69,10 @@ TEST_F(AdConstantsTest, TheLoggerPassesMessagesAsComposedWhateverUseLogsSays) {
     MonetizationLogger::Log("Applying Consent Settings.");
     MonetizationLogger::LogWarning("warn");
     MonetizationLogger::LogException("Dispatcher : Message = bad", std::invalid_argument("bad"));
-    EXPECT_EQ(helperLines(), (std::vector<std::string>{"I/QMMonetization: Applying Consent Settings.",
-                                                      "W/QMMonetization: warn",
-                                                      "E/QMMonetization: Dispatcher : Message = bad",
-                                                      "E/QMMonetization: std::invalid_argument: bad"}));
+    EXPECT_EQ(helperLines(),
+              (std::vector<std::string>{"I/QMMonetization: Applying Consent Settings.", "W/QMMonetization: warn",
+                                        "E/QMMonetization: Dispatcher : Message = bad",
+                                        "E/QMMonetization: std::invalid_argument: bad"}));
 }
 
 }  // namespace

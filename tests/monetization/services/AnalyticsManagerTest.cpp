@@ -30,13 +30,14 @@ TEST_F(AnalyticsManagerTest, CustomEventsAreAppMetricaEventsWithTheParameterText
     AnalyticsManager::ReportCustomEvent(AnalyticsType::Extras, {"Level_Order", "Default"});
     AnalyticsManager::ReportPlacementEvent(AdNetwork::Admob, AdFormat::Interstitial);
     AnalyticsManager::ReportAdsRemoteConfig(R"({"HeelIndex1":1})");
-    EXPECT_EQ(analyticsLines(),
-              (std::vector<std::string>{
-                  R"({"service":"appmetrica","kind":"event","name":"GameData","params":"{\"LVL_12\":\"Start\"}"})",
-                  R"({"service":"appmetrica","kind":"event","name":"Extras","params":"{\"Level_Order\":\"Default\"}"})",
-                  R"({"service":"appmetrica","kind":"event","name":"Placements","params":"{\"Interstitial\":\"none\"}"})",
-                  R"({"service":"appmetrica","kind":"event","name":"Monetization","params":"{\"RemoteSettings\":{\"HeelIndex1\":1}}"})",
-              }));
+    EXPECT_EQ(
+        analyticsLines(),
+        (std::vector<std::string>{
+            R"({"service":"appmetrica","kind":"event","name":"GameData","params":"{\"LVL_12\":\"Start\"}"})",
+            R"({"service":"appmetrica","kind":"event","name":"Extras","params":"{\"Level_Order\":\"Default\"}"})",
+            R"({"service":"appmetrica","kind":"event","name":"Placements","params":"{\"Interstitial\":\"none\"}"})",
+            R"({"service":"appmetrica","kind":"event","name":"Monetization","params":"{\"RemoteSettings\":{\"HeelIndex1\":1}}"})",
+        }));
     EXPECT_EQ(pl::AnalyticsLog::records().size(), 4u);
 }
 
@@ -44,15 +45,16 @@ TEST_F(AnalyticsManagerTest, AdmobRevenueGoesToFirebaseAdjustAndAppMetricaInSing
     FirebaseManager::hasInitialized = true;
     const pl::AdValue euros{15000, "EUR"};
     AnalyticsManager::ReportRevenue_Admob(&euros, AdFormat::Rewarded, "unit-7");
-    EXPECT_EQ(analyticsLines(),
-              (std::vector<std::string>{
-                  R"({"service":"firebase","kind":"event","name":"ad_impression","params":{"ad_platform":"Admob",)"
-                  R"("ad_source":"Admob_Native","ad_unit_name":"Rewarded_unit-7","ad_format":"Admob_Rewarded",)"
-                  R"("value":0.014999999664723873,"currency":"EUR"}})",
-                  R"({"service":"adjust","kind":"revenue","source":"admob_sdk","revenue":0.014999999664723873,"currency":"USD"})",
-                  R"({"service":"appmetrica","kind":"revenue","adRevenue":0.014999999664723873,"currency":"USD",)"
-                  R"("adType":"Rewarded","adNetwork":"Admob_Native","adUnitId":"unit-7","adPlacementName":"none"})",
-              }));
+    EXPECT_EQ(
+        analyticsLines(),
+        (std::vector<std::string>{
+            R"({"service":"firebase","kind":"event","name":"ad_impression","params":{"ad_platform":"Admob",)"
+            R"("ad_source":"Admob_Native","ad_unit_name":"Rewarded_unit-7","ad_format":"Admob_Rewarded",)"
+            R"("value":0.014999999664723873,"currency":"EUR"}})",
+            R"({"service":"adjust","kind":"revenue","source":"admob_sdk","revenue":0.014999999664723873,"currency":"USD"})",
+            R"({"service":"appmetrica","kind":"revenue","adRevenue":0.014999999664723873,"currency":"USD",)"
+            R"("adType":"Rewarded","adNetwork":"Admob_Native","adUnitId":"unit-7","adPlacementName":"none"})",
+        }));
 }
 
 TEST_F(AnalyticsManagerTest, PlacementNamesGoLowerCaseOnPlacementFormatsOnly) {
@@ -63,9 +65,12 @@ TEST_F(AnalyticsManagerTest, PlacementNamesGoLowerCaseOnPlacementFormatsOnly) {
         const char* adType;
         bool placement;
     };
-    const Case cases[] = {{AdFormat::Banner, "Banner", false},          {AdFormat::MREC, "Mrec", false},
-                          {AdFormat::Interstitial, "Interstitial", true}, {AdFormat::Rewarded, "Rewarded", true},
-                          {AdFormat::RewardedInt, "Interstitial", true},  {AdFormat::AppOpen, "Other", false},
+    const Case cases[] = {{AdFormat::Banner, "Banner", false},
+                          {AdFormat::MREC, "Mrec", false},
+                          {AdFormat::Interstitial, "Interstitial", true},
+                          {AdFormat::Rewarded, "Rewarded", true},
+                          {AdFormat::RewardedInt, "Interstitial", true},
+                          {AdFormat::AppOpen, "Other", false},
                           {AdFormat::NativeAd, "Native", false}};
     for (const auto& c : cases) AnalyticsManager::ReportRevenue_Admob(&usd, c.format, "u");
     const auto records = recordsOf("appmetrica", "revenue");
@@ -87,16 +92,17 @@ TEST_F(AnalyticsManagerTest, AppLovinRevenueCarriesTheNetworkAndUnit) {
     AnalyticsManager::ReportRevenue_Applovin(&info, AdFormat::AppOpen);
     AnalyticsManager::ReportRevenue_Applovin(nullptr, AdFormat::AppOpen);
     AnalyticsManager::ReportRevenue_Admob(nullptr, AdFormat::Banner, "u");
-    EXPECT_EQ(analyticsLines(),
-              (std::vector<std::string>{
-                  R"({"service":"firebase","kind":"event","name":"ad_impression","params":{"ad_platform":"AppLovin",)"
-                  R"("ad_source":"Mintegral","ad_unit_name":"AppOpen_max-open","ad_format":"Applovin_AppOpen",)"
-                  R"("value":0.0123,"currency":"USD"}})",
-                  R"({"service":"adjust","kind":"revenue","source":"applovin_max_sdk","revenue":0.0123,"currency":"USD",)"
-                  R"("adRevenueNetwork":"Mintegral","adRevenueUnit":"AppOpen_max-open"})",
-                  R"({"service":"appmetrica","kind":"revenue","adRevenue":0.0123,"currency":"USD","adType":"Other",)"
-                  R"("adNetwork":"Mintegral","adUnitId":"max-open"})",
-              }));
+    EXPECT_EQ(
+        analyticsLines(),
+        (std::vector<std::string>{
+            R"({"service":"firebase","kind":"event","name":"ad_impression","params":{"ad_platform":"AppLovin",)"
+            R"("ad_source":"Mintegral","ad_unit_name":"AppOpen_max-open","ad_format":"Applovin_AppOpen",)"
+            R"("value":0.0123,"currency":"USD"}})",
+            R"({"service":"adjust","kind":"revenue","source":"applovin_max_sdk","revenue":0.0123,"currency":"USD",)"
+            R"("adRevenueNetwork":"Mintegral","adRevenueUnit":"AppOpen_max-open"})",
+            R"({"service":"appmetrica","kind":"revenue","adRevenue":0.0123,"currency":"USD","adType":"Other",)"
+            R"("adNetwork":"Mintegral","adUnitId":"max-open"})",
+        }));
 }
 
 }  // namespace

@@ -83,8 +83,9 @@ TEST_F(FirebaseManagerTest, AvailableDependenciesLeadToActiveValuesAndTheAdsSett
 
     const auto consent = recordsOf("firebase", "consent");
     ASSERT_EQ(consent.size(), 1u);
-    EXPECT_EQ(consent[0]["consent"].dump(),
-              R"({"AdStorage":"Denied","AnalyticsStorage":"Denied","AdUserData":"Denied","AdPersonalization":"Denied"})");
+    EXPECT_EQ(
+        consent[0]["consent"].dump(),
+        R"({"AdStorage":"Denied","AnalyticsStorage":"Denied","AdUserData":"Denied","AdPersonalization":"Denied"})");
     const auto events = recordsOf("appmetrica", "event");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["name"], "Monetization");
@@ -129,8 +130,8 @@ TEST_F(FirebaseManagerTest, AFailedFetchLogsOneLineNamingTheStatusAndStaysNotRea
         startAndSettle();
         EXPECT_FALSE(FirebaseManager::isConfigReady);
         EXPECT_EQ(linesStartingWith("RemoteConfig FetchComplete"), 1);
-        EXPECT_TRUE(logged(std::string("RemoteConfig FetchComplete was unsuccessful info.LastFetchStatus : ") +
-                           c.status));
+        EXPECT_TRUE(
+            logged(std::string("RemoteConfig FetchComplete was unsuccessful info.LastFetchStatus : ") + c.status));
         EXPECT_EQ(linesStartingWith("RemoteConfig data loaded"), 0);
         EXPECT_EQ(FirebaseManager::GetRemoteValueString("word", "fallback"), "fallback");
     }
@@ -212,7 +213,8 @@ TEST_F(FirebaseManagerTest, ParseDataKeepsTheDefaultOfAMistypedFieldAndAppliesTh
     FirebaseManager::ParseData(R"({"ShowLevelComplete":true,"HeelIndex1":"1"})");
     EXPECT_TRUE(AdsManager::RemoteSettings().ShowLevelComplete);
     EXPECT_EQ(AdsManager::RemoteSettings().HeelIndex1, 0);
-    EXPECT_EQ(linesStartingWith("RemoteConfig AdsSettings default kept : $.HeelIndex1: expected integer, got string"), 1);
+    EXPECT_EQ(linesStartingWith("RemoteConfig AdsSettings default kept : $.HeelIndex1: expected integer, got string"),
+              1);
     EXPECT_EQ(linesStartingWith("RemoteConfig AdsSettings dropped"), 0);
 }
 

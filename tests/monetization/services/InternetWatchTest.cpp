@@ -31,7 +31,8 @@ protected:
     void SetUp() override {
         MonetizationFixture::SetUp();
         usePopup({});
-        for (int index : {2, 3}) pl::SceneManager::registerScene(index, "Scene" + std::to_string(index), [](pl::Scene&) {});
+        for (int index : {2, 3})
+            pl::SceneManager::registerScene(index, "Scene" + std::to_string(index), [](pl::Scene&) {});
     }
 
     void usePopup(NoInternetPanelSettings settings) {
@@ -224,7 +225,7 @@ TEST_F(InternetWatchTest, RetryOfflineToastsOnAnEnglishDeviceAndOpensTheWifiPick
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.profileLanguage) + " " + c.machineLocale);
-        relaunch();  // no toast, no picker call, no popup yet
+        relaunch();                           // no toast, no picker call, no popup yet
         pl::Application::setHeadless(false);  // an activity is current, so toasts show
         usePopup({});
         const MachineLocale locale(c.machineLocale);

@@ -6,9 +6,9 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
-#include "platform/core/Screen.h"
 #include "platform/render/Gui.h"
 #include "platform/services/Toast.h"
 

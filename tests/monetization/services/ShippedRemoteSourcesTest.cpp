@@ -17,8 +17,8 @@ TEST_F(ShippedRemoteSourcesTest, AdmobOnAndCollapsibleOnTurnTheirRemoteSettingOn
         const char* profile;
         bool showAdMob, showCollapsable;
     };
-    const Case cases[] = {{"default.json", false, false}, {"admob-on.json", true, false},
-                          {"collapsible-on.json", false, true}};
+    const Case cases[] = {
+        {"default.json", false, false}, {"admob-on.json", true, false}, {"collapsible-on.json", false, true}};
     for (const auto& c : cases) {
         pl::DeviceProfile profile;
         ASSERT_TRUE(pl::DeviceProfile::load(pl::Application::assetDirectory() / "profiles" / c.profile, profile));

@@ -168,7 +168,7 @@ TEST_F(HumanoidIKTest, RigsSolvedTogetherMatchEachSolvedAlone) {
     cases[2].hands[1] = {0.7f, 0.5f, {0.3f, 1.5f, 0.3f}, eulerDegrees({10, 80, 0})};
     cases[3] = none;
     cases[4].lookWeight = 1, cases[4].lookPosition = {0, 1.8f, -4};  // behind: the limit
-    cases[4].hands[0] = {1, 0, {-3, 1, 0}, {}};                       // out of reach
+    cases[4].hands[0] = {1, 0, {-3, 1, 0}, {}};                      // out of reach
     cases[4].hands[1] = {1, 1, {0.2f, 1.2f, 0.3f}, eulerDegrees({0, 0, 90})};
     cases[5].lookWeight = 1, cases[5].lookPosition = {0.5f, 1.5f, 2};
     cases[5].hands[0] = {0, 1, {}, eulerDegrees({45, 0, 0})};

@@ -27,7 +27,8 @@ TEST_F(RagdollTest, RigHasSeparateBodiesRenderersAndATexturedFace) {
     EXPECT_EQ(rig.ragdollBodies().front(), rig.bodies[index(HumanBone::Pelvis)].get());
     for (Rigidbody* b : rig.ragdollBodies()) EXPECT_TRUE(b->isKinematic());
     EXPECT_EQ(rig.bodyRenderers.size(), kHumanBoneCount - 1);
-    ASSERT_TRUE(rig.head.head && rig.head.leftEye && rig.head.rightEye && rig.head.leftEyeSocket && rig.head.rightEyeSocket);
+    ASSERT_TRUE(rig.head.head && rig.head.leftEye && rig.head.rightEye && rig.head.leftEyeSocket &&
+                rig.head.rightEyeSocket);
     EXPECT_TRUE(rig.head.leftEye->material().mainTexture);
     EXPECT_FALSE(rig.head.collider->enabled());
     EXPECT_TRUE(rig.head.body->isKinematic());
@@ -71,7 +72,8 @@ TEST_F(RagdollTest, AnimatedBodiesFollowTheBonesAndReleasedOnesFallAsAConnectedR
         EXPECT_LT(along.z, 0.2f) << humanoidLayout(knee).name;
     }
     // The head look rides along until it is freed.
-    EXPECT_LT(glm::distance(rig.head.object->transform().position(), rig.bone(HumanBone::Head).transform().position()), 1e-3f);
+    EXPECT_LT(glm::distance(rig.head.object->transform().position(), rig.bone(HumanBone::Head).transform().position()),
+              1e-3f);
 }
 
 }  // namespace

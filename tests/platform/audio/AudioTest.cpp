@@ -57,7 +57,7 @@ TEST_F(AudioTest, OneShotPlayedTwiceOverlapsInTwoVoices) {
     runFrames(1);
     EXPECT_EQ(source_->voiceCount(), 2);
     EXPECT_NEAR(mixer_->lastPeak(), 2 * 0.25f * 0.4f, 1e-5f);  // both sound at once
-    runFrames(14);  // the first ends at 0.3 s
+    runFrames(14);                                             // the first ends at 0.3 s
     EXPECT_EQ(source_->voiceCount(), 1);
     runFrames(1);
     EXPECT_FALSE(source_->isPlaying());
@@ -201,11 +201,13 @@ TEST_F(AudioTest, UnheardVoicesMoveAndEndAsMixedOnesDo) {
 TEST_F(AudioTest, AClipStillBeingMadePlaysAtOnceSilentlyAndKeepsTime) {
     std::promise<void> release;
     std::shared_future<void> gate = release.get_future().share();
-    const auto clips = pl::makeClipsInBackground({{"Late", [gate] {
-                                                       gate.wait();
-                                                       return level("Late", 0.5f);
-                                                   }},
-                                                  {"Broken", []() -> AudioClipPtr { throw std::runtime_error("no"); }}});
+    const auto clips =
+        pl::makeClipsInBackground({{"Late",
+                                    [gate] {
+                                        gate.wait();
+                                        return level("Late", 0.5f);
+                                    }},
+                                   {"Broken", []() -> AudioClipPtr { throw std::runtime_error("no"); }}});
     const AudioClipPtr& late = clips[0];
     EXPECT_EQ(late->name(), "Late");
     EXPECT_FALSE(late->ready());

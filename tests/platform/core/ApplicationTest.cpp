@@ -10,10 +10,14 @@ TEST(ApplicationTest, OpenUrlAcceptsOnlyWebUrls) {
         const char* url;
         bool ok;
     } cases[] = {
-        {"https://example.com/privacy", true}, {"HTTP://example.com", true},
-        {"file:///etc/passwd", false},         {"javascript:alert(1)", false},
-        {"https://", false},                   {"ftp://example.com", false},
-        {"https://a.com/ x", false},           {"https://a.com/\n--flag", false},
+        {"https://example.com/privacy", true},
+        {"HTTP://example.com", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"ftp://example.com", false},
+        {"https://a.com/ x", false},
+        {"https://a.com/\n--flag", false},
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(pl::Application::isOpenableURL(c.url), c.ok) << c.url;

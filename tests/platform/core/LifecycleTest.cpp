@@ -54,8 +54,8 @@ TEST_F(LifecycleTest, HooksRunInFrameOrder) {
     pl::destroy(&go);
     EXPECT_TRUE(gCalls.empty()) << "destroy is deferred to the end of the frame";
     runFrames(1);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable",
-                                                "a.OnDestroy"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, OnlyOverriddenHooksAreKnown) {

@@ -68,8 +68,11 @@ TEST_F(TweenTest, EndlessLoopRestartsAndNeverCompletes) {
     auto& go = pl::GameObject::create("t");
     int completed = 0;
     std::vector<float> seen;
-    pl::Tween::value(go, [] { return 0.f; }, [&](float v) { seen.push_back(v); }, 1.f, 0.1f)
-        .setEase(pl::Ease::Linear).setLoops(-1).onComplete([&] { ++completed; });
+    pl::Tween::value(
+        go, [] { return 0.f; }, [&](float v) { seen.push_back(v); }, 1.f, 0.1f)
+        .setEase(pl::Ease::Linear)
+        .setLoops(-1)
+        .onComplete([&] { ++completed; });
     runFrames(20);
     EXPECT_EQ(completed, 0);
     int restarts = 0;

@@ -33,10 +33,14 @@ TEST_F(Bodies, ForceModesScaleWithMassOrNot) {
         float expectedSpeed;  // after one step of a push of 2 along +X
     };
     const Case cases[] = {
-        {ForceMode::Force, 1, 2 * kDt},         {ForceMode::Force, 4, 2 * kDt / 4},
-        {ForceMode::Acceleration, 1, 2 * kDt},  {ForceMode::Acceleration, 4, 2 * kDt},
-        {ForceMode::Impulse, 1, 2},             {ForceMode::Impulse, 4, 0.5f},
-        {ForceMode::VelocityChange, 1, 2},      {ForceMode::VelocityChange, 4, 2},
+        {ForceMode::Force, 1, 2 * kDt},
+        {ForceMode::Force, 4, 2 * kDt / 4},
+        {ForceMode::Acceleration, 1, 2 * kDt},
+        {ForceMode::Acceleration, 4, 2 * kDt},
+        {ForceMode::Impulse, 1, 2},
+        {ForceMode::Impulse, 4, 0.5f},
+        {ForceMode::VelocityChange, 1, 2},
+        {ForceMode::VelocityChange, 4, 2},
     };
     std::vector<Rigidbody*> bodies;
     for (int i = 0; i < 8; ++i) {
@@ -48,8 +52,7 @@ TEST_F(Bodies, ForceModesScaleWithMassOrNot) {
     steps(1);
     for (int i = 0; i < 8; ++i) bodies[i]->addForce({2, 0, 0}, cases[i].mode);
     steps(1);
-    for (int i = 0; i < 8; ++i)
-        EXPECT_NEAR(bodies[i]->velocity().x, cases[i].expectedSpeed, 1e-4f) << "case " << i;
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(bodies[i]->velocity().x, cases[i].expectedSpeed, 1e-4f) << "case " << i;
     steps(3);  // a force acts for one step only
     for (int i = 0; i < 8; ++i)
         EXPECT_NEAR(bodies[i]->velocity().x, cases[i].expectedSpeed, 1e-4f) << "case " << i << " later";

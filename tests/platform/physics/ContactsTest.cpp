@@ -30,8 +30,8 @@ TEST_F(Contacts, EnterFiresOnceOnBothSidesWhenContactBegins) {
     EXPECT_EQ(b.layer, 7);
     EXPECT_FALSE(b.otherHasBody);
     EXPECT_NEAR(b.point.y, 0, 0.05f);
-    EXPECT_NEAR(b.normal.y, 1, 1e-3f);                 // from the ground towards the ball
-    EXPECT_GT(b.relativeVelocity.y, 3.f);              // the ground comes up at the ball at impact speed
+    EXPECT_NEAR(b.normal.y, 1, 1e-3f);     // from the ground towards the ball
+    EXPECT_GT(b.relativeVelocity.y, 3.f);  // the ground comes up at the ball at impact speed
     const auto& g = groundLog.entries[0];
     EXPECT_EQ(g.other, "Ball");
     EXPECT_EQ(g.tag, "Ball");
@@ -76,7 +76,8 @@ TEST_F(Contacts, NothingForKinematicAgainstStaticOrKinematic) {
     b.setKinematic(true);
     auto& logA = a.gameObject().addComponent<ContactLog>();
     for (int i = 0; i <= 30; ++i) {
-        a.transform().setPosition({0.1f * static_cast<float>(i), 3 - 0.1f * static_cast<float>(i), 0});  // sinks through the ground and into b
+        a.transform().setPosition({0.1f * static_cast<float>(i), 3 - 0.1f * static_cast<float>(i),
+                                   0});  // sinks through the ground and into b
         steps(1);
     }
     EXPECT_TRUE(logA.entries.empty());

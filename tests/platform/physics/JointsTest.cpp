@@ -47,8 +47,7 @@ TEST_F(Joints, ConeTwistChainStaysConnectedAfterAHardImpulse) {
     float worst = 0;
     for (int f = 0; f < 150; ++f) {
         steps(1);
-        for (int i = 1; i < kLinks; ++i)
-            worst = std::max(worst, separation(*joints[i], *links[i - 1], {0, -0.5f, 0}));
+        for (int i = 1; i < kLinks; ++i) worst = std::max(worst, separation(*joints[i], *links[i - 1], {0, -0.5f, 0}));
     }
     EXPECT_LT(worst, 0.35f);  // a third of a link while it whips about
     runFor(3);

@@ -48,8 +48,8 @@ struct ContactLog : pl::Component {
     };
     std::vector<Entry> entries;
     void OnCollisionEnter(const pl::Collision& c) override {
-        entries.push_back({c.gameObject->name(), c.tag(), c.layer, c.rigidbody != nullptr, c.point, c.normal,
-                           c.relativeVelocity});
+        entries.push_back(
+            {c.gameObject->name(), c.tag(), c.layer, c.rigidbody != nullptr, c.point, c.normal, c.relativeVelocity});
     }
     int count(const std::string& other) const {
         int n = 0;

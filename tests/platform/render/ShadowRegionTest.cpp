@@ -29,7 +29,8 @@ TEST(ShadowRegion, KeepsTheFullMapsTexelsAroundTheCasters) {
     const pl::ShadowRegion region = builder.finish();
     EXPECT_EQ(region.size, glm::ivec2(512, 256));  // casters span about 4.5 by 3.5 world units: 300 by 240 texels
     for (const glm::vec3 p : {glm::vec3(2, 0, 3), glm::vec3(-1.4f, 0, 0.6f), glm::vec3(0.3f, 2, 2.2f)}) {
-        const glm::vec2 full = texel(kFullMap, glm::ivec2(kFull), p), part = texel(region.lightViewProj, region.size, p);
+        const glm::vec2 full = texel(kFullMap, glm::ivec2(kFull), p),
+                        part = texel(region.lightViewProj, region.size, p);
         // The same point sits at the same place within its texel, a whole number of texels along.
         EXPECT_NEAR(glm::fract(full.x), glm::fract(part.x), 1e-3f);
         EXPECT_NEAR(glm::fract(full.y), glm::fract(part.y), 1e-3f);
@@ -37,7 +38,8 @@ TEST(ShadowRegion, KeepsTheFullMapsTexelsAroundTheCasters) {
         EXPECT_GT(part.x, pl::ShadowRegionBuilder::kMargin);
         EXPECT_LT(part.y, static_cast<float>(region.size.y - pl::ShadowRegionBuilder::kMargin));
     }
-    const glm::vec4 depthFull = kFullMap * glm::vec4(2, 0, 3, 1), depthPart = region.lightViewProj * glm::vec4(2, 0, 3, 1);
+    const glm::vec4 depthFull = kFullMap * glm::vec4(2, 0, 3, 1),
+                    depthPart = region.lightViewProj * glm::vec4(2, 0, 3, 1);
     EXPECT_FLOAT_EQ(depthFull.z, depthPart.z);
 }
 
@@ -53,7 +55,8 @@ TEST(ShadowRegion, ACasterOverTheAreasEdgeKeepsTheRegionInsideTheFullMap) {
     EXPECT_TRUE(builder.add(glm::scale(at({14.9f, 0, 0}), glm::vec3(4)), kUnitMin, kUnitMax));
     const pl::ShadowRegion region = builder.finish();
     ASSERT_GT(region.size.x, 0);
-    const glm::vec2 full = texel(kFullMap, glm::ivec2(kFull), {14.9f, 0, 0}), part = texel(region.lightViewProj, region.size, {14.9f, 0, 0});
+    const glm::vec2 full = texel(kFullMap, glm::ivec2(kFull), {14.9f, 0, 0}),
+                    part = texel(region.lightViewProj, region.size, {14.9f, 0, 0});
     const float along = full.x - part.x;  // whole texels from the full map's side
     const bool flush = std::abs(along) < 1e-2f || std::abs(along - static_cast<float>(kFull - region.size.x)) < 1e-2f;
     EXPECT_TRUE(flush) << "the region lies " << along << " texels along";

@@ -54,9 +54,9 @@ TEST_F(AdMobTest, InitializationCompletesOnTheSdkThreadAfterItsLatency) {
     EXPECT_FALSE(seen()[0].onMainThread);
     EXPECT_TRUE(AdMob::isInitialized());
     EXPECT_TRUE(AdMob::tagForUnderAgeOfConsent());
-    EXPECT_EQ(logged("admob"), (std::vector<std::string>{"call setTagForUnderAgeOfConsent",
-                                                        "call setRaiseAdEventsOnMainThread", "call initialize",
-                                                        "event initializationComplete"}));
+    EXPECT_EQ(logged("admob"),
+              (std::vector<std::string>{"call setTagForUnderAgeOfConsent", "call setRaiseAdEventsOnMainThread",
+                                        "call initialize", "event initializationComplete"}));
 }
 
 TEST_F(AdMobTest, AnchoredAdaptiveHeightsStayBetween50And90DpAndAt15PercentOfTheScreen) {
@@ -74,7 +74,8 @@ TEST_F(AdMobTest, ABannerViewIsVisibleOnceLoadedUnlessHiddenAndReloadsEveryInter
     auto view = AdMobBannerView::create("banner-unit", AdMob::anchoredAdaptiveBannerSize(320), 1);
     view->onLoaded.subscribe([this] { saw("loaded"); });
     view->onLoadFailed.subscribe([this](const pl::AdMobError& e) { saw("failed " + std::to_string(e.code)); });
-    view->onPaid.subscribe([this](const pl::AdValue& v) { saw("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode); });
+    view->onPaid.subscribe(
+        [this](const pl::AdValue& v) { saw("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode); });
     view->loadAd({{{"npa", "0"}, {"collapsible", "bottom"}}});
     EXPECT_EQ(records("admob", "loadBanner")[0]["extras"].dump(), R"({"npa":"0","collapsible":"bottom"})");
     runFor(0.12f);

@@ -8,8 +8,8 @@
 
 namespace {
 
-using pl::AppLovinMax;
 using pl::AdLoadOutcome;
+using pl::AppLovinMax;
 
 class AppLovinMaxTest : public pltest::SdkFixture {
 protected:
@@ -34,9 +34,8 @@ protected:
     }
     void watch(pl::MaxAdEvents& events) {
         events.loaded.subscribe([this](const std::string& unit, const pl::MaxAdInfo&) { saw("loaded " + unit); });
-        events.loadFailed.subscribe([this](const std::string&, const pl::MaxErrorInfo& e) {
-            saw("failed " + std::to_string(e.code));
-        });
+        events.loadFailed.subscribe(
+            [this](const std::string&, const pl::MaxErrorInfo& e) { saw("failed " + std::to_string(e.code)); });
         events.displayed.subscribe([this](const std::string&, const pl::MaxAdInfo&) { saw("displayed"); });
         events.revenuePaid.subscribe([this](const std::string&, const pl::MaxAdInfo& i) {
             saw("revenue " + i.networkName + " " + std::to_string(i.revenue).substr(0, 5));
@@ -73,9 +72,16 @@ TEST_F(AppLovinMaxTest, LoadsFollowTheFillSequenceAndItsLastEntryRepeats) {
         AppLovinMax::showInterstitial("inter");
         runFor(1.1f);
     }
-    const std::vector<std::string> expected{"failed 204", "failed -5001", "loaded inter", "displayed",
-                                            "revenue Mintegral 0.012", "hidden", "loaded inter", "displayed",
-                                            "revenue Mintegral 0.012", "hidden"};
+    const std::vector<std::string> expected{"failed 204",
+                                            "failed -5001",
+                                            "loaded inter",
+                                            "displayed",
+                                            "revenue Mintegral 0.012",
+                                            "hidden",
+                                            "loaded inter",
+                                            "displayed",
+                                            "revenue Mintegral 0.012",
+                                            "hidden"};
     EXPECT_EQ(seenNames(), expected);
     for (const auto& s : seen()) EXPECT_FALSE(s.onMainThread) << s.name;
 }

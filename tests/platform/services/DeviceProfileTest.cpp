@@ -41,7 +41,8 @@ TEST_F(DeviceProfileTest, ErrorsNameTheFileThePathAndWhatWasExpected) {
         {R"({"connectivity":{"online":"yes"}})", "$.connectivity.online: expected boolean, got string"},
         {R"({"firebase":{"dependencyStatus":"Fine"}})",
          "$.firebase.dependencyStatus: expected one of Available, UnavailableDisabled"},
-        {R"({"firebase":{"fetchOutcome":"success"}})", "$.firebase.fetchOutcome: expected one of Success, Failure, Pending"},
+        {R"({"firebase":{"fetchOutcome":"success"}})",
+         "$.firebase.fetchOutcome: expected one of Success, Failure, Pending"},
         {R"({"firebase":{"latency":-1}})", "$.firebase.latency: expected a number of seconds >= 0, got -1"},
         // A time-out of 0 would mean none to curl, and one too large overflows its milliseconds.
         {R"({"firebase":{"fetchTimeout":0}})", "$.firebase.fetchTimeout: expected number 0.1 to 60, got 0"},
@@ -140,8 +141,7 @@ TEST_F(DeviceProfileTest, ServiceSectionErrorsNameTheFileThePathAndWhatWasExpect
 TEST_F(DeviceProfileTest, ConnectivityFollowsTheScheduleOverRealTime) {
     pl::DeviceProfile p;
     ASSERT_TRUE(pl::DeviceProfile::load(
-        write(R"({"connectivity":{"online":true,"schedule":[{"at":1,"online":false},{"at":3,"online":true}]}})"),
-        p));
+        write(R"({"connectivity":{"online":true,"schedule":[{"at":1,"online":false},{"at":3,"online":true}]}})"), p));
     EXPECT_TRUE(p.onlineAt(0.5));
     EXPECT_FALSE(p.onlineAt(1.0));
     EXPECT_FALSE(p.onlineAt(2.9));

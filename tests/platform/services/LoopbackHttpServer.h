@@ -49,9 +49,10 @@ private:
             ++requests_;
             readRequest(client);
             if (status_ != 0) {
-                const std::string reply = "HTTP/1.1 " + std::to_string(status_) + " X\r\nContent-Type: application/json\r\n"
-                                          "Content-Length: " + std::to_string(body_.size()) +
-                                          "\r\nConnection: close\r\n\r\n" + body_;
+                const std::string reply = "HTTP/1.1 " + std::to_string(status_) +
+                                          " X\r\nContent-Type: application/json\r\n"
+                                          "Content-Length: " +
+                                          std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
                 ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
             } else {
                 while (!stop_) ::usleep(10000);  // hold the line until the client gives up or we stop

@@ -14,8 +14,7 @@ using pl::RemoteConfig;
 
 class RemoteConfigTest : public pltest::EngineFixture {
 protected:
-    void useSource(const std::string& source, pl::FetchStatus outcome = pl::FetchStatus::Success,
-                   double timeout = 5) {
+    void useSource(const std::string& source, pl::FetchStatus outcome = pl::FetchStatus::Success, double timeout = 5) {
         pl::DeviceProfile p;
         p.remoteSource = source;
         p.fetchOutcome = outcome;
@@ -77,10 +76,20 @@ TEST_F(RemoteConfigTest, TypedReadingsOfAText) {
         bool asBool;
     };
     const Case cases[] = {
-        {"1", 1, true},        {"0", 0, false},          {"true", 0, true},   {"TRUE", 0, true},
-        {"on", 0, true},       {"yes", 0, true},         {"2", 2, false},     {"-12", -12, false},
-        {"+5", 5, false},      {"12abc", 0, false},      {"", 0, false},      {"3.7", 0, false},
-        {"9223372036854775807", INT64_MAX, false},       {"9223372036854775808", 0, false},
+        {"1", 1, true},
+        {"0", 0, false},
+        {"true", 0, true},
+        {"TRUE", 0, true},
+        {"on", 0, true},
+        {"yes", 0, true},
+        {"2", 2, false},
+        {"-12", -12, false},
+        {"+5", 5, false},
+        {"12abc", 0, false},
+        {"", 0, false},
+        {"3.7", 0, false},
+        {"9223372036854775807", INT64_MAX, false},
+        {"9223372036854775808", 0, false},
     };
     for (const auto& c : cases) {
         const pl::RemoteConfigValue v{c.text};

@@ -57,8 +57,8 @@ TEST_F(ReviewAndWifiTest, TheReviewServiceFailsAsScripted) {
     launch(request());
     runFor(0.12f);
     EXPECT_FALSE(pl::SimScreen::covered());
-    EXPECT_EQ(seenNames(), (std::vector<std::string>{"request error: The review service is unavailable.", "flow",
-                                                     "launch error"}));
+    EXPECT_EQ(seenNames(),
+              (std::vector<std::string>{"request error: The review service is unavailable.", "flow", "launch error"}));
 }
 
 TEST_F(ReviewAndWifiTest, TheWifiPickerCoversTheAppOrFailsAtOnce) {

@@ -48,7 +48,8 @@ protected:
     static std::vector<std::string> logged(const std::string& service) {
         std::vector<std::string> lines;
         for (const auto& r : pl::AnalyticsLog::records())
-            if (r["service"] == service) lines.push_back(r["kind"].get<std::string>() + " " + r["name"].get<std::string>());
+            if (r["service"] == service)
+                lines.push_back(r["kind"].get<std::string>() + " " + r["name"].get<std::string>());
         return lines;
     }
     static std::vector<pl::Json::Value> records(const std::string& service, const std::string& name) {

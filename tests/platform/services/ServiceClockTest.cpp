@@ -89,12 +89,13 @@ TEST_F(ServiceClockTest, TwoRunsOfTheSameScriptWriteTheSameServicesLog) {
         });
         pl::AppLovinMax::initialize({"inter"});
         pl::AdMob::initialize([] {});
-        pl::UserMessagingPlatform::requestConsentInfoUpdate({}, [](auto) {
-            pl::UserMessagingPlatform::loadAndShowConsentFormIfRequired([](auto) {});
-        });
+        pl::UserMessagingPlatform::requestConsentInfoUpdate(
+            {}, [](auto) { pl::UserMessagingPlatform::loadAndShowConsentFormIfRequired([](auto) {}); });
         pl::AppLovinMax::sdkInitialized().subscribe([] { pl::AppLovinMax::loadInterstitial("inter"); });
-        pl::AppLovinMax::interstitial().loadFailed.subscribe([](const auto&, const auto&) { pl::AppLovinMax::loadInterstitial("inter"); });
-        pl::AppLovinMax::interstitial().loaded.subscribe([](const auto& unit, const auto&) { pl::AppLovinMax::showInterstitial(unit); });
+        pl::AppLovinMax::interstitial().loadFailed.subscribe(
+            [](const auto&, const auto&) { pl::AppLovinMax::loadInterstitial("inter"); });
+        pl::AppLovinMax::interstitial().loaded.subscribe(
+            [](const auto& unit, const auto&) { pl::AppLovinMax::showInterstitial(unit); });
         auto banner = pl::AdMobBannerView::create("b", pl::AdMob::kMediumRectangle, 6);
         banner->loadAd({});
         runFor(12);

@@ -71,7 +71,9 @@ protected:
         spec.format = "Interstitial";
         spec.adUnitId = "unit";
         spec.seconds = seconds;
-        spec.onClosed = [this](pl::CoverEnd end) { events_.push_back(end == pl::CoverEnd::Player ? "closed by player" : "timed out"); };
+        spec.onClosed = [this](pl::CoverEnd end) {
+            events_.push_back(end == pl::CoverEnd::Player ? "closed by player" : "timed out");
+        };
         spec.onRewardEarned = [this] { events_.push_back("reward"); };
         return spec;
     }
@@ -347,8 +349,8 @@ TEST_F(SimScreenTest, BannerViewsSitAtTheirPositionCodesInPixels) {
         glm::vec4 rect;
     };
     const Case cases[] = {
-        {0, {30, 0, 480, 75}},   {1, {30, 885, 480, 75}}, {2, {0, 0, 480, 75}},       {3, {60, 0, 480, 75}},
-        {4, {0, 885, 480, 75}},  {5, {60, 885, 480, 75}}, {6, {30, 442.5f, 480, 75}},
+        {0, {30, 0, 480, 75}},  {1, {30, 885, 480, 75}}, {2, {0, 0, 480, 75}},       {3, {60, 0, 480, 75}},
+        {4, {0, 885, 480, 75}}, {5, {60, 885, 480, 75}}, {6, {30, 442.5f, 480, 75}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.admobCode);

@@ -30,9 +30,8 @@ protected:
         runFor(0.12f);
     }
     void showFormIfRequired(float seconds = 0.6f) {
-        Ump::loadAndShowConsentFormIfRequired([this](std::optional<pl::UmpError> e) {
-            saw(e ? "dismissed with: " + e->message : "dismissed");
-        });
+        Ump::loadAndShowConsentFormIfRequired(
+            [this](std::optional<pl::UmpError> e) { saw(e ? "dismissed with: " + e->message : "dismissed"); });
         runFor(seconds);
     }
 };

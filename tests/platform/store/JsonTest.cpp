@@ -177,8 +177,8 @@ TEST(StoreJson, NumbersRoundTripBitForBitInShortForm) {
 TEST(StoreJson, MissingKeysKeepValuesAndUnknownKeysAreIgnored) {
     Settings settings;
     settings.names = {"old", "older"};
-    ASSERT_TRUE(Json::read(R"({"count":4,"unknown":{"deep":[1,{"x":null}]},"inner":{"label":"y"},"names":["n"]})",
-                           settings));
+    ASSERT_TRUE(
+        Json::read(R"({"count":4,"unknown":{"deep":[1,{"x":null}]},"inner":{"label":"y"},"names":["n"]})", settings));
     Settings expected;
     expected.count = 4;
     expected.inner.label = "y";

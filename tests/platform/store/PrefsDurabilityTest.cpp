@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "PrefsTestSupport.h"
-#include "support/FileSizeCap.h"
 #include "platform/core/Log.h"
+#include "support/FileSizeCap.h"
 
 namespace pl {
 namespace {

@@ -87,8 +87,8 @@ TEST_F(StorePrefs, AllListsEntriesSortedByKeyWithTypesAndExactText) {
     Prefs::setInt("Level", 1);  // keys are case-sensitive
     Prefs::setInt("level", 2);
     const std::vector<Prefs::Entry> expected = {
-        {"C", Type::String, "Ann\tLee"}, {"Level", Type::Int, "1"},          {"a", Type::Float, "0.1"},
-        {"b", Type::Int, "2147483647"},  {"c", Type::Int, "-5"},             {"d", Type::Float, "3"},
+        {"C", Type::String, "Ann\tLee"}, {"Level", Type::Int, "1"}, {"a", Type::Float, "0.1"},
+        {"b", Type::Int, "2147483647"},  {"c", Type::Int, "-5"},    {"d", Type::Float, "3"},
         {"level", Type::Int, "2"},
     };
     EXPECT_EQ(Prefs::all(), expected);
@@ -98,8 +98,9 @@ TEST_F(StorePrefs, AllListsEntriesSortedByKeyWithTypesAndExactText) {
 }
 
 TEST_F(StorePrefs, AllPrintsFloatsThatReadBackBitForBit) {
-    const float values[] = {0.1f, 1.f / 3, 16777216.f, std::numeric_limits<float>::max(),
-                            std::numeric_limits<float>::denorm_min(), -0.f, 7.038531e-26f};
+    const float values[] = {
+        0.1f, 1.f / 3,      16777216.f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
+        -0.f, 7.038531e-26f};
     for (float v : values) {
         Prefs::setFloat("f", v);
         const std::string text = Prefs::all().at(0).value;

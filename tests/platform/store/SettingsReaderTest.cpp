@@ -27,7 +27,7 @@ struct PartDesc {
 struct CameraDesc {
     float fieldOfView = 60;  ///< degrees
     int layer = 0;
-    double delay = 0.5;      ///< seconds
+    double delay = 0.5;  ///< seconds
     bool enabled = true;
     Shape shape = Shape::Box;
     glm::vec2 size{1};
@@ -101,8 +101,9 @@ TEST(SettingsReaderTest, ErrorsNameThePathAndWhatWasExpectedAndLeaveTheStructUnt
         {R"({"parts": [{}, {"mass": 101}]})", "$.parts[1].mass: expected number 0 to 100, got 101"},
         {R"({"shapes": ["box", "cone"]})", R"($.shapes[1]: expected one of "box", "sphere", "capsule", got string)"},
         {R"({"counts": {"a": "1"}})", "$.counts.a: expected integer, got string"},
-        {R"({"fieldOfVeiw": 90})", "$.fieldOfVeiw: unknown key, expected one of fieldOfView, layer, delay, enabled, "
-                                   "shape, size, position, tint, parts, shapes, counts"},
+        {R"({"fieldOfVeiw": 90})",
+         "$.fieldOfVeiw: unknown key, expected one of fieldOfView, layer, delay, enabled, "
+         "shape, size, position, tint, parts, shapes, counts"},
         {R"({"parts": [{"name": "a", "colour": 1}]})", "$.parts[0].colour: unknown key, expected one of name, mass"},
     };
     for (const auto& c : cases) {
@@ -134,9 +135,10 @@ TEST(SettingsReaderTest, FileErrorsBeginWithTheFile) {
     const auto file = dir.path() / "camera.json";
     std::ofstream(file) << R"({"camera": 1})";
     CameraDesc desc;
-    EXPECT_EQ(Settings::readFile(file, desc).message, file.string() + ": $.camera: unknown key, expected one of "
-                                                                      "fieldOfView, layer, delay, enabled, shape, "
-                                                                      "size, position, tint, parts, shapes, counts");
+    EXPECT_EQ(Settings::readFile(file, desc).message, file.string() +
+                                                          ": $.camera: unknown key, expected one of "
+                                                          "fieldOfView, layer, delay, enabled, shape, "
+                                                          "size, position, tint, parts, shapes, counts");
     std::ofstream(file) << R"({"layer": 7})";
     ASSERT_TRUE(Settings::readFile(file, desc));
     EXPECT_EQ(desc.layer, 7);
@@ -163,7 +165,8 @@ TEST(SettingsReaderTest, LenientReadKeepsTheDefaultOfEachFieldItCannotReadAndRea
     EXPECT_EQ(desc.position, glm::vec3(1, 2, 3));
 
     CameraDesc untouched;
-    EXPECT_EQ(Settings::readLenient(parsed("[1]"), untouched), (std::vector<std::string>{"$: expected object, got array"}));
+    EXPECT_EQ(Settings::readLenient(parsed("[1]"), untouched),
+              (std::vector<std::string>{"$: expected object, got array"}));
     EXPECT_EQ(untouched, CameraDesc{});
 }
 

@@ -22,7 +22,8 @@ class DrawTest : public pltest::DrawFixture {
 protected:
     /// A circle mask of 200 px in the middle of the 540x960 screen, holding a screen-sized black image.
     pl::Image& maskedOverlay(bool cutOut) {
-        pl::Image& shape = pl::Ui::createImage("Hole", root(), {400, 400}, glm::vec4(1), pl::SpriteFactory::circle(128));
+        pl::Image& shape =
+            pl::Ui::createImage("Hole", root(), {400, 400}, glm::vec4(1), pl::SpriteFactory::circle(128));
         shape.gameObject().addComponent<pl::Mask>().setShowMaskGraphic(false);
         pl::GameObject& dark = pl::Ui::createElement("Dark", shape.transform(), {1080, 1920});
         pl::Image& image = cutOut ? dark.addComponent<CutOutImage>() : dark.addComponent<pl::Image>();
@@ -38,8 +39,8 @@ TEST_F(DrawTest, CutOutImageCoversAllButTheMaskShape) {
     pl::Image& corner = pl::Ui::createImage("Badge", root(), {100, 100}, {1, 0, 0, 1});
     corner.rectTransform()->setAnchoredPosition({-400, 800});
     draw();
-    EXPECT_EQ(pixel(270, 480), kWhite);        // the hole
-    EXPECT_EQ(pixel(270 + 90, 480), kWhite);   // still inside the circle
+    EXPECT_EQ(pixel(270, 480), kWhite);            // the hole
+    EXPECT_EQ(pixel(270 + 90, 480), kWhite);       // still inside the circle
     EXPECT_EQ(pixel(270 + 75, 480 + 75), kBlack);  // inside the mask's square, outside its circle
     EXPECT_EQ(pixel(5, 5), kBlack);
     EXPECT_EQ(pixel(270 - 200, 480 + 400), (std::array<int, 3>{255, 0, 0}));

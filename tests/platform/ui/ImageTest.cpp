@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "UiFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "UiFixture.h"
 
 namespace {
 
@@ -60,14 +60,15 @@ TEST_F(ImageTest, FillAmountCoversThatShareOfTheRect) {
         float amount;
     };
     const Case cases[] = {
-        {FillMethod::Horizontal, Image::kOriginLeft, 0.3f}, {FillMethod::Horizontal, Image::kOriginRight, 0.7f},
-        {FillMethod::Vertical, Image::kOriginBottom, 0.5f}, {FillMethod::Vertical, Image::kOriginTop, 1.f},
+        {FillMethod::Horizontal, Image::kOriginLeft, 0.3f},    {FillMethod::Horizontal, Image::kOriginRight, 0.7f},
+        {FillMethod::Vertical, Image::kOriginBottom, 0.5f},    {FillMethod::Vertical, Image::kOriginTop, 1.f},
         {FillMethod::Radial360, Image::kRadialBottom, 0.125f}, {FillMethod::Radial360, Image::kRadialTop, 0.25f},
-        {FillMethod::Radial360, Image::kRadialLeft, 0.5f}, {FillMethod::Radial360, Image::kRadialRight, 0.875f},
-        {FillMethod::Radial360, Image::kRadialBottom, 1.f}, {FillMethod::Horizontal, Image::kOriginLeft, 0.f},
+        {FillMethod::Radial360, Image::kRadialLeft, 0.5f},     {FillMethod::Radial360, Image::kRadialRight, 0.875f},
+        {FillMethod::Radial360, Image::kRadialBottom, 1.f},    {FillMethod::Horizontal, Image::kOriginLeft, 0.f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount);
+        SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.method) << " origin " << c.origin
+                                        << " amount " << c.amount);
         EXPECT_NEAR(filled(c.method, c.origin, c.amount).area, 400 * 200 * c.amount, 1.f);
     }
 }
@@ -96,7 +97,7 @@ TEST_F(ImageTest, SlicedRoundedRectKeepsCornersAtAnySize) {
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->border(), glm::vec4(24));
     const auto& px = sprite->texture().pixels();
-    EXPECT_EQ(px[3], 0);                          // the corner pixel is outside the rounding
+    EXPECT_EQ(px[3], 0);                         // the corner pixel is outside the rounding
     EXPECT_EQ(px[(32 * 64 + 32) * 4 + 3], 255);  // the middle is solid
 
     Image& i = image();
@@ -113,9 +114,10 @@ TEST_F(ImageTest, SlicedRoundedRectKeepsCornersAtAnySize) {
 }
 
 TEST_F(ImageTest, ProceduralSpritesAreWhiteShapesWithSoftEdges) {
-    for (const pl::SpritePtr& s : {pl::SpriteFactory::circle(48), pl::SpriteFactory::ring(48, 6), pl::SpriteFactory::crosshair(64),
-                                   pl::SpriteFactory::hand(64), pl::SpriteFactory::arrowUp(48),
-                                   pl::SpriteFactory::star(48), pl::SpriteFactory::wifi(64)}) {
+    for (const pl::SpritePtr& s :
+         {pl::SpriteFactory::circle(48), pl::SpriteFactory::ring(48, 6), pl::SpriteFactory::crosshair(64),
+          pl::SpriteFactory::hand(64), pl::SpriteFactory::arrowUp(48), pl::SpriteFactory::star(48),
+          pl::SpriteFactory::wifi(64)}) {
         SCOPED_TRACE(s->name());
         int solid = 0, clear = 0;
         const auto& px = s->texture().pixels();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "UiFixture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST_F(LayoutTest, AnchorsFollowTheScreenAtEveryReferenceScale) {
 
     struct Case {
         int width, height;
-        float scale;   // width / 1080: width is matched
+        float scale;  // width / 1080: width is matched
         float height_units;
     };
     for (const Case c : {Case{1080, 1920, 1.f, 1920}, Case{540, 960, 0.5f, 1920}, Case{720, 1600, 2.f / 3, 2400}}) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
-#include "UiFixture.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "UiFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "UiFixture.h"
 
 namespace {
 
@@ -80,7 +80,8 @@ TEST_F(TextTest, AlignmentPlacesTheBlockInTheRect) {
         int column;  // 0 left, 1 centre, 2 right
         int row;     // 0 top, 1 middle, 2 bottom
     };
-    for (const Case c : {Case{TextAnchor::UpperLeft, 0, 0}, Case{TextAnchor::MiddleCenter, 1, 1}, Case{TextAnchor::LowerRight, 2, 2}}) {
+    for (const Case c : {Case{TextAnchor::UpperLeft, 0, 0}, Case{TextAnchor::MiddleCenter, 1, 1},
+                         Case{TextAnchor::LowerRight, 2, 2}}) {
         SCOPED_TRACE(static_cast<int>(c.anchor));
         text_->setAlignment(c.anchor);
         const Bounds b = glyphBounds();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "UiFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTween.h"
-#include "UiFixture.h"
 
 namespace {
 
