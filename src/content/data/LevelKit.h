@@ -12,21 +12,9 @@
 
 namespace content {
 
-/// Where a prop stands: position and Euler rotation.
-/// Its keys sit beside the prop's own.
-struct KitPose {
-    glm::vec3 position{0};
-    glm::vec3 rotation{0};
-    template <class V>
-    void fields(V& v) {
-        v("position", position, kPositionRange);
-        v("rotation", rotation, kRotationRange);
-    }
-};
-
 /// A two-piece barrel (tag "Bomb") or a one-piece bomb.
 struct BarrelDesc {
-    KitPose pose;
+    PoseDesc pose;
     bool bomb = false;
     float force = 600;  ///< N over one step at the blast centre
     float radius = 5;   ///< world units
@@ -41,7 +29,7 @@ struct BarrelDesc {
 
 /// A stack of crates, bottom first; a stack of one is a single crate.
 struct CrateStackDesc {
-    KitPose pose;
+    PoseDesc pose;
     int count = 3;
     float size = 0.6f;       ///< edge length of a crate
     float breakForce = 400;  ///< m/s² along each crate's up when the stack bursts
@@ -55,7 +43,7 @@ struct CrateStackDesc {
 };
 
 struct DoorDesc {
-    KitPose pose;  ///< the hinge side at the position, the door extending along +X
+    PoseDesc pose;  ///< the hinge side at the position, the door extending along +X
     glm::vec3 size{1.1f, 2.2f, 0.12f};
     float swing = 100;     ///< degrees about the hinge
     float seconds = 0.6f;  ///< of the swing
@@ -72,7 +60,7 @@ struct DoorDesc {
 
 /// A loose ball (tag "Ball"), deadly once armed when it has killPlayer.
 struct BallDesc {
-    KitPose pose;
+    PoseDesc pose;
     float diameter = 0.5f;
     float mass = 0.5f;
     bool killPlayer = false;
@@ -91,7 +79,7 @@ struct BallDesc {
 
 /// The stand of the rings (tag "Olympic"); the rings themselves are the template's "rings".
 struct RingPropDesc {
-    KitPose pose;
+    PoseDesc pose;
     bool killPlayer = false;
     template <class V>
     void fields(V& v) {
@@ -102,7 +90,7 @@ struct RingPropDesc {
 
 /// An object that keeps facing the level's camera.
 struct LookAtDesc {
-    KitPose pose;
+    PoseDesc pose;
     glm::vec3 scale{0.6f, 0.6f, 0.2f};
     glm::vec4 color{0.9f, 0.2f, 0.2f, 1};
     template <class V>
@@ -116,7 +104,7 @@ struct LookAtDesc {
 /// A vehicle that drives off once everyone is dead, as a car or a train of carriages.
 struct VehicleKitDesc {
     std::string kind = "car";  ///< "car" or "train"
-    KitPose pose;
+    PoseDesc pose;
     std::vector<glm::vec3> path;  ///< level space
     float speed = 8;
     glm::vec4 color{0.85f, 0.15f, 0.15f, 1};

@@ -17,16 +17,6 @@ namespace content {
 
 struct LevelKit;
 
-struct PoseDesc {
-    glm::vec3 position{0};
-    glm::vec3 rotation{0};
-    template <class V>
-    void fields(V& v) {
-        v("position", position, kPositionRange);
-        v("rotation", rotation, kRotationRange);
-    }
-};
-
 /// A character's colours: the template's "colors" object.
 struct CharacterColors {
     glm::vec4 skin{0.98f, 0.78f, 0.62f, 1};

@@ -22,7 +22,7 @@ constexpr glm::vec4 kBarrelRed{0.78f, 0.16f, 0.1f, 1};
 constexpr glm::vec4 kBombBlack{0.12f, 0.12f, 0.14f, 1};
 constexpr glm::vec4 kCrateWood{0.72f, 0.52f, 0.3f, 1};
 
-pl::GameObject& placed(pl::GameObject& go, const KitPose& pose) {
+pl::GameObject& placed(pl::GameObject& go, const PoseDesc& pose) {
     go.transform().setLocalPosition(pose.position);
     go.transform().setLocalEulerAngles(pose.rotation);
     return go;
