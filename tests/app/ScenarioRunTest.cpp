@@ -36,7 +36,9 @@ TEST(ScenarioRun, OneWrongExpectationFailsWithExitOneAndSaysWhatWasSeen) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 1);
     EXPECT_NE(err.find(file.string() + ": events[1] max/call/setHasUserConsent {\"value\":false}: not found after "
-                                       "line 1 (t 1.320 s); no such line in the log"),
+                                       "line 1 (t 1.320 s); seen instead at line 18 (t 3.620 s): "
+                                       "{\"service\":\"max\",\"kind\":\"call\",\"name\":\"setHasUserConsent\","
+                                       "\"value\":true,"),
               std::string::npos)
         << err;
     EXPECT_EQ(err.find("events[2]"), std::string::npos) << "the steps after it still hold\n" << err;

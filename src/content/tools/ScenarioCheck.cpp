@@ -43,13 +43,18 @@ std::optional<size_t> lineOf(const Scenario& s, const std::vector<std::optional<
     return std::nullopt;
 }
 
-/// Where a step's line was looked for in vain: the nearest matching line before the search began, if any.
+/// What was seen instead of a step's line: a line after `from` that differs only in the step's `with`
+/// fields, else the last full match before `from`, else that there is none.
 std::string notFound(const std::vector<pl::Json::Value>& log, const LineMatch& m, size_t from) {
+    const std::string head = "not found after " + (from ? where(log, from - 1) : std::string("the start"));
+    LineMatch named = m;
+    named.with = pl::Json::Value::object();
+    if (!m.with.empty())
+        for (size_t i = from; i < log.size(); ++i)
+            if (matches(named, log[i])) return head + "; seen instead at " + where(log, i) + ": " + log[i].dump();
     for (size_t i = from; i-- > 0;)
-        if (matches(m, log[i]))
-            return "not found after " + (from ? where(log, from - 1) : "the start") + "; the last such line is " +
-                   where(log, i) + ", earlier";
-    return "not found after " + (from ? where(log, from - 1) : "the start") + "; no such line in the log";
+        if (matches(m, log[i])) return head + "; the last such line is " + where(log, i) + ", earlier";
+    return head + "; no such line in the log";
 }
 
 void checkWindows(const Scenario& s, const std::vector<pl::Json::Value>& log,

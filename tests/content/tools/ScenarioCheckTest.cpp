@@ -53,10 +53,13 @@ TEST(ScenarioCheck, EachKindOfExpectationHoldsOrSaysWhatWasSeen) {
         {"a step out of order", [](content::Scenario& s) { std::swap(s.events[1], s.events[2]); },
          "events[2] \"request\" ump/*/requestConsentInfoUpdate: not found after line 3 (t 4.000 s); the last such "
          "line is line 2 (t 3.000 s), earlier"},
-        {"a line that is not in the log",
+        {"a line whose fields differ",
          [](content::Scenario& s) {
              s.events[3].match.with = {{"format", "Rewarded"}};
          },
+         "events[3] \"show\" max/*/showInterstitial {\"format\":\"Rewarded\"}: not found after line 3 (t 4.000 s); "
+         "seen instead at line 4 (t 30.000 s): {\"service\":\"max\",\"kind\":\"call\",\"name\":\"showInterstitial\""},
+        {"a line that is not in the log", [](content::Scenario& s) { s.events[3].match.name = "showRewarded"; },
          "no such line in the log"},
         {"a field that matches",
          [](content::Scenario& s) {
