@@ -73,6 +73,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
         ->check(CLI::Range(0, 6));
     std::vector<std::string> presses;
     cli.add_option("--press", presses, "Press the button NAME just before frame FRAME (NAME@FRAME; repeatable)");
+    std::string scenario;
+    cli.add_option("--scenario", scenario, "Play a scenario (JSON) headless and check its expectations");
     std::string window;
     cli.add_option("--window", window, "Window size in pixels (default 540x960); headless runs lay out for it")
         ->type_name("WxH")
@@ -93,6 +95,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
     o.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
     o.profile = profile;
     o.screenshot = screenshot;
+    o.scenario = scenario;
     for (const std::string& text : presses) {
         const std::optional<Press> press = parsePress(text);
         if (!press) {

@@ -34,10 +34,11 @@ struct Options {
     bool reset = false;
     bool printPrefs = false;
     bool validateLevels = false;
-    std::string scene;           // a named scene instead of the game ("demo", "characters", "empty")
-    int bannerPosition = 1;      // AdMob position code of the banner in --scene adpreview (bottom)
-    std::vector<Press> presses;  // --press NAME@FRAME, in frame order
-    WindowSize window;           // --window WxH
+    std::string scene;               // a named scene instead of the game ("demo", "characters", "empty")
+    int bannerPosition = 1;          // AdMob position code of the banner in --scene adpreview (bottom)
+    std::vector<Press> presses;      // --press NAME@FRAME, in frame order
+    WindowSize window;               // --window WxH
+    std::filesystem::path scenario;  // play this scenario file and check it instead of a normal run
 };
 
 struct ParseResult {

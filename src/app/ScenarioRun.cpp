@@ -1,0 +1,95 @@
+#include "app/ScenarioRun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Runner.h"
+#include "content/tools/Scenario.h"
+#include "content/tools/ScenarioCheck.h"
+#include "platform/core/Application.h"
+#include "platform/services/AnalyticsLog.h"
+#include "platform/store/Prefs.h"
+
+namespace app {
+namespace {
+
+constexpr float kFixedDt = 0.02f;  // the clock every scenario is written against
+
+std::filesystem::path freshDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "punchline-scenario-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+Options runOptions(const content::Scenario& s, const std::filesystem::path& dataDir) {
+    Options o;
+    o.headless = true;
+    o.fixedDt = kFixedDt;
+    o.seed = static_cast<unsigned long long>(s.seed);
+    o.dataDir = dataDir;
+    o.profile = s.profileFile;
+    o.autoplay = s.levels > 0;
+    o.levels = s.levels;
+    if (s.frames > 0) o.frames = s.frames;
+    for (const content::ScenarioPress& p : s.presses) o.presses.push_back({p.name, p.frame});
+    std::stable_sort(o.presses.begin(), o.presses.end(),
+                     [](const Press& a, const Press& b) { return a.frame < b.frame; });
+    return o;
+}
+
+/// The services log's records; a line that is not JSON is kept as an empty record.
+std::vector<pl::Json::Value> readLog(const std::filesystem::path& file) {
+    std::vector<pl::Json::Value> log;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        pl::Json::Value record = pl::Json::Value::object();
+        pl::Json::parse(line, record);
+        log.push_back(std::move(record));
+    }
+    return log;
+}
+
+std::map<std::string, std::string> readPrefs(const std::filesystem::path& dataDir) {
+    std::map<std::string, std::string> prefs;
+    if (!pl::Prefs::open(dataDir)) return prefs;
+    for (const auto& e : pl::Prefs::all()) prefs[e.key] = e.value;
+    pl::Prefs::close();
+    return prefs;
+}
+
+}  // namespace
+
+int runScenario(const std::filesystem::path& file) {
+    content::Scenario scenario;
+    if (const pl::JsonResult read =
+            content::readScenario(file, pl::Application::assetDirectory() / "profiles", scenario);
+        !read) {
+        std::fprintf(stderr, "%s\n", read.message.c_str());
+        return 2;
+    }
+    const std::filesystem::path dataDir = freshDataDir();
+    if (dataDir.empty()) {
+        std::fprintf(stderr, "%s: no fresh data folder could be made in %s\n", file.string().c_str(),
+                     std::filesystem::temp_directory_path().string().c_str());
+        return 2;
+    }
+    const int code = run(runOptions(scenario, dataDir));
+    std::vector<std::string> failures;
+    if (code == 1) failures.push_back("levels: the bot won fewer than " + std::to_string(scenario.levels));
+    if (code == 0 || code == 1)
+        for (std::string& line :
+             content::checkScenario(scenario, readLog(dataDir / pl::AnalyticsLog::kFile), readPrefs(dataDir)))
+            failures.push_back(std::move(line));
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+    if (code != 0 && code != 1) return code;
+    for (const std::string& line : failures) std::fprintf(stderr, "%s: %s\n", file.string().c_str(), line.c_str());
+    return failures.empty() ? 0 : 1;
+}
+
+}  // namespace app

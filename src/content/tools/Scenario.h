@@ -1,0 +1,103 @@
+#pragma once
+// A scripted headless run and the expectations its services log and stored values must meet.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/store/JsonValue.h"
+#include "platform/store/SettingsReader.h"
+
+namespace content {
+
+/// Which services-log lines a step or a ban stands for: every given part must equal the line's.
+struct LineMatch {
+    std::string service;
+    std::string kind;
+    std::string name;
+    pl::Json::Value with = pl::Json::Value::object();  // other keys of the line and their values
+
+    template <class V>
+    void fields(V& v) {
+        v("service", service);
+        v("kind", kind);
+        v("name", name);
+        v("with", with);
+    }
+    /// For messages: service/kind/name with the given parts.
+    std::string text() const;
+};
+
+/// One event of the expected order: the first matching line after the previous step's.
+struct ScenarioStep {
+    std::string label;  // how later steps and bans refer to it
+    LineMatch match;
+    std::vector<std::string> between;  // two labels: it lies after the first's line and before the second's
+    double withinSeconds = 0;          // 0: no bound; else at most this long after the step labelled `of`
+    double atLeastSeconds = 0;         // and at least this long after it
+    std::string of;
+
+    template <class V>
+    void fields(V& v) {
+        v("label", label);
+        match.fields(v);
+        v("between", between);
+        v("withinSeconds", withinSeconds, pl::Settings::Range{0, 3600});
+        v("atLeastSeconds", atLeastSeconds, pl::Settings::Range{0, 3600});
+        v("of", of);
+    }
+};
+
+/// Lines that must not appear at all, or not before the line of the step labelled `before`.
+struct ScenarioBan {
+    LineMatch match;
+    std::string before;
+
+    template <class V>
+    void fields(V& v) {
+        match.fields(v);
+        v("before", before);
+    }
+};
+
+/// A button pressed by name just before a frame, as --press does.
+struct ScenarioPress {
+    std::string name;
+    int frame = 1;
+
+    template <class V>
+    void fields(V& v) {
+        v("name", name);
+        v("frame", frame, pl::Settings::Range{1, 1e7});
+    }
+};
+
+struct Scenario {
+    std::string profile = "default";    // a shipped profile's name, or a file
+    std::filesystem::path profileFile;  // where `profile` resolved to
+    int seed = 1;
+    int levels = 0;  // levels the bot wins; 0: no bot
+    int frames = 0;  // 0: until the bot is done
+    std::vector<ScenarioPress> presses;
+    std::vector<ScenarioStep> events;
+    std::vector<ScenarioBan> never;
+    std::map<std::string, std::string> prefs;  // stored key -> its value as text
+
+    template <class V>
+    void fields(V& v) {
+        v("profile", profile);
+        v("seed", seed, pl::Settings::Range{0, 2147483647});
+        v("levels", levels, pl::Settings::Range{0, 1000});
+        v("frames", frames, pl::Settings::Range{0, 1e7});
+        v("presses", presses);
+        v("events", events);
+        v("never", never);
+        v("prefs", prefs);
+    }
+};
+
+/// Reads a scenario strictly; a profile without a folder or extension names one of `profileDir`, any
+/// other is relative to the scenario's folder. Failures read "<file>: <json path>: expected ...".
+pl::JsonResult readScenario(const std::filesystem::path& file, const std::filesystem::path& profileDir, Scenario& out);
+
+}  // namespace content

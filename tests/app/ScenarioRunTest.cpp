@@ -1,0 +1,78 @@
+// --scenario end to end: a shipped scenario with one expectation made wrong fails with exit 1 and a line
+// saying what was seen instead; a scenario file that is not one is refused with exit 2, naming where.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/ScenarioRun.h"
+#include "platform/core/Application.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+std::filesystem::path write(const std::filesystem::path& dir, const char* name, const std::string& text) {
+    const auto file = dir / name;
+    std::ofstream(file) << text;
+    return file;
+}
+
+TEST(ScenarioRun, OneWrongExpectationFailsWithExitOneAndSaysWhatWasSeen) {
+    const auto dir = pltest::makeTempDir("scenario");
+    // Outside the EEA no consent form is shown; the scenario claims one is, and that consent was refused.
+    const auto file = write(dir, "wrong.json", R"({
+      "profile": "default", "seed": 1, "levels": 1,
+      "events": [
+        {"label": "accept", "service": "app", "name": "policyAccepted"},
+        {"service": "max", "kind": "call", "name": "setHasUserConsent", "with": {"value": false}},
+        {"service": "max", "kind": "call", "name": "initialize"}
+      ],
+      "prefs": {"PrivacyPolicy": "1"}
+    })");
+    testing::internal::CaptureStderr();
+    const int code = app::runScenario(file);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find(file.string() + ": events[1] max/call/setHasUserConsent {\"value\":false}: not found after "
+                                       "line 1 (t 1.320 s); seen instead at line 18 (t 3.620 s): "
+                                       "{\"service\":\"max\",\"kind\":\"call\",\"name\":\"setHasUserConsent\","
+                                       "\"value\":true,"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("events[2]"), std::string::npos) << "the steps after it still hold\n" << err;
+    EXPECT_EQ(err.find("prefs"), std::string::npos) << err;
+}
+
+TEST(ScenarioRun, ABadScenarioFileIsRefusedWithItsJsonPath) {
+    const auto dir = pltest::makeTempDir("scenario");
+    const struct {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {R"({"levels": 1, "events": [{"servce": "max"}]})", "$.events[0].servce: unknown key"},
+        {R"({"levels": "two"})", "$.levels: expected"},
+        {R"({"events": [{"service": "max"}]})", "$: expected levels or frames above 0"},
+        {R"({"levels": 1, "profile": "no-such-phone"})", "$.profile: expected a shipped profile's name or a file"},
+        {R"({"levels": 1, "events": [{"label": "a"}, {"between": ["a", "b"]}]})",
+         "$.events[1].between: expected a label of events, got \"b\""},
+        {R"({"levels": 1, "events": [{"withinSeconds": 2, "of": "later"}, {"label": "later"}]})",
+         "$.events[0].of: expected the label of an earlier step, got \"later\""},
+        {R"({"levels": 1, "never": [{"service": "max", "before": "nowhere"}]})",
+         "$.never[0].before: expected a label of events"},
+        {R"({"levels": 1, "events": [{"label": "a"}, {"label": "a"}]})", "label \"a\" used twice"},
+    };
+    for (const auto& c : cases) {
+        const auto file = write(dir, "bad.json", c.text);
+        testing::internal::CaptureStderr();
+        const int code = app::runScenario(file);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 2) << c.text;
+        EXPECT_EQ(err.rfind(file.string() + ": ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << c.text << "\n" << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line\n" << err;
+    }
+}
+
+}  // namespace
