@@ -42,7 +42,7 @@ void AdPreviewPanel::OnGUI() {
     const float width = height * static_cast<float>(pl::Screen::width()) / screenHeight;
     const glm::vec4 box((static_cast<float>(pl::Screen::width()) - width) * 0.5f, top + margin, width, height);
     pl::Gui::fill({box.x - 2, box.y - 2, box.z + 4, box.w + 4}, glm::vec4(1));
-    pl::CoverSpec interstitial;
+    pl::CoverRequest interstitial;
     interstitial.network = "AppLovin";
     interstitial.format = "Interstitial";
     interstitial.adUnitId = "preview-interstitial";
@@ -68,14 +68,14 @@ void addBackdrop() {
 
 void buildAdPreview(pl::Scene&, int bannerPosition) {
     addBackdrop();
-    pl::BannerSpec banner;
+    pl::BannerRequest banner;
     banner.position = pl::admobPosition(bannerPosition).value_or(pl::ScreenPosition::BottomCenter);
     banner.network = "AppLovin";
     banner.adUnitId = "preview-banner";
     pl::SimScreen::setBanner(kBannerKey, banner);
     pl::SimScreen::showBanner(kBannerKey);
 
-    pl::BannerSpec mrec;
+    pl::BannerRequest mrec;
     mrec.position = pl::ScreenPosition::Centered;
     mrec.widthDp = pl::SimScreen::kMrecSizeDp.x;
     mrec.heightDp = pl::SimScreen::kMrecSizeDp.y;

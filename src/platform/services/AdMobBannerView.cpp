@@ -132,13 +132,13 @@ bool AdMobBannerView::isVisible() const {
 
 void AdMobBannerView::placeOnScreen() {
     if (destroyed_) return;
-    BannerSpec spec;
-    spec.position = admobPosition(position_).value_or(ScreenPosition::BottomCenter);
-    spec.widthDp = size_.width;
-    spec.heightDp = size_.height;
-    spec.network = network_;
-    spec.adUnitId = unit_;
-    placeBanner(key_, spec, loaded_ && !hidden_);
+    BannerRequest request;
+    request.position = admobPosition(position_).value_or(ScreenPosition::BottomCenter);
+    request.widthDp = size_.width;
+    request.heightDp = size_.height;
+    request.network = network_;
+    request.adUnitId = unit_;
+    placeBanner(key_, request, loaded_ && !hidden_);
 }
 
 }  // namespace pl

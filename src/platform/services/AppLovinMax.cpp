@@ -89,17 +89,17 @@ void answerLoad(AdKind kind, const std::string& unit, AdLoadOutcome outcome, con
 
 // Called with gMutex held, after every change of a banner.
 void placeOnScreen(const std::string& unit, const Banner& b) {
-    BannerSpec spec;
-    spec.position = maxPosition(b.state.position).value_or(ScreenPosition::BottomCenter);
-    spec.widthDp = b.state.width;
+    BannerRequest request;
+    request.position = maxPosition(b.state.position).value_or(ScreenPosition::BottomCenter);
+    request.widthDp = b.state.width;
     const bool adaptive =
         std::find(b.state.extraParameters.begin(), b.state.extraParameters.end(),
                   std::pair<std::string, std::string>("adaptive_banner", "true")) != b.state.extraParameters.end();
-    spec.heightDp = adaptive ? 0 : 50;
-    spec.background = b.state.backgroundColor;
-    spec.network = b.network;
-    spec.adUnitId = unit;
-    placeBanner("max:" + unit, spec, b.state.shown && b.state.loaded);
+    request.heightDp = adaptive ? 0 : 50;
+    request.background = b.state.backgroundColor;
+    request.network = b.network;
+    request.adUnitId = unit;
+    placeBanner("max:" + unit, request, b.state.shown && b.state.loaded);
 }
 
 enum class BannerLoad { First, Refresh, Restart };

@@ -78,7 +78,7 @@ void ReviewService::launchReviewFlow(std::optional<ReviewFlowHandle> flow, Launc
         gWorker.post([finish] { finish("The review flow could not be launched."); }, s.latency);
         return;
     }
-    CoverSpec cover;
+    CoverRequest cover;
     cover.kind = CoverKind::Review;
     cover.seconds = s.coverTime;
     coverApp(post, cover, {}, [finish] { finish(std::nullopt); });

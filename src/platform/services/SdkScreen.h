@@ -13,11 +13,11 @@ namespace pl {
 /// Runs a job on the SDK's own thread.
 using PostToSdk = std::function<void(ServiceWorker::Job)>;
 
-/// Covers the app with `spec`; its reward (if it has one) and its close run as jobs through `post`.
-void coverApp(PostToSdk post, CoverSpec spec, ServiceWorker::Job rewarded, ServiceWorker::Job closed);
+/// Covers the app with `request`; its reward (if it has one) and its close run as jobs through `post`.
+void coverApp(PostToSdk post, CoverRequest request, ServiceWorker::Job rewarded, ServiceWorker::Job closed);
 /// Shows a form; `answered` runs through `post` with how it was answered.
-void showDialog(PostToSdk post, DialogSpec spec, std::function<void(DialogAnswer)> answered);
-/// Places the banner view `key`, shown or not, or takes it away (`spec` null).
-void placeBanner(std::string key, std::optional<BannerSpec> spec, bool shown);
+void showDialog(PostToSdk post, DialogRequest request, std::function<void(DialogAnswer)> answered);
+/// Places the banner view `key`, shown or not, or takes it away (`request` null).
+void placeBanner(std::string key, std::optional<BannerRequest> request, bool shown);
 
 }  // namespace pl

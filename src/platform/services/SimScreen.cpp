@@ -66,13 +66,13 @@ auto findById(std::vector<T>& list, uint32_t id) {
     return std::find_if(list.begin(), list.end(), [id](const T& item) { return item.id == id; });
 }
 
-template <typename T, typename Spec>
-uint32_t openOn(std::vector<T>& list, Spec spec) {
+template <typename T, typename Request>
+uint32_t openOn(std::vector<T>& list, Request request) {
     if (!ensureModule()) return 0;
     const uint32_t id = gNextId++;
     T& item = list.emplace_back();
     item.id = id;
-    item.spec = std::move(spec);
+    item.request = std::move(request);
     item.openedAt = Time::realtimeExact();
     applyHold();
     return id;
@@ -87,10 +87,10 @@ void closeOn(std::vector<T>& list, uint32_t id) {
 }
 
 // The callback runs after the screen's state is settled: it may open or close anything.
-template <typename T, typename Spec, typename Arg>
-void finishOn(std::vector<T>& list, uint32_t id, std::function<void(Arg)> Spec::*callback, Arg arg) {
+template <typename T, typename Request, typename Arg>
+void finishOn(std::vector<T>& list, uint32_t id, std::function<void(Arg)> Request::*callback, Arg arg) {
     auto it = findById(list, id);
-    auto call = std::move(it->spec.*callback);
+    auto call = std::move(it->request.*callback);
     list.erase(it);
     applyHold();
     if (call) call(arg);
@@ -103,14 +103,14 @@ bool due(double openedAt, double after, double now) { return after >= 0 && now -
 bool stepCovers(double now, uint32_t idsBefore) {
     for (OpenCover& cover : gState.covers) {
         if (cover.id >= idsBefore) continue;
-        if (!cover.rewarded && due(cover.openedAt, cover.spec.rewardAfter, now)) {
+        if (!cover.rewarded && due(cover.openedAt, cover.request.rewardAfter, now)) {
             cover.rewarded = true;
-            if (auto onReward = cover.spec.onRewardEarned) onReward();  // a copy: it may close its own cover
+            if (auto onReward = cover.request.onRewardEarned) onReward();  // a copy: it may close its own cover
             return true;
         }
-        const bool timedOut = !gState.attended && due(cover.openedAt, cover.spec.seconds, now);
+        const bool timedOut = !gState.attended && due(cover.openedAt, cover.request.seconds, now);
         if (cover.closeClicked || timedOut) {
-            finishOn(gState.covers, cover.id, &CoverSpec::onClosed,
+            finishOn(gState.covers, cover.id, &CoverRequest::onClosed,
                      cover.closeClicked ? CoverEnd::Player : CoverEnd::TimedOut);
             return true;
         }
@@ -122,11 +122,11 @@ bool stepDialogs(double now, uint32_t idsBefore) {
     for (const OpenDialog& dialog : gState.dialogs) {
         if (dialog.id >= idsBefore) continue;
         if (dialog.clicked) {
-            finishOn(gState.dialogs, dialog.id, &DialogSpec::onAnswered, *dialog.clicked);
+            finishOn(gState.dialogs, dialog.id, &DialogRequest::onAnswered, *dialog.clicked);
             return true;
         }
-        if (!gState.attended && due(dialog.openedAt, dialog.spec.answerAfter, now)) {
-            finishOn(gState.dialogs, dialog.id, &DialogSpec::onAnswered, DialogAnswer::Scripted);
+        if (!gState.attended && due(dialog.openedAt, dialog.request.answerAfter, now)) {
+            finishOn(gState.dialogs, dialog.id, &DialogRequest::onAnswered, DialogAnswer::Scripted);
             return true;
         }
     }
@@ -147,14 +147,16 @@ State& state() { return gState; }
 
 using simscreen::gState;
 
-SimScreen::CoverId SimScreen::openCover(CoverSpec spec) { return simscreen::openOn(gState.covers, std::move(spec)); }
+SimScreen::CoverId SimScreen::openCover(CoverRequest request) {
+    return simscreen::openOn(gState.covers, std::move(request));
+}
 void SimScreen::closeCover(CoverId id) { simscreen::closeOn(gState.covers, id); }
 
 bool SimScreen::isCoverOpen(CoverId id) { return simscreen::findById(gState.covers, id) != gState.covers.end(); }
 bool SimScreen::covered() { return !gState.covers.empty(); }
 
-SimScreen::DialogId SimScreen::openDialog(DialogSpec spec) {
-    return simscreen::openOn(gState.dialogs, std::move(spec));
+SimScreen::DialogId SimScreen::openDialog(DialogRequest request) {
+    return simscreen::openOn(gState.dialogs, std::move(request));
 }
 void SimScreen::closeDialog(DialogId id) { simscreen::closeOn(gState.dialogs, id); }
 

@@ -32,7 +32,7 @@ enum class CoverEnd {
     TimedOut  ///< unattended: closed by itself after its seconds
 };
 
-struct CoverSpec {
+struct CoverRequest {
     CoverKind kind = CoverKind::Interstitial;
     std::string network;   ///< shown on a creative: "AppLovin", "AdMob"
     std::string format;    ///< shown on a creative: "Interstitial", "Rewarded", "AppOpen"
@@ -55,7 +55,7 @@ enum class DialogAnswer {
     Scripted       ///< unattended: answered by itself as the profile scripts
 };
 
-struct DialogSpec {
+struct DialogRequest {
     DialogKind kind = DialogKind::ConsentForm;
     /// Real seconds before it answers by itself when unattended; < 0: never.
     double answerAfter = 0;
@@ -79,7 +79,7 @@ std::optional<ScreenPosition> maxPosition(int code);
 /// AdMob position codes: 0 top, 1 bottom, 2 top-left, 3 top-right, 4 bottom-left, 5 bottom-right, 6 centre.
 std::optional<ScreenPosition> admobPosition(int code);
 
-struct BannerSpec {
+struct BannerRequest {
     ScreenPosition position = ScreenPosition::BottomCenter;
     float widthDp = 0;                         ///< 0: the screen's full width
     float heightDp = 0;                        ///< 0: anchored adaptive for the width
@@ -93,7 +93,7 @@ public:
     using CoverId = uint32_t;  ///< 0 is no cover
 
     /// Opens a cover over the app (on top of any other); the first one takes focus and holds the game.
-    static CoverId openCover(CoverSpec spec);
+    static CoverId openCover(CoverRequest request);
     /// Takes a cover down without calling its callbacks; unknown ids do nothing.
     static void closeCover(CoverId id);
     static bool isCoverOpen(CoverId id);
@@ -101,17 +101,17 @@ public:
     static bool covered();
     /// Draws an ad's creative as it looks when it opens, into a box of the screen (top-left pixels:
     /// x, y, width, height) for developer scenes; call it inside OnGUI.
-    static void drawPreview(const CoverSpec& spec, const glm::vec4& rect);
+    static void drawPreview(const CoverRequest& request, const glm::vec4& rect);
 
     using DialogId = uint32_t;  ///< 0 is no dialog
-    static DialogId openDialog(DialogSpec spec);
+    static DialogId openDialog(DialogRequest request);
     /// Takes a dialog down without calling onAnswered.
     static void closeDialog(DialogId id);
     static bool isDialogOpen(DialogId id);
     static bool hasDialog();
 
     /// Creates the view hidden, or changes it in place (keeping whether it shows).
-    static void setBanner(std::string_view key, BannerSpec spec);
+    static void setBanner(std::string_view key, BannerRequest request);
     static void showBanner(std::string_view key);
     static void hideBanner(std::string_view key);
     static void removeBanner(std::string_view key);
@@ -129,7 +129,7 @@ public:
     /// 90 dp and 15% of the screen's height.
     static float adaptiveBannerHeightDp(float widthDp);
     /// The view's size with its zeros filled in (full width, adaptive height).
-    static glm::vec2 bannerSizeDp(const BannerSpec& spec);
+    static glm::vec2 bannerSizeDp(const BannerRequest& request);
     static constexpr float kHalfBannerWidthDp = 320;
     static constexpr glm::vec2 kMrecSizeDp{300, 250};
 

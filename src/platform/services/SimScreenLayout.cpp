@@ -51,18 +51,18 @@ float SimScreen::adaptiveBannerHeightDp(float widthDp) {
     return std::max(kBannerMinHeightDp, std::min(most, std::round(widthDp * kAdaptiveHeightPerWidth)));
 }
 
-glm::vec2 SimScreen::bannerSizeDp(const BannerSpec& spec) {
-    const float width = spec.widthDp > 0 ? spec.widthDp : screenSizeDp().x;
-    return {width, spec.heightDp > 0 ? spec.heightDp : adaptiveBannerHeightDp(width)};
+glm::vec2 SimScreen::bannerSizeDp(const BannerRequest& request) {
+    const float width = request.widthDp > 0 ? request.widthDp : screenSizeDp().x;
+    return {width, request.heightDp > 0 ? request.heightDp : adaptiveBannerHeightDp(width)};
 }
 
-void SimScreen::setBanner(std::string_view key, BannerSpec spec) {
+void SimScreen::setBanner(std::string_view key, BannerRequest request) {
     if (auto* banner = findBanner(key)) {
-        banner->spec = std::move(spec);
+        banner->request = std::move(request);
         return;
     }
     simscreen::ensureSystemLayer();
-    simscreen::state().banners.push_back({std::string(key), std::move(spec), false});
+    simscreen::state().banners.push_back({std::string(key), std::move(request), false});
 }
 
 void SimScreen::showBanner(std::string_view key) {
@@ -82,14 +82,14 @@ bool SimScreen::bannerShown(std::string_view key) {
 std::optional<glm::vec4> SimScreen::bannerRect(std::string_view key) {
     const auto* banner = findBanner(key);
     if (!banner) return std::nullopt;
-    return simscreen::placeBanner(banner->spec);
+    return simscreen::placeBanner(banner->request);
 }
 
-glm::vec4 simscreen::placeBanner(const BannerSpec& spec) {
-    const glm::vec2 size = SimScreen::bannerSizeDp(spec) * SimScreen::pixelsPerDp();
+glm::vec4 simscreen::placeBanner(const BannerRequest& request) {
+    const glm::vec2 size = SimScreen::bannerSizeDp(request) * SimScreen::pixelsPerDp();
     const glm::vec2 room = glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) - size;
     using P = ScreenPosition;
-    const P p = spec.position;
+    const P p = request.position;
     const bool left = p == P::TopLeft || p == P::CenterLeft || p == P::BottomLeft;
     const bool right = p == P::TopRight || p == P::CenterRight || p == P::BottomRight;
     const bool top = p == P::TopLeft || p == P::TopCenter || p == P::TopRight;

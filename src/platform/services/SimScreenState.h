@@ -11,7 +11,7 @@ namespace pl::simscreen {
 
 struct OpenCover {
     SimScreen::CoverId id = 0;
-    CoverSpec spec;
+    CoverRequest request;
     double openedAt = 0;  ///< real seconds since start
     bool rewarded = false;
     bool closeClicked = false;  ///< acted on at the start of the next frame
@@ -19,14 +19,14 @@ struct OpenCover {
 
 struct OpenDialog {
     SimScreen::DialogId id = 0;
-    DialogSpec spec;
+    DialogRequest request;
     double openedAt = 0;
     std::optional<DialogAnswer> clicked;  ///< acted on at the start of the next frame
 };
 
 struct BannerView {
     std::string key;
-    BannerSpec spec;
+    BannerRequest request;
     bool shown = false;
 };
 
@@ -39,7 +39,7 @@ struct State {
 
 State& state();
 /// A view's creative in top-left screen pixels (x, y, width, height).
-glm::vec4 placeBanner(const BannerSpec& spec);
+glm::vec4 placeBanner(const BannerRequest& request);
 /// Puts drawScreen in the immediate-mode layer (again after a reset).
 void ensureSystemLayer();
 /// Draws banners, dialogs and covers; the immediate-mode layer's system layer.

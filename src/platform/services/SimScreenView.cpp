@@ -40,46 +40,46 @@ glm::vec4 networkColor(std::string_view network) {
 }
 
 void drawBanner(const BannerView& banner) {
-    const glm::vec4 at = placeBanner(banner.spec);
-    if (banner.spec.background.a > 0) Gui::fill({0, at.y, screenWidth(), at.w}, banner.spec.background);
+    const glm::vec4 at = placeBanner(banner.request);
+    if (banner.request.background.a > 0) Gui::fill({0, at.y, screenWidth(), at.w}, banner.request.background);
     const Rect rect{at.x, at.y, at.z, at.w};
-    Gui::fill(rect, networkColor(banner.spec.network));
-    const glm::vec2 size = SimScreen::bannerSizeDp(banner.spec);
+    Gui::fill(rect, networkColor(banner.request.network));
+    const glm::vec2 size = SimScreen::bannerSizeDp(banner.request);
     char text[160];
-    std::snprintf(text, sizeof text, "%s test ad %.0fx%.0f", banner.spec.network.c_str(), size.x, size.y);
+    std::snprintf(text, sizeof text, "%s test ad %.0fx%.0f", banner.request.network.c_str(), size.x, size.y);
     const float textHeight = dp(std::min(14.f, size.y * 0.28f));
     const float middle = rect.y + rect.height * 0.5f;
     Gui::label({rect.x, middle - textHeight * 1.2f, rect.width, textHeight * 1.2f}, text, textHeight);
-    Gui::label({rect.x, middle, rect.width, textHeight * 1.2f}, banner.spec.adUnitId, textHeight * 0.8f);
+    Gui::label({rect.x, middle, rect.width, textHeight * 1.2f}, banner.request.adUnitId, textHeight * 0.8f);
 }
 
 // The creative fills `frame` (the whole screen, or a developer scene's preview box); true when its
 // close button was clicked.
-bool drawAd(const CoverSpec& spec, double elapsed, bool rewarded, const Rect& frame) {
+bool drawAd(const CoverRequest& request, double elapsed, bool rewarded, const Rect& frame) {
     const float scale = frame.width / screenWidth();
     auto px = [scale](float valueDp) { return std::max(dp(valueDp) * scale, kSmallestTextPixels); };
     auto row = [&](float y, float heightDp) {
         return Rect{frame.x, frame.y + frame.height * y - px(heightDp) * 0.5f, frame.width, px(heightDp)};
     };
-    Gui::fill(frame, networkColor(spec.network));
+    Gui::fill(frame, networkColor(request.network));
     char text[96];
     Gui::label(row(0.08f, 20), "Test Ad", px(14));
-    Gui::label(row(0.32f, 36), spec.format, px(30));
-    Gui::label(row(0.4f, 24), spec.network, px(20));
-    Gui::label(row(0.45f, 18), spec.adUnitId, px(12));
-    if (spec.seconds >= 0) {
-        std::snprintf(text, sizeof text, "Ad ends in %d s", secondsLeft(spec.seconds, elapsed));
+    Gui::label(row(0.32f, 36), request.format, px(30));
+    Gui::label(row(0.4f, 24), request.network, px(20));
+    Gui::label(row(0.45f, 18), request.adUnitId, px(12));
+    if (request.seconds >= 0) {
+        std::snprintf(text, sizeof text, "Ad ends in %d s", secondsLeft(request.seconds, elapsed));
         Gui::label(row(0.6f, 24), text, px(18));
     }
     if (rewarded) {
         Gui::label(row(0.68f, 28), "Reward earned", px(22));
-    } else if (spec.rewardAfter >= 0) {
-        std::snprintf(text, sizeof text, "Reward in %d s", secondsLeft(spec.rewardAfter, elapsed));
+    } else if (request.rewardAfter >= 0) {
+        std::snprintf(text, sizeof text, "Reward in %d s", secondsLeft(request.rewardAfter, elapsed));
         Gui::label(row(0.68f, 28), text, px(22));
     }
     const Rect close{frame.x + frame.width - px(56), frame.y + px(16), px(40), px(40)};
-    if (elapsed + kClockSlack >= spec.closeButtonAfter) return Gui::button(close, "X");
-    std::snprintf(text, sizeof text, "%d", secondsLeft(spec.closeButtonAfter, elapsed));
+    if (elapsed + kClockSlack >= request.closeButtonAfter) return Gui::button(close, "X");
+    std::snprintf(text, sizeof text, "%d", secondsLeft(request.closeButtonAfter, elapsed));
     Gui::label(close, text, px(16));
     return false;
 }
@@ -128,7 +128,7 @@ void drawWifiPicker(OpenCover& cover) {
 
 void drawDialog(OpenDialog& dialog) {
     const Rect rect = card(200);
-    const bool consent = dialog.spec.kind == DialogKind::ConsentForm;
+    const bool consent = dialog.request.kind == DialogKind::ConsentForm;
     Gui::label(textRow(rect, 14, 26), consent ? "This app asks for your consent" : "Privacy options", dp(15), kInk);
     Gui::label(textRow(rect, 50, 20), "to use your personal data for", dp(12), kInk);
     Gui::label(textRow(rect, 70, 20), "personalised advertising and content,", dp(12), kInk);
@@ -142,11 +142,11 @@ void drawDialog(OpenDialog& dialog) {
 
 void drawCover(OpenCover& cover) {
     const double elapsed = Time::realtimeExact() - cover.openedAt;
-    switch (cover.spec.kind) {
+    switch (cover.request.kind) {
         case CoverKind::Review: drawReview(cover); break;
         case CoverKind::WifiPicker: drawWifiPicker(cover); break;
         default:
-            if (drawAd(cover.spec, elapsed, cover.rewarded, wholeScreen())) cover.closeClicked = true;
+            if (drawAd(cover.request, elapsed, cover.rewarded, wholeScreen())) cover.closeClicked = true;
             break;
     }
 }
@@ -168,8 +168,8 @@ void drawScreen() {
 
 namespace pl {
 
-void SimScreen::drawPreview(const CoverSpec& spec, const glm::vec4& rect) {
-    simscreen::drawAd(spec, 0, false, {rect.x, rect.y, rect.z, rect.w});
+void SimScreen::drawPreview(const CoverRequest& request, const glm::vec4& rect) {
+    simscreen::drawAd(request, 0, false, {rect.x, rect.y, rect.z, rect.w});
 }
 
 }  // namespace pl

@@ -44,18 +44,18 @@ void SimulatedAdNetwork::load(AdKind format, Answer answer) {
     post([answer = std::move(answer), outcome, s = std::move(s)] { answer(outcome, s); }, latency);
 }
 
-CoverSpec SimulatedAdNetwork::coverFor(AdKind kind, std::string_view unit, const AdFormatScript& s) const {
-    CoverSpec spec;
-    spec.kind = kind == AdKind::Rewarded  ? CoverKind::Rewarded
-                : kind == AdKind::AppOpen ? CoverKind::AppOpen
-                                          : CoverKind::Interstitial;
-    spec.network = s.network;
-    spec.format = nameOf(kind);
-    spec.adUnitId = unit;
-    spec.seconds = s.timeOnAd;
-    spec.closeButtonAfter = std::min(s.timeOnAd, kCloseButtonAfter);
-    if (kind == AdKind::Rewarded && s.watchedToEnd) spec.rewardAfter = s.timeOnAd;
-    return spec;
+CoverRequest SimulatedAdNetwork::coverFor(AdKind kind, std::string_view unit, const AdFormatScript& s) const {
+    CoverRequest request;
+    request.kind = kind == AdKind::Rewarded  ? CoverKind::Rewarded
+                   : kind == AdKind::AppOpen ? CoverKind::AppOpen
+                                             : CoverKind::Interstitial;
+    request.network = s.network;
+    request.format = nameOf(kind);
+    request.adUnitId = unit;
+    request.seconds = s.timeOnAd;
+    request.closeButtonAfter = std::min(s.timeOnAd, kCloseButtonAfter);
+    if (kind == AdKind::Rewarded && s.watchedToEnd) request.rewardAfter = s.timeOnAd;
+    return request;
 }
 
 void SimulatedAdNetwork::post(ServiceWorker::Job job, double delaySeconds) {

@@ -33,7 +33,7 @@ public:
     /// Draws the outcome now; `answer` runs on the worker after the format's latency.
     void load(AdKind format, Answer answer);
     /// The full-screen creative of an ad: time on it and, for a rewarded ad watched to the end, the reward.
-    CoverSpec coverFor(AdKind kind, std::string_view unit, const AdFormatScript& s) const;
+    CoverRequest coverFor(AdKind kind, std::string_view unit, const AdFormatScript& s) const;
     /// Runs `job` on the worker after `delaySeconds`.
     void post(ServiceWorker::Job job, double delaySeconds = 0);
 

@@ -76,10 +76,10 @@ void showForm(DialogKind kind, const char* call, UserMessagingPlatform::Done dis
     if (!s.formError.empty()) return dismissSoon(std::move(dismissed), UmpError{kFormError, s.formError});
     if (gFormOpen.exchange(true))
         return dismissSoon(std::move(dismissed), UmpError{kFormError, "A form is already showing."});
-    DialogSpec spec;
-    spec.kind = kind;
-    spec.answerAfter = s.timeOnForm;
-    showDialog(post, spec, [s, dismissed = std::move(dismissed)](DialogAnswer a) { formAnswered(a, s, dismissed); });
+    DialogRequest request;
+    request.kind = kind;
+    request.answerAfter = s.timeOnForm;
+    showDialog(post, request, [s, dismissed = std::move(dismissed)](DialogAnswer a) { formAnswered(a, s, dismissed); });
 }
 }  // namespace
 

@@ -26,7 +26,7 @@ std::optional<std::string> WifiPicker::open() {
     r["opened"] = s.outcome == FlowOutcome::Success;
     AnalyticsLog::append(r);
     if (s.outcome == FlowOutcome::Error) return "No activity found to handle the Wi-Fi picker.";
-    CoverSpec cover;
+    CoverRequest cover;
     cover.kind = CoverKind::WifiPicker;
     cover.seconds = s.coverTime;
     coverApp(post, cover, {}, [] { AnalyticsLog::append(AnalyticsLog::record(kService, "event", "pickerClosed")); });

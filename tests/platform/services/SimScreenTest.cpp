@@ -65,17 +65,17 @@ protected:
         pl::Input::simulatePointer(false, at);
         runFrames(2);
     }
-    pl::CoverSpec ad(double seconds) {
-        pl::CoverSpec spec;
-        spec.network = "AppLovin";
-        spec.format = "Interstitial";
-        spec.adUnitId = "unit";
-        spec.seconds = seconds;
-        spec.onClosed = [this](pl::CoverEnd end) {
+    pl::CoverRequest ad(double seconds) {
+        pl::CoverRequest request;
+        request.network = "AppLovin";
+        request.format = "Interstitial";
+        request.adUnitId = "unit";
+        request.seconds = seconds;
+        request.onClosed = [this](pl::CoverEnd end) {
             events_.push_back(end == pl::CoverEnd::Player ? "closed by player" : "timed out");
         };
-        spec.onRewardEarned = [this] { events_.push_back("reward"); };
-        return spec;
+        request.onRewardEarned = [this] { events_.push_back("reward"); };
+        return request;
     }
     pl::InputModule input_;
     pl::RenderModule render_{nullptr};
@@ -150,10 +150,10 @@ TEST_F(SimScreenTest, RewardIsEarnedOnlyWhenWatchedLongEnoughAndBeforeTheClose) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rewardAfter);
         events_.clear();
-        pl::CoverSpec spec = ad(1.0);
-        spec.kind = pl::CoverKind::Rewarded;
-        spec.rewardAfter = c.rewardAfter;
-        pl::SimScreen::openCover(std::move(spec));
+        pl::CoverRequest request = ad(1.0);
+        request.kind = pl::CoverKind::Rewarded;
+        request.rewardAfter = c.rewardAfter;
+        pl::SimScreen::openCover(std::move(request));
         runFor(1.2f);
         EXPECT_EQ(events_, c.events);
     }
@@ -161,9 +161,9 @@ TEST_F(SimScreenTest, RewardIsEarnedOnlyWhenWatchedLongEnoughAndBeforeTheClose) 
 
 TEST_F(SimScreenTest, AttendedAdWaitsForTheCloseButtonAfterItAppears) {
     pl::SimScreen::setAttended(true);
-    pl::CoverSpec spec = ad(0.5);
-    spec.closeButtonAfter = 1.0;
-    const auto id = pl::SimScreen::openCover(std::move(spec));
+    pl::CoverRequest request = ad(0.5);
+    request.closeButtonAfter = 1.0;
+    const auto id = pl::SimScreen::openCover(std::move(request));
     const float dp = pl::SimScreen::pixelsPerDp();
     const glm::vec2 closeButton{static_cast<float>(pl::Screen::width()) - 36 * dp, 36 * dp};
 
@@ -178,10 +178,10 @@ TEST_F(SimScreenTest, AttendedAdWaitsForTheCloseButtonAfterItAppears) {
 
 TEST_F(SimScreenTest, RewardedAdClosedEarlyEarnsNothing) {
     pl::SimScreen::setAttended(true);
-    pl::CoverSpec spec = ad(2.0);
-    spec.kind = pl::CoverKind::Rewarded;
-    spec.rewardAfter = 1.0;
-    pl::SimScreen::openCover(std::move(spec));
+    pl::CoverRequest request = ad(2.0);
+    request.kind = pl::CoverKind::Rewarded;
+    request.rewardAfter = 1.0;
+    pl::SimScreen::openCover(std::move(request));
     const float dp = pl::SimScreen::pixelsPerDp();
     click({static_cast<float>(pl::Screen::width()) - 36 * dp, 36 * dp});
     runFor(1.5f);
@@ -204,9 +204,9 @@ TEST_F(SimScreenTest, PersonAnswersTheReviewCardAndThePicker) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         events_.clear();
-        pl::CoverSpec spec = ad(0.5);
-        spec.kind = c.kind;
-        const auto id = pl::SimScreen::openCover(std::move(spec));
+        pl::CoverRequest request = ad(0.5);
+        request.kind = c.kind;
+        const auto id = pl::SimScreen::openCover(std::move(request));
         runFor(1.0f);
         ASSERT_TRUE(pl::SimScreen::isCoverOpen(id));
         click(c.button);
@@ -216,7 +216,7 @@ TEST_F(SimScreenTest, PersonAnswersTheReviewCardAndThePicker) {
 
 TEST_F(SimScreenTest, DialogTakesFocusAndInputWithoutPausingAndAnswersWhenDue) {
     std::vector<pl::DialogAnswer> answers;
-    pl::DialogSpec form;
+    pl::DialogRequest form;
     form.answerAfter = 0.5;
     form.onAnswered = [&](pl::DialogAnswer a) { answers.push_back(a); };
     const int updates = probe_->updates;
@@ -247,7 +247,7 @@ TEST_F(SimScreenTest, PersonAnswersTheDialogWithItsButtons) {
     };
     for (const Case c : {Case{0.3f, pl::DialogAnswer::DoNotConsent}, Case{0.7f, pl::DialogAnswer::Consent}}) {
         std::vector<pl::DialogAnswer> answers;
-        pl::DialogSpec form;
+        pl::DialogRequest form;
         form.onAnswered = [&](pl::DialogAnswer a) { answers.push_back(a); };
         pl::SimScreen::openDialog(form);
         runFor(1.0f);
@@ -260,7 +260,7 @@ TEST_F(SimScreenTest, PersonAnswersTheDialogWithItsButtons) {
 }
 
 TEST_F(SimScreenTest, FocusIsLostOnceAndRegainedOnceAcrossOverlappingScreens) {
-    pl::DialogSpec form;
+    pl::DialogRequest form;
     form.answerAfter = 1.0;
     pl::SimScreen::openDialog(form);
     pl::SimScreen::openCover(ad(0.5));
@@ -291,8 +291,8 @@ TEST_F(SimScreenTest, WindowFocusJoinsTheScreensWithoutPausing) {
 }
 
 TEST_F(SimScreenTest, CallbacksMayOpenAndCloseScreens) {
-    pl::CoverSpec second = ad(0.2);
-    pl::CoverSpec first = ad(0.2);
+    pl::CoverRequest second = ad(0.2);
+    pl::CoverRequest first = ad(0.2);
     pl::SimScreen::CoverId next = 0;
     first.onClosed = [&](pl::CoverEnd) { next = pl::SimScreen::openCover(second); };
     first.onRewardEarned = [&] { events_.push_back("reward"); };
@@ -305,7 +305,7 @@ TEST_F(SimScreenTest, CallbacksMayOpenAndCloseScreens) {
     EXPECT_FALSE(pl::SimScreen::covered());
     EXPECT_EQ((events_), (std::vector<std::string>{"reward", "timed out"}));
 
-    pl::CoverSpec selfClosing = ad(1.0);
+    pl::CoverRequest selfClosing = ad(1.0);
     pl::SimScreen::CoverId id = 0;
     selfClosing.rewardAfter = 0.1;
     selfClosing.onRewardEarned = [&] { pl::SimScreen::closeCover(id); };
@@ -334,9 +334,9 @@ TEST_F(SimScreenTest, BannerSizesFollowTheDensityAndTheScreen) {
         SCOPED_TRACE(c.what);
         pl::Screen::setSize(c.width, c.height);
         pl::SimScreen::setDensity(c.density);
-        pl::BannerSpec spec;
-        spec.widthDp = c.bannerWidthDp;
-        EXPECT_EQ(pl::SimScreen::bannerSizeDp(spec), c.sizeDp);
+        pl::BannerRequest request;
+        request.widthDp = c.bannerWidthDp;
+        EXPECT_EQ(pl::SimScreen::bannerSizeDp(request), c.sizeDp);
     }
     pl::SimScreen::setDensity(0);  // refused
     EXPECT_EQ(pl::SimScreen::density(), 360.f);
@@ -354,10 +354,10 @@ TEST_F(SimScreenTest, BannerViewsSitAtTheirPositionCodesInPixels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.admobCode);
-        pl::BannerSpec spec;
-        spec.position = *pl::admobPosition(c.admobCode);
-        spec.widthDp = pl::SimScreen::kHalfBannerWidthDp;
-        pl::SimScreen::setBanner("b", spec);
+        pl::BannerRequest request;
+        request.position = *pl::admobPosition(c.admobCode);
+        request.widthDp = pl::SimScreen::kHalfBannerWidthDp;
+        pl::SimScreen::setBanner("b", request);
         EXPECT_EQ(pl::SimScreen::bannerRect("b"), c.rect);
     }
     EXPECT_FALSE(pl::admobPosition(7));
@@ -366,7 +366,7 @@ TEST_F(SimScreenTest, BannerViewsSitAtTheirPositionCodesInPixels) {
 
     EXPECT_FALSE(pl::SimScreen::bannerShown("b")) << "a view shows only when told";
     pl::SimScreen::showBanner("b");
-    pl::SimScreen::setBanner("b", pl::BannerSpec{});
+    pl::SimScreen::setBanner("b", pl::BannerRequest{});
     EXPECT_TRUE(pl::SimScreen::bannerShown("b")) << "changing a view keeps it showing";
     pl::SimScreen::hideBanner("b");
     EXPECT_FALSE(pl::SimScreen::bannerShown("b"));
