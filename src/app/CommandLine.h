@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/DeviceProfile.h"
+
 namespace app {
 
 /// A button pressed by its object's name just before the frame numbered `frame` runs (later when an ad
@@ -27,6 +29,8 @@ struct Options {
     std::optional<unsigned long long> seed;
     std::filesystem::path dataDir;  // empty: the XDG default
     std::filesystem::path profile;  // device profile; empty: assets/profiles/default.json
+    /// A profile read already (a scenario's), used instead of `profile`.
+    std::optional<pl::DeviceProfile> device;
     bool dev = false;
     bool autoplay = false;
     int levels = 0;

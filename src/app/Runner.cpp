@@ -113,7 +113,9 @@ int runWithStore(const Options& o) {
     const auto profileFile =
         o.profile.empty() ? pl::Application::assetDirectory() / "profiles" / "default.json" : o.profile;
     pl::DeviceProfile profile;
-    if (auto loaded = pl::DeviceProfile::load(profileFile, profile); !loaded) {
+    if (o.device)
+        profile = *o.device;
+    else if (auto loaded = pl::DeviceProfile::load(profileFile, profile); !loaded) {
         std::fprintf(stderr, "%s\n", loaded.message.c_str());
         return 2;
     }

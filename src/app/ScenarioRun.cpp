@@ -11,6 +11,7 @@
 #include "app/Runner.h"
 #include "content/tools/Scenario.h"
 #include "content/tools/ScenarioCheck.h"
+#include "content/tools/ScenarioState.h"
 #include "platform/core/Application.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/store/Prefs.h"
@@ -32,7 +33,8 @@ Options runOptions(const content::Scenario& s, const std::filesystem::path& data
     o.fixedDt = kFixedDt;
     o.seed = static_cast<unsigned long long>(s.seed);
     o.dataDir = dataDir;
-    o.profile = s.profileFile;
+    o.device = s.device;
+    if (s.scene != "launch") o.scene = s.scene;
     o.autoplay = s.levels > 0;
     o.levels = s.levels;
     if (s.frames > 0) o.frames = s.frames;
@@ -78,7 +80,9 @@ int runScenario(const std::filesystem::path& file) {
                      std::filesystem::temp_directory_path().string().c_str());
         return 2;
     }
-    const int code = run(runOptions(scenario, dataDir));
+    const pl::StoreResult stored = content::writeStoredValues(dataDir, scenario.stored);
+    if (!stored) std::fprintf(stderr, "%s: $.state: %s\n", file.string().c_str(), stored.message.c_str());
+    const int code = stored ? run(runOptions(scenario, dataDir)) : 2;
     std::vector<std::string> failures;
     if (code == 1) failures.push_back("levels: the bot won fewer than " + std::to_string(scenario.levels));
     if (code == 0 || code == 1)

@@ -42,7 +42,48 @@ std::string checkReferences(const Scenario& s) {
             return at("never", i, "before") + ": expected a label of events, got \"" + s.never[i].before + "\"";
     }
     if (s.levels == 0 && s.frames == 0) return "$: expected levels or frames above 0, or the run would not end";
+    if (s.scene == "adtest" && s.levels > 0) return "$.levels: expected 0 on the ad test panel, the bot plays the game";
     return {};
+}
+
+/// `name` as a file: one of `dir` named `name`.json when it has no folder or extension, else relative to
+/// the scenario; empty when there is no such file.
+std::filesystem::path resolve(const std::filesystem::path& scenario, const std::filesystem::path& dir,
+                              const std::string& name) {
+    const std::filesystem::path named(name);
+    const bool bare = !named.has_parent_path() && !named.has_extension();
+    const std::filesystem::path found = bare ? dir / (name + ".json") : scenario.parent_path() / named;
+    std::error_code error;
+    return std::filesystem::is_regular_file(found, error) ? found : std::filesystem::path();
+}
+
+/// Reads the device profile the scenario names or holds; the error message, or empty.
+std::string readProfile(const std::filesystem::path& file, const std::filesystem::path& profileDir, Scenario& s) {
+    if (s.profile.is_object()) {
+        const pl::JsonResult r = pl::DeviceProfile::read(s.profile, "$.profile", s.device);
+        return r ? std::string() : file.string() + ": " + r.message;
+    }
+    const std::string& name = s.profile.get_ref<const std::string&>();
+    const std::filesystem::path found = resolve(file, profileDir, name);
+    if (found.empty())
+        return file.string() + ": $.profile: expected a shipped profile's name or a file, got \"" + name + "\"";
+    return pl::DeviceProfile::load(found, s.device).message;
+}
+
+/// Reads the stored values the scenario names or holds; the error message, or empty.
+std::string readState(const std::filesystem::path& file, Scenario& s) {
+    if (s.state.is_object()) {
+        const pl::JsonResult r = readStoredValues(s.state, "$.state", s.stored);
+        return r ? std::string() : file.string() + ": " + r.message;
+    }
+    const std::string& name = s.state.get_ref<const std::string&>();
+    const std::filesystem::path found = resolve(file, file.parent_path() / "states", name);
+    if (found.empty())
+        return file.string() + ": $.state: expected the name of a state in states/ or a file, got \"" + name + "\"";
+    pl::Json::Value values;
+    if (const pl::JsonResult parsed = pl::Json::parseFile(found, values); !parsed) return parsed.message;
+    const pl::JsonResult r = readStoredValues(values, "$", s.stored);
+    return r ? std::string() : found.string() + ": " + r.message;
 }
 
 }  // namespace
@@ -55,18 +96,20 @@ std::string LineMatch::text() const {
     return out;
 }
 
+pl::JsonResult NameOrObject::operator()(const pl::Json::Value& j, pl::Json::Value& out, const std::string& path) const {
+    if (!j.is_string() && !j.is_object()) return pl::Json::mismatch(path, expected, j);
+    out = j;
+    return {};
+}
+
 pl::JsonResult readScenario(const std::filesystem::path& file, const std::filesystem::path& profileDir, Scenario& out) {
     Scenario read;
     if (pl::JsonResult r = pl::Settings::readFile(file, read); !r) return r;
-    const std::string fail = checkReferences(read);
-    if (!fail.empty()) return pl::JsonResult::failure(file.string() + ": " + fail);
-    const std::filesystem::path named(read.profile);
-    const bool shipped = !named.has_parent_path() && !named.has_extension();
-    read.profileFile = shipped ? profileDir / (read.profile + ".json") : file.parent_path() / named;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(read.profileFile, error))
-        return pl::JsonResult::failure(
-            file.string() + ": $.profile: expected a shipped profile's name or a file, got \"" + read.profile + "\"");
+    std::string fail = checkReferences(read);
+    if (!fail.empty()) fail = file.string() + ": " + fail;
+    if (fail.empty()) fail = readProfile(file, profileDir, read);
+    if (fail.empty()) fail = readState(file, read);
+    if (!fail.empty()) return pl::JsonResult::failure(fail);
     out = std::move(read);
     return {};
 }

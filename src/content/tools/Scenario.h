@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/tools/ScenarioState.h"
+#include "platform/services/DeviceProfile.h"
 #include "platform/store/JsonValue.h"
 #include "platform/store/SettingsReader.h"
 
@@ -72,9 +74,18 @@ struct ScenarioPress {
     }
 };
 
+/// A field that names a file (a string) or holds what such a file would (an object).
+struct NameOrObject {
+    const char* expected;  // for the message: "a profile's name or file, or ..."
+    pl::JsonResult operator()(const pl::Json::Value& j, pl::Json::Value& out, const std::string& path) const;
+};
+
 struct Scenario {
-    std::string profile = "default";    // a shipped profile's name, or a file
-    std::filesystem::path profileFile;  // where `profile` resolved to
+    pl::Json::Value profile = "default";  // a shipped profile's name, a file, or a profile's sections inline
+    pl::DeviceProfile device;             // what `profile` reads as
+    std::string scene = "launch";         // or "adtest", the ad test panel instead of the game
+    pl::Json::Value state = pl::Json::Value::object();  // a state's name or file, or stored values inline
+    StoredValues stored;                                // what `state` reads as; empty: a fresh install
     int seed = 1;
     int levels = 0;  // levels the bot wins; 0: no bot
     int frames = 0;  // 0: until the bot is done
@@ -85,7 +96,9 @@ struct Scenario {
 
     template <class V>
     void fields(V& v) {
-        v("profile", profile);
+        v("profile", profile, NameOrObject{"a profile's name or file, or an object of profile sections"});
+        v("scene", scene, pl::Settings::OneOf{{"launch", "adtest"}});
+        v("state", state, NameOrObject{"a state's name or file, or an object of stored values"});
         v("seed", seed, pl::Settings::Range{0, 2147483647});
         v("levels", levels, pl::Settings::Range{0, 1000});
         v("frames", frames, pl::Settings::Range{0, 1e7});
@@ -96,8 +109,10 @@ struct Scenario {
     }
 };
 
-/// Reads a scenario strictly; a profile without a folder or extension names one of `profileDir`, any
-/// other is relative to the scenario's folder. Failures read "<file>: <json path>: expected ...".
+/// Reads a scenario strictly, with the profile and the state it names. A profile without a folder or
+/// extension names one of `profileDir`, a state so named one of states/ beside the scenario; other names
+/// are files relative to the scenario's folder. Failures read "<file>: <json path>: expected ...", the file
+/// being the one at fault.
 pl::JsonResult readScenario(const std::filesystem::path& file, const std::filesystem::path& profileDir, Scenario& out);
 
 }  // namespace content

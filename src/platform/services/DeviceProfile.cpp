@@ -71,7 +71,7 @@ struct ProfileFile {
 };
 
 template <class E, size_t N>
-JsonResult readName(const std::string& text, const char* const (&names)[N], const char* path, E& out) {
+JsonResult readName(const std::string& text, const char* const (&names)[N], const std::string& path, E& out) {
     for (size_t i = 0; i < N; ++i)
         if (text == names[i]) {
             out = static_cast<E>(i);
@@ -82,7 +82,7 @@ JsonResult readName(const std::string& text, const char* const (&names)[N], cons
     return Json::mismatch(path, expected, Json::Value(text));
 }
 
-JsonResult nonNegative(double value, const char* path) {
+JsonResult nonNegative(double value, const std::string& path) {
     if (value >= 0) return {};
     return Json::mismatch(path, "a number of seconds >= 0", Json::Value(value));
 }
@@ -106,24 +106,32 @@ bool DeviceProfile::onlineAt(double realtime) const {
 }
 
 JsonResult DeviceProfile::load(const std::filesystem::path& file, DeviceProfile& out) {
+    Json::Value value;
+    if (JsonResult parsed = Json::parseFile(file, value); !parsed) return parsed;
+    JsonResult result = read(value, "$", out);
+    if (!result) result.message = file.string() + ": " + result.message;
+    return result;
+}
+
+JsonResult DeviceProfile::read(const Json::Value& value, std::string_view path, DeviceProfile& out) {
     ProfileFile in;
-    JsonResult result = Settings::readFile(file, in);
+    JsonResult result = Settings::read(value, in, path);
     DeviceProfile p;
     auto check = [&](JsonResult r) {
         if (result && !r) result = r;
     };
+    const auto at = [path](const std::string& rest) { return std::string(path) + rest; };
     if (result) {
-        check(readName(in.firebase.dependencyStatus, kDependencyNames, "$.firebase.dependencyStatus",
+        check(readName(in.firebase.dependencyStatus, kDependencyNames, at(".firebase.dependencyStatus"),
                        p.dependencyStatus));
-        check(readName(in.firebase.fetchOutcome, kFetchNames, "$.firebase.fetchOutcome", p.fetchOutcome));
-        check(nonNegative(in.firebase.latency, "$.firebase.latency"));
+        check(readName(in.firebase.fetchOutcome, kFetchNames, at(".firebase.fetchOutcome"), p.fetchOutcome));
+        check(nonNegative(in.firebase.latency, at(".firebase.latency")));
         for (size_t i = 0; i < in.connectivity.schedule.size(); ++i) {
-            const double at = in.connectivity.schedule[i].at;
-            const std::string path = "$.connectivity.schedule[" + std::to_string(i) + "].at";
-            if (at < 0 || (i > 0 && at < in.connectivity.schedule[i - 1].at))
-                check(Json::mismatch(path, "seconds >= 0, not below the previous entry", Json::Value(at)));
+            const double when = in.connectivity.schedule[i].at;
+            const std::string where = at(".connectivity.schedule[" + std::to_string(i) + "].at");
+            if (when < 0 || (i > 0 && when < in.connectivity.schedule[i - 1].at))
+                check(Json::mismatch(where, "seconds >= 0, not below the previous entry", Json::Value(when)));
         }
-        if (!result) result.message = file.string() + ": " + result.message;
     }
     if (!result) return result;
     p.online = in.connectivity.online;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/services/ServiceScripts.h"
@@ -58,6 +59,8 @@ struct DeviceProfile {
 
     /// Reads a profile file; errors name the file, the JSON path and what was expected.
     static JsonResult load(const std::filesystem::path& file, DeviceProfile& out);
+    /// Reads a profile from a parsed object whose place in its document is `path` ("$" for a whole file).
+    static JsonResult read(const Json::Value& value, std::string_view path, DeviceProfile& out);
     /// The profile in force (defaults until one is set). Safe from any thread.
     static std::shared_ptr<const DeviceProfile> current();
     static void setCurrent(DeviceProfile profile);
