@@ -62,6 +62,18 @@ TEST(ScenarioRun, ABadScenarioFileIsRefusedWithItsJsonPath) {
         {R"({"levels": 1, "never": [{"service": "max", "before": "nowhere"}]})",
          "$.never[0].before: expected a label of events"},
         {R"({"levels": 1, "events": [{"label": "a"}, {"label": "a"}]})", "label \"a\" used twice"},
+        {R"({"levels": 1, "profile": 7})",
+         "$.profile: expected a profile's name or file, or an object of profile sections, got 7"},
+        {R"({"levels": 1, "profile": {"consent": {"regoin": "EEA"}}})", "$.profile.consent.regoin: unknown key"},
+        {R"({"levels": 1, "profile": {"firebase": {"latency": -1}}})",
+         "$.profile.firebase.latency: expected a number of seconds >= 0"},
+        {R"({"levels": 1, "state": "no-such-state"})",
+         "$.state: expected the name of a state in states/ or a file, got \"no-such-state\""},
+        {R"({"levels": 1, "state": {"LevelNo": true}})",
+         "$.state.LevelNo: expected an int (5), a float (0.5) or a string (\"5\") to store, got boolean"},
+        {R"({"levels": 1, "state": {"LevelNo": 3000000000}})", "$.state.LevelNo: expected an int (5)"},
+        {R"({"frames": 1, "scene": "menu"})", "$.scene: expected one of"},
+        {R"({"levels": 1, "scene": "adtest"})", "$.levels: expected 0 on the ad test panel"},
     };
     for (const auto& c : cases) {
         const auto file = write(dir, "bad.json", c.text);
@@ -73,6 +85,17 @@ TEST(ScenarioRun, ABadScenarioFileIsRefusedWithItsJsonPath) {
         EXPECT_NE(err.find(c.says), std::string::npos) << c.text << "\n" << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line\n" << err;
     }
+}
+
+TEST(ScenarioRun, AStateFileWithAWrongValueIsRefusedNamingThatFile) {
+    const auto dir = pltest::makeTempDir("scenario");
+    std::filesystem::create_directory(dir / "states");
+    const auto state = write(dir / "states", "level-5.json", R"({"PrivacyPolicy": 1, "LevelNo": [5]})");
+    const auto file = write(dir, "returning.json", R"({"levels": 1, "state": "level-5"})");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app::runScenario(file), 2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind(state.string() + ": $.LevelNo: expected an int (5)", 0), 0u) << err;
 }
 
 }  // namespace
