@@ -72,6 +72,7 @@ TEST(ScenarioRun, ABadScenarioFileIsRefusedWithItsJsonPath) {
         {R"({"levels": 1, "state": {"LevelNo": true}})",
          "$.state.LevelNo: expected an int (5), a float (0.5) or a string (\"5\") to store, got boolean"},
         {R"({"levels": 1, "state": {"LevelNo": 3000000000}})", "$.state.LevelNo: expected an int (5)"},
+        {R"({"levels": 1, "state": {"": 1}})", "$.state: expected keys that are not empty"},
         {R"({"frames": 1, "scene": "menu"})", "$.scene: expected one of"},
         {R"({"levels": 1, "scene": "adtest"})", "$.levels: expected 0 on the ad test panel"},
     };
@@ -96,6 +97,7 @@ TEST(ScenarioRun, AStateFileWithAWrongValueIsRefusedNamingThatFile) {
     EXPECT_EQ(app::runScenario(file), 2);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.rfind(state.string() + ": $.LevelNo: expected an int (5)", 0), 0u) << err;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

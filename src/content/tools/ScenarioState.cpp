@@ -11,6 +11,7 @@ pl::JsonResult readStoredValues(const pl::Json::Value& object, std::string_view 
     if (!object.is_object()) return pl::Json::mismatch(path, "an object of stored values", object);
     StoredValues read;
     for (const auto& [key, value] : object.items()) {
+        if (key.empty()) return pl::JsonResult::failure(std::string(path) + ": expected keys that are not empty");
         const bool isInt =
             value.is_number_integer() &&
             std::in_range<int>(value.is_number_unsigned() ? value.get<std::uint64_t>() : value.get<std::int64_t>());
