@@ -46,13 +46,17 @@ std::optional<size_t> lineOf(const Scenario& s, const std::vector<std::optional<
 
 /// What was seen instead of a step's line: a line after `from` that differs only in the step's `with`
 /// fields, else the last full match before `from`, else that there is none.
-std::string notFound(const std::vector<pl::Json::Value>& log, const LineMatch& m, size_t from) {
+std::string notFound(const std::vector<pl::Json::Value>& log, const LineMatch& m, size_t from,
+                     std::optional<size_t>& seenInstead) {
     const std::string head = "not found after " + (from ? where(log, from - 1) : std::string("the start"));
     LineMatch named = m;
     named.with = pl::Json::Value::object();
     if (!m.with.empty())
         for (size_t i = from; i < log.size(); ++i)
-            if (matches(named, log[i])) return head + "; seen instead at " + where(log, i) + ": " + log[i].dump();
+            if (matches(named, log[i])) {
+                seenInstead = i;
+                return head + "; seen instead at " + where(log, i) + ": " + log[i].dump();
+            }
     for (size_t i = from; i-- > 0;)
         if (matches(m, log[i])) return head + "; the last such line is " + where(log, i) + ", earlier";
     return head + "; no such line in the log";
@@ -62,7 +66,7 @@ using Outcomes = std::vector<ScenarioOutcome>;
 
 ScenarioOutcome outcome(ScenarioOutcome::Kind kind, std::string expectation, bool held, std::optional<size_t> line,
                         std::string detail) {
-    return {kind, std::move(expectation), held, line, std::move(detail)};
+    return {kind, std::move(expectation), held, line, std::move(detail), std::nullopt};
 }
 
 void checkSteps(const Scenario& s, const std::vector<pl::Json::Value>& log, std::vector<std::optional<size_t>>& found,
@@ -73,8 +77,10 @@ void checkSteps(const Scenario& s, const std::vector<pl::Json::Value>& log, std:
             if (matches(s.events[i].match, log[l])) found[i] = l;
         if (!found[i]) {
             const std::optional<size_t> after = from ? std::optional<size_t>(from - 1) : std::nullopt;
-            out.push_back(outcome(ScenarioOutcome::Kind::Step, stepName(s, i), false, after,
-                                  notFound(log, s.events[i].match, from)));
+            std::optional<size_t> seen;
+            std::string detail = notFound(log, s.events[i].match, from, seen);
+            out.push_back(outcome(ScenarioOutcome::Kind::Step, stepName(s, i), false, after, std::move(detail)));
+            out.back().seenInstead = seen;
             continue;  // the steps after it are looked for after the last one found
         }
         out.push_back(

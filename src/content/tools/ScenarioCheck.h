@@ -16,10 +16,11 @@ struct ScenarioOutcome {
     Kind kind = Kind::Step;
     std::string expectation;  // "events[2] \"timeout\" adjust/sharing/*", "never[0] max/*/*", "prefs.LevelNo"
     bool held = true;
-    /// The log line (0-based) it is marked at: a step's or window's line, a ban's offending line (or, held,
+    /// The log line (0-based) it belongs at: a step's or window's line, a ban's offending line (or, held,
     /// the line of its `before` step), for a step not found the line it was looked for after.
     std::optional<size_t> line;
-    std::string detail;  // failed: where and what was seen instead; held: where it held
+    std::string detail;                 // failed: where and what was seen instead; held: where it held
+    std::optional<size_t> seenInstead;  // a step not found: the line that differs from it only in `with`
 
     /// The failure line as the runner prints it after the file name.
     std::string failureText() const { return expectation + ": " + detail; }

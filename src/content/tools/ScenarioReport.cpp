@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include <unistd.h>
 
@@ -88,6 +89,13 @@ std::string expectationMark(const ScenarioOutcome& o) {
     return "\xE2\x9C\x93" + id;
 }
 
+/// The log line whose mark an outcome rings: the line that met or broke it, or was seen instead of it.
+std::optional<size_t> ringedLine(const ScenarioOutcome& o) {
+    if (o.kind == ScenarioOutcome::Kind::Step) return o.held ? o.line : o.seenInstead;
+    if (o.kind == ScenarioOutcome::Kind::Never) return o.held ? std::nullopt : o.line;
+    return o.line;
+}
+
 std::string lineTitle(const std::vector<pl::Json::Value>& log, size_t i) {
     return "line " + std::to_string(i + 1) + " \xC2\xB7 t " + number("%.3f", lineTime(log[i])) + " s\n" + log[i].dump();
 }
@@ -117,7 +125,7 @@ std::map<LaneKey, LaneContent> buildLanes(const ScenarioRunRecord& run, double e
                std::string(o.held ? "held: " : "failed: ") + o.failureText(),
                o.line ? "#L" + std::to_string(*o.line + 1) : "#expectations"};
         lanes[expectations].marks.push_back(std::move(m));
-        if (o.line) marked[*o.line].push_back(&o);
+        if (const std::optional<size_t> at = ringedLine(o)) marked[*at].push_back(&o);
     }
     std::stable_sort(lanes[expectations].marks.begin(), lanes[expectations].marks.end(),
                      [](const Mark& a, const Mark& b) { return a.t < b.t; });
