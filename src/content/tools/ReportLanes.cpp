@@ -34,7 +34,11 @@ LaneKey adLane(const pl::Json::Value& line, int networkRank) {
 
 LaneKey laneOf(const pl::Json::Value& line) {
     const std::string service = lineText(line, "service"), kind = lineText(line, "kind"), name = lineText(line, "name");
-    const bool focusOrNetwork = contains(name, "ocus") || contains(name, "nline") || contains(name, "ffline");
+    const auto focusOrNetwork = [&kind, &name] {
+        for (const std::string* part : {&kind, &name})
+            if (contains(*part, "ocus") || contains(*part, "nline") || contains(*part, "ffline")) return true;
+        return false;
+    }();
     if (service == "connectivity" || service == "wifi" || name == "appStateChanged" ||
         (service == "app" && focusOrNetwork))
         return {LaneGroup::Connectivity, 0, "Connectivity and focus"};

@@ -6,6 +6,7 @@
 #include "content/tools/HtmlText.h"
 #include "content/tools/LogLine.h"
 #include "monetization/consent/TcfPurposes.h"
+#include "platform/services/UserMessagingPlatform.h"
 
 namespace content {
 namespace {
@@ -86,6 +87,17 @@ std::string deviceValue(const pl::Json::Value& store, const char* key) {
     return store[key].is_string() ? store[key].get<std::string>() : store[key].dump();
 }
 
+/// The consent SDK's stored status by name ("1 NotRequired").
+std::string consentStatusText(const pl::Json::Value& store) {
+    const std::string value = deviceValue(store, "UMP_consentStatus");
+    const pl::Json::Value& status =
+        store.is_object() && store.contains("UMP_consentStatus") ? store["UMP_consentStatus"] : store;
+    if (!status.is_number_integer()) return value;
+    const int n = status.get<int>();
+    const auto last = static_cast<int>(pl::UmpConsentStatus::Obtained);
+    return n < 0 || n > last ? value : value + " " + pl::nameOf(static_cast<pl::UmpConsentStatus>(n));
+}
+
 /// When the run activated fetched values: the `activated` line after a successful fetch.
 std::optional<size_t> activation(const std::vector<pl::Json::Value>& log) {
     bool fetched = false;
@@ -137,7 +149,10 @@ void appendConsentPanel(std::string& out, const ScenarioRunRecord& run) {
         cell(out, stored(run.prefs, key));
         out += "</tr>";
     }
-    for (const char* key : {"UMP_consentStatus", "IABTCF_gdprApplies", "IABTCF_PurposeConsents"}) {
+    out += "<tr><td>UMP_consentStatus</td>";
+    cell(out, consentStatusText(run.deviceStore));
+    out += "</tr>";
+    for (const char* key : {"IABTCF_gdprApplies", "IABTCF_PurposeConsents"}) {
         out += "<tr>";
         cell(out, key);
         cell(out, deviceValue(run.deviceStore, key));
@@ -149,7 +164,7 @@ void appendConsentPanel(std::string& out, const ScenarioRunRecord& run) {
     for (size_t i = 0; i < kTcfPurposes.size(); ++i) {
         const bool given = known && i < consents.size() && consents[i] == '1';
         out += std::string("<tr class=\"") + (given ? "held" : "muted") + "\"><td>" + std::to_string(i + 1) + "</td>";
-        cell(out, known ? (given ? "yes" : "no") : "not asked");
+        cell(out, known ? (given ? "yes" : "no") : "not stored");
         cell(out, kTcfPurposes[i]);
         out += "</tr>";
     }

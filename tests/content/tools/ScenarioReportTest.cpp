@@ -43,6 +43,7 @@ TEST(ReportLanes, EachLineLandsOnTheLaneItsServiceKindNameAndFormatSay) {
         {line("app", "event", "policyAccepted", 1), "Launch and scenes", "policyAccepted", content::Tone::Event},
         {with(line("connectivity", "call", "reachability", 1), "online", false), "Connectivity and focus", "offline",
          content::Tone::Failure},
+        {line("app", "event", "focusLost", 1.5), "Connectivity and focus", "focusLost", content::Tone::Event},
         {line("ump", "call", "requestConsentInfoUpdate", 2), "Consent", "requestConsentInfoUpdate",
          content::Tone::Call},
         {with(line("adjust", "sharing", "", 2), "granularOptions",
