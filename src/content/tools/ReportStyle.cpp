@@ -19,8 +19,8 @@ header p { margin: 3px 0; }
 .lane { display: flex; border-top: 1px solid #e6e9ee; }
 .lane[data-group="0"] { background: #fbfbf4; }
 .lane[data-group="6"] { background: #f7f4fc; }
-.lane-title { position: sticky; left: 0; z-index: 2; flex: 0 0 180px; padding: 3px 8px; white-space: nowrap; background: inherit;
-  background-color: #fff; border-right: 1px solid #d8dce3; font-weight: bold; font-size: 12px; }
+.lane-title { position: sticky; left: 0; z-index: 2; flex: 0 0 190px; padding: 3px 8px; white-space: nowrap; overflow: hidden; background: inherit;
+  background-color: #fff; border-right: 1px solid #d8dce3; font-weight: bold; font-size: 11.5px; }
 .lane[data-group="0"] .lane-title { background-color: #fbfbf4; } .lane[data-group="6"] .lane-title { background-color: #f7f4fc; }
 .track { position: relative; flex: 1 1 auto;
   background-image: repeating-linear-gradient(to right, #eef0f3 0 1px, transparent 1px var(--second));

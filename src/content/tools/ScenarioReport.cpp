@@ -17,11 +17,11 @@ namespace content {
 namespace {
 
 constexpr double kPad = 12;           // pixels before time 0 and after the last line
-constexpr double kTrackWidth = 1180;  // pixels the run is fitted into, within the scale's bounds
+constexpr double kTrackWidth = 1060;  // pixels the run is fitted into (a 1400-pixel window), within the scale's bounds
 constexpr double kCharWidth = 6.7;    // pixels per character of the marks' monospace font
 constexpr double kRowHeight = 17, kBandHeight = 20;
 constexpr size_t kLabelChars = 34;
-constexpr double kTitleWidth = 180, kRightRoom = 140;  // the lane titles' column; room for marks at the end
+constexpr double kTitleWidth = 190, kRightRoom = 110;  // the lane titles' column; room for marks at the end
 
 /// A mark on a lane at one moment: a log line, or an expectation.
 struct Mark {
