@@ -1,6 +1,7 @@
 #include "content/tools/ScenarioReport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <optional>

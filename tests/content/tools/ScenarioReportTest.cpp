@@ -138,8 +138,12 @@ size_t count(const std::string& text, const std::string& part) {
 }
 
 TEST(ScenarioReport, OutsideTextIsEscapedEverywhereItAppears) {
-    const Page p = failingPage();
+    Page p = failingPage();
+    // Lines the log got wrong are listed too, without stopping the page.
+    p.log.push_back(5);
+    p.log.push_back({{"service", "max"}, {"kind", 7}, {"t", "soon"}});
     const std::string page = content::scenarioReportPage(p.record());
+    EXPECT_NE(page.find("<li id=\"L6\">{&quot;service&quot;:&quot;max&quot;,&quot;kind&quot;:7,"), std::string::npos);
     EXPECT_EQ(page.find("<script"), std::string::npos) << "no script of the page's own, none from the log";
     EXPECT_EQ(page.find("<evil>"), std::string::npos);
     EXPECT_NE(page.find("scenarios/&lt;evil&gt;.json"), std::string::npos);
