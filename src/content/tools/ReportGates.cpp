@@ -45,7 +45,7 @@ std::optional<double> reportedDelay(const pl::Json::Value& line) {
     return settings["NextInterstitialDelay"].get<double>();
 }
 
-GateSpan span(const char* gate, const std::vector<pl::Json::Value>& log, size_t show, double gap,
+TimeSpan span(const char* gate, const std::vector<pl::Json::Value>& log, size_t show, double gap,
               const std::string& gapSource) {
     const double covered = coveredFor(log, show);
     char label[64], detail[400];
@@ -54,7 +54,7 @@ GateSpan span(const char* gate, const std::vector<pl::Json::Value>& log, size_t 
                   "%s closed by the %s call at line %zu: %.0f s of game clock (%s), plus %.2f s the ad covered the "
                   "app while game time stood still",
                   gate, lineText(log[show], "name").c_str(), show + 1, gap, gapSource.c_str(), covered);
-    return {gate, lineTime(log[show]), lineTime(log[show]) + gap + covered, show, label, detail};
+    return {gate, lineTime(log[show]), lineTime(log[show]) + gap + covered, show, label, detail, false};
 }
 
 }  // namespace
@@ -69,8 +69,8 @@ PacingFacts gamePacingFacts(const std::filesystem::path& assetDir) {
     return facts;
 }
 
-std::vector<GateSpan> pacingSpans(const std::vector<pl::Json::Value>& log, const PacingFacts& facts) {
-    std::vector<GateSpan> spans;
+std::vector<TimeSpan> pacingSpans(const std::vector<pl::Json::Value>& log, const PacingFacts& facts) {
+    std::vector<TimeSpan> spans;
     double interstitialDelay = facts.interstitialDelay;
     std::string delaySource = "NextInterstitialDelay's default";
     const std::string appOpenSource = "NextAppOpenDelay of the game scene";

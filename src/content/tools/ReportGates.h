@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tools/TimeSpan.h"
 #include "platform/store/JsonValue.h"
 
 namespace content {
@@ -20,14 +21,7 @@ struct PacingFacts {
 /// The game scene's values under `assetDir` (scenes/game.json); the defaults when it cannot be read.
 PacingFacts gamePacingFacts(const std::filesystem::path& assetDir);
 
-struct GateSpan {
-    std::string gate;         // "Interstitial gate", "App-open gate"
-    double from = 0, to = 0;  // service-clock seconds while the gate is closed
-    size_t line = 0;          // the show that pushed it (0-based)
-    std::string label;        // short, on the span
-    std::string detail;       // how it was derived, for hovering
-};
-
-std::vector<GateSpan> pacingSpans(const std::vector<pl::Json::Value>& log, const PacingFacts& facts);
+/// The gates' closed spans on the lanes "Interstitial gate" and "App-open gate".
+std::vector<TimeSpan> pacingSpans(const std::vector<pl::Json::Value>& log, const PacingFacts& facts);
 
 }  // namespace content

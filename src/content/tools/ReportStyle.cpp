@@ -39,9 +39,11 @@ header p { margin: 3px 0; }
 .expect { position: absolute; height: 16px; padding: 0 4px; border-radius: 8px; white-space: nowrap; text-decoration: none;
   font: bold 11px/16px "DejaVu Sans Mono", monospace; color: #fff; }
 .expect.held { background: #2f9e55; } .expect.failed { background: #d42a2a; }
-.band { position: absolute; top: 2px; height: 16px; font-size: 11px; line-height: 16px; padding-left: 4px; overflow: hidden;
-  white-space: nowrap; border-radius: 3px; }
-.band.gate { background: repeating-linear-gradient(135deg, #e8ddf7 0 6px, #d6c4f0 6px 12px); color: #4a2a80; border: 1px solid #a98bd8; }
+.band { position: absolute; top: 2px; height: 16px; font-size: 11px; line-height: 16px; white-space: nowrap; border-radius: 3px; }
+.band-label { position: absolute; left: 4px; }
+.band.span { background: repeating-linear-gradient(135deg, #e8ddf7 0 6px, #d6c4f0 6px 12px); color: #4a2a80; border: 1px solid #a98bd8; }
+.band.span.alarming { background: repeating-linear-gradient(135deg, #fbdcdc 0 6px, #f5c2c2 6px 12px); color: #8c1a1a;
+  border-color: #d46b6b; }
 .band.state.online { background: #e2f4e7; color: #1f6b36; } .band.state.offline { background: #fbdcdc; color: #9b1c1c; }
 .none { position: absolute; left: 16px; top: 2px; font-size: 11px; color: #8a93a1; }
 .panels { display: flex; flex-wrap: wrap; gap: 12px; padding: 12px 16px; align-items: flex-start; }

@@ -10,6 +10,8 @@
 
 #include "content/tools/HtmlText.h"
 #include "content/tools/LogLine.h"
+#include "content/tools/ReportConsent.h"
+#include "content/tools/ReportGates.h"
 #include "content/tools/ReportLanes.h"
 #include "content/tools/ReportPanels.h"
 #include "content/tools/ReportStyle.h"
@@ -30,7 +32,7 @@ struct Mark {
     std::string label, classes, title, href;
 };
 
-/// A span on a lane: a gate closed, a connectivity state.
+/// A band on a lane: a gate closed, a consent wait, a connectivity state.
 struct Band {
     double from = 0, to = 0;
     std::string label, classes, title;
@@ -152,52 +154,70 @@ std::map<LaneKey, LaneContent> buildLanes(const ScenarioRunRecord& run, double e
     for (auto& [key, lane] : lanes)
         if (key.group == LaneGroup::Connectivity && !lane.bands.empty()) lane.bands.back().to = end;
 
-    for (const GateSpan& s : pacingSpans(run.log, run.pacing)) {
-        const auto gate =
-            std::find_if(std::begin(gates), std::end(gates), [&s](const LaneKey& k) { return k.title == s.gate; });
-        if (gate == std::end(gates)) continue;
-        // A gate still closed when the run ends is cut there; its label says when it would open.
+    std::vector<TimeSpan> spans = pacingSpans(run.log, run.pacing);
+    for (TimeSpan& s : consentSpans(run.log, end)) spans.push_back(std::move(s));
+    for (const TimeSpan& s : spans) {
+        const auto lane =
+            std::find_if(lanes.begin(), lanes.end(), [&s](const auto& l) { return l.first.title == s.lane; });
+        if (lane == lanes.end()) continue;
+        // A span still open when the run ends is cut there; its label says when it would end.
         const bool cut = s.to > end;
-        lanes[*gate].bands.push_back({s.from, std::min(s.to, end),
-                                      cut ? s.label + number(", open at %.1f s", s.to) : s.label, "gate", s.detail});
+        lane->second.bands.push_back({s.from, std::min(s.to, end),
+                                      cut ? s.label + number(", open at %.1f s", s.to) : s.label,
+                                      s.alarming ? "span alarming" : "span", s.detail});
     }
     return lanes;
 }
 
 double markWidth(const Mark& m) { return 8 + kCharWidth * static_cast<double>(shortened(m.label).size()); }
 
-void appendLane(std::string& out, const LaneKey& key, const LaneContent& lane, const Scale& scale) {
-    std::vector<double> rowEnds;
-    std::vector<size_t> rows;
-    rows.reserve(lane.marks.size());
-    for (const Mark& m : lane.marks) {
-        const double x = scale.x(m.t);
+/// Greedy rows: each item goes into the first row whose last item ends before it starts.
+class Rows {
+public:
+    size_t place(double from, double to) {
         size_t row = 0;
-        while (row < rowEnds.size() && rowEnds[row] + 2 > x) ++row;
-        if (row == rowEnds.size()) rowEnds.push_back(0);
-        rowEnds[row] = x + markWidth(m);
-        rows.push_back(row);
+        while (row < ends_.size() && ends_[row] + 2 > from) ++row;
+        if (row == ends_.size()) ends_.push_back(0);
+        ends_[row] = to;
+        return row;
     }
-    const double bandsHeight = lane.bands.empty() ? 0 : kBandHeight;
-    const double height = std::max(kRowHeight, bandsHeight + kRowHeight * static_cast<double>(rowEnds.size())) + 4;
+    size_t count() const { return ends_.size(); }
+
+private:
+    std::vector<double> ends_;
+};
+
+void appendLane(std::string& out, const LaneKey& key, const LaneContent& lane, const Scale& scale) {
+    // A band's label may run past a short band: the row keeps room for it.
+    Rows bandRows, markRows;
+    std::vector<size_t> bandRow, markRow;
+    for (const Band& b : lane.bands) {
+        const double x = scale.x(b.from), width = std::max(4.0, (b.to - b.from) * scale.pxPerSecond);
+        bandRow.push_back(bandRows.place(x, x + std::max(width, 8 + kCharWidth * static_cast<double>(b.label.size()))));
+    }
+    for (const Mark& m : lane.marks) markRow.push_back(markRows.place(scale.x(m.t), scale.x(m.t) + markWidth(m)));
+    const double bandsHeight = kBandHeight * static_cast<double>(bandRows.count());
+    const double height = std::max(kRowHeight, bandsHeight + kRowHeight * static_cast<double>(markRows.count())) + 4;
     out += "<div class=\"lane\" data-group=\"" + std::to_string(static_cast<int>(key.group)) +
            "\"><div class=\"lane-title\">";
     appendHtml(out, key.title);
     out += "</div><div class=\"track\" style=\"height:" + number("%.0f", height) + "px\">";
-    for (const Band& b : lane.bands) {
+    for (size_t i = 0; i < lane.bands.size(); ++i) {
+        const Band& b = lane.bands[i];
         out += "<span class=\"band " + b.classes + "\" style=\"left:" + number("%.1f", scale.x(b.from)) +
+               "px;top:" + number("%.0f", kBandHeight * static_cast<double>(bandRow[i]) + 2) +
                "px;width:" + number("%.1f", std::max(4.0, (b.to - b.from) * scale.pxPerSecond)) + "px\" title=\"";
         appendHtml(out, b.title);
-        out += "\">";
+        out += "\"><span class=\"band-label\">";
         appendHtml(out, b.label);
-        out += "</span>";
+        out += "</span></span>";
     }
     if (key.group == LaneGroup::Gates && lane.bands.empty())
         out += "<span class=\"none\">open all run: no full-screen show pushed it</span>";
     for (size_t i = 0; i < lane.marks.size(); ++i) {
         const Mark& m = lane.marks[i];
         out += "<a class=\"" + m.classes + "\" href=\"" + m.href + "\" style=\"left:" + number("%.1f", scale.x(m.t)) +
-               "px;top:" + number("%.0f", bandsHeight + kRowHeight * static_cast<double>(rows[i]) + 2) +
+               "px;top:" + number("%.0f", bandsHeight + kRowHeight * static_cast<double>(markRow[i]) + 2) +
                "px\" title=\"";
         appendHtml(out, m.title);
         out += "\">";
@@ -251,7 +271,8 @@ void appendHeader(std::string& out, const ScenarioRunRecord& run) {
         "<p class=\"legend\"><span class=\"ev call\">call</span> <span class=\"ev event\">event</span> "
         "<span class=\"ev failure\">failure</span> <span class=\"ev retry\">retry</span> "
         "<span class=\"ev revenue\">revenue</span> <span class=\"ev event held\">expectation held</span> "
-        "<span class=\"ev event failed\">expectation failed</span> <span class=\"band gate\">gate closed</span></p>";
+        "<span class=\"ev event failed\">expectation failed</span> <span class=\"band span\">gate closed, consent "
+        "waiting</span> <span class=\"band span alarming\">timed out</span></p>";
     out += "</header>\n";
 }
 

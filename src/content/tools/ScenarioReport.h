@@ -1,7 +1,7 @@
 #pragma once
 // The scenario report: one self-contained HTML page (inline style, no script, nothing fetched) with the
-// run's services log as a timeline of lanes, the pacing gates as spans, each expectation marked where it
-// held or failed, and the consent and remote configuration state the run ended with.
+// run's services log as a timeline of lanes, the pacing gates and the consent waits as spans, each
+// expectation marked where it held or failed, and the consent and remote configuration state it ended with.
 #include <filesystem>
 #include <map>
 #include <string>

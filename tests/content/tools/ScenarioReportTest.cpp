@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tools/ReportConsent.h"
 #include "content/tools/ReportGates.h"
 #include "content/tools/ReportLanes.h"
 #include "content/tools/ScenarioReport.h"
@@ -89,17 +90,36 @@ TEST(ReportGates, AShowClosesTheGatesForTheirGapPlusTheTimeTheAdCoveredTheApp) {
         ad("event", "hidden", "Interstitial", 15),
         ad("call", "showAppOpenAd", "AppOpen", 50),
     };
-    const std::vector<content::GateSpan> spans = content::pacingSpans(log, {5, false, 10});
+    const std::vector<content::TimeSpan> spans = content::pacingSpans(log, {5, false, 10});
     ASSERT_EQ(spans.size(), 3u);
-    EXPECT_EQ(spans[0].gate, "Interstitial gate");
+    EXPECT_EQ(spans[0].lane, "Interstitial gate");
     EXPECT_DOUBLE_EQ(spans[0].from, 10);
     EXPECT_DOUBLE_EQ(spans[0].to, 10 + 30 + 5) << "game time stood still while the ad covered the app";
-    EXPECT_EQ(spans[1].gate, "App-open gate");
+    EXPECT_EQ(spans[1].lane, "App-open gate");
     EXPECT_DOUBLE_EQ(spans[1].to, 10 + 5 + 5);
     EXPECT_DOUBLE_EQ(spans[2].from, 50);
     EXPECT_DOUBLE_EQ(spans[2].to, 55) << "never closed: no cover to add";
 
     EXPECT_EQ(content::pacingSpans(log, {5, true, 10}).size(), 2u) << "ShowAppOpen_AfterAd leaves the app-open gate";
+}
+
+TEST(ReportConsent, EachWaitEndsAtItsAnswerOrIsMarkedTimedOutWhereTheConsentWasAppliedWithoutOne) {
+    const std::vector<pl::Json::Value> log = {
+        line("ump", "call", "requestConsentInfoUpdate", 3),
+        with(line("ump", "event", "consentInfoUpdated", 3.3), "error", nullptr),
+        line("ump", "call", "loadAndShowConsentFormIfRequired", 3.3),
+        line("adjust", "sharing", "", 13.3),  // the form's 10 s ran out
+        line("ump", "call", "requestConsentInfoUpdate", 20),
+    };
+    const std::vector<content::TimeSpan> spans = content::consentSpans(log, 30);
+    ASSERT_EQ(spans.size(), 3u);
+    EXPECT_EQ(spans[0].label, "info request answered after 0.30 s");
+    EXPECT_FALSE(spans[0].alarming);
+    EXPECT_EQ(spans[1].label, "form: no answer, applied after 10.00 s");
+    EXPECT_TRUE(spans[1].alarming);
+    EXPECT_DOUBLE_EQ(spans[1].to, 13.3);
+    EXPECT_EQ(spans[2].label, "info request: no answer by the end of the run");
+    EXPECT_DOUBLE_EQ(spans[2].to, 30);
 }
 
 struct Page {

@@ -1,0 +1,17 @@
+#pragma once
+// A stretch of a run the report draws as a band on a lane: a gate closed, a consent request waiting.
+#include <cstddef>
+#include <string>
+
+namespace content {
+
+struct TimeSpan {
+    std::string lane;         // the title of the lane it is drawn on
+    double from = 0, to = 0;  // service-clock seconds
+    size_t line = 0;          // the log line that began it (0-based)
+    std::string label;        // short, on the band
+    std::string detail;       // how it was derived, for hovering
+    bool alarming = false;    // drawn as a fault: a wait that ran into its timeout
+};
+
+}  // namespace content
