@@ -32,7 +32,7 @@ TimeSpan wait(const std::vector<pl::Json::Value>& log, size_t start, const char*
                     start,
                     label,
                     std::string(label) + ": lines " + std::to_string(start + 1) + " to " + std::to_string(i + 1),
-                    failed};
+                    failed ? SpanTone::Fault : SpanTone::Wait};
         }
         if (isApplied(log[i])) {
             std::snprintf(label, sizeof label, "%s: no answer, applied after %.2f s", what, lineTime(log[i]) - from);
@@ -43,11 +43,11 @@ TimeSpan wait(const std::vector<pl::Json::Value>& log, size_t start, const char*
                     label,
                     std::string(label) + " (timed out): the consent was handed on at line " + std::to_string(i + 1) +
                         " without an answer",
-                    true};
+                    SpanTone::Fault};
         }
     }
     std::snprintf(label, sizeof label, "%s: no answer by the end of the run", what);
-    return {"Consent", from, end, start, label, label, true};
+    return {"Consent", from, end, start, label, label, SpanTone::Fault};
 }
 
 }  // namespace

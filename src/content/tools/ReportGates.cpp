@@ -54,7 +54,7 @@ TimeSpan span(const char* gate, const std::vector<pl::Json::Value>& log, size_t 
                   "%s closed by the %s call at line %zu: %.0f s of game clock (%s), plus %.2f s the ad covered the "
                   "app while game time stood still",
                   gate, lineText(log[show], "name").c_str(), show + 1, gap, gapSource.c_str(), covered);
-    return {gate, lineTime(log[show]), lineTime(log[show]) + gap + covered, show, label, detail, false};
+    return {gate, lineTime(log[show]), lineTime(log[show]) + gap + covered, show, label, detail, SpanTone::Wait};
 }
 
 }  // namespace

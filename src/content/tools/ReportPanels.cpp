@@ -5,6 +5,7 @@
 
 #include "content/tools/HtmlText.h"
 #include "content/tools/LogLine.h"
+#include "content/tools/ReportRemote.h"
 #include "monetization/consent/TcfPurposes.h"
 #include "platform/services/UserMessagingPlatform.h"
 
@@ -98,25 +99,6 @@ std::string consentStatusText(const pl::Json::Value& store) {
     return n < 0 || n > last ? value : value + " " + pl::nameOf(static_cast<pl::UmpConsentStatus>(n));
 }
 
-/// When the run activated fetched values: the `activated` line after a successful fetch.
-std::optional<size_t> activation(const std::vector<pl::Json::Value>& log) {
-    bool fetched = false;
-    for (size_t i = 0; i < log.size(); ++i) {
-        if (lineText(log[i], "service") != "remote-config") continue;
-        if (lineText(log[i], "name") == "fetchCompleted") fetched = lineText(log[i], "status") == "Success";
-        if (lineText(log[i], "name") == "activated" && fetched) return i;
-    }
-    return std::nullopt;
-}
-
-/// The last level start: every level reset reads the remote keys again.
-std::optional<size_t> lastRead(const std::vector<pl::Json::Value>& log) {
-    std::optional<size_t> found;
-    for (size_t i = 0; i < log.size(); ++i)
-        if (lineText(log[i], "name") == "GameData" && lineText(log[i], "params").ends_with("\"Start\"}")) found = i;
-    return found;
-}
-
 }  // namespace
 
 void appendExpectationsTable(std::string& out, const ScenarioRunRecord& run) {
@@ -183,7 +165,7 @@ void appendRemotePanel(std::string& out, const ScenarioRunRecord& run) {
         valueCell(out, payload(run.log[i]));
         out += "</tr>";
     }
-    const auto activated = activation(run.log), read = lastRead(run.log);
+    const auto activated = activationLine(run.log), read = lastRemoteRead(run.log);
     const bool fetched = activated && read && *activated < *read;
     out +=
         "</table><h3>Values served</h3><p class=\"muted\">The log has no line per read: a key counts as fetched "

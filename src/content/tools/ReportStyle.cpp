@@ -44,6 +44,7 @@ header p { margin: 3px 0; }
 .band.span { background: repeating-linear-gradient(135deg, #e8ddf7 0 6px, #d6c4f0 6px 12px); color: #4a2a80; border: 1px solid #a98bd8; }
 .band.span.alarming { background: repeating-linear-gradient(135deg, #fbdcdc 0 6px, #f5c2c2 6px 12px); color: #8c1a1a;
   border-color: #d46b6b; }
+.band.state.source { background: #e0f1f4; color: #1d5c68; border: 1px solid #9fcfd9; }
 .band.state.online { background: #e2f4e7; color: #1f6b36; } .band.state.offline { background: #fbdcdc; color: #9b1c1c; }
 .none { position: absolute; left: 16px; top: 2px; font-size: 11px; color: #8a93a1; }
 .panels { display: flex; flex-wrap: wrap; gap: 12px; padding: 12px 16px; align-items: flex-start; }

@@ -14,6 +14,7 @@
 #include "content/tools/ReportGates.h"
 #include "content/tools/ReportLanes.h"
 #include "content/tools/ReportPanels.h"
+#include "content/tools/ReportRemote.h"
 #include "content/tools/ReportStyle.h"
 
 namespace content {
@@ -57,6 +58,15 @@ std::string number(const char* format, double value) {
 
 std::string shortened(const std::string& label) {
     return label.size() <= kLabelChars ? label : label.substr(0, kLabelChars - 1) + "\xE2\x80\xA6";
+}
+
+const char* spanClass(SpanTone tone) {
+    switch (tone) {
+        case SpanTone::Wait: return "span";
+        case SpanTone::Fault: return "span alarming";
+        case SpanTone::State: return "state source";
+    }
+    return "span";
 }
 
 const char* toneClass(Tone tone) {
@@ -156,6 +166,9 @@ std::map<LaneKey, LaneContent> buildLanes(const ScenarioRunRecord& run, double e
 
     std::vector<TimeSpan> spans = pacingSpans(run.log, run.pacing);
     for (TimeSpan& s : consentSpans(run.log, end)) spans.push_back(std::move(s));
+    const bool startedStored = std::any_of(run.prefsBefore.begin(), run.prefsBefore.end(),
+                                           [](const auto& kv) { return kv.first.starts_with("Remote_"); });
+    for (TimeSpan& s : remoteSourceSpans(run.log, end, startedStored)) spans.push_back(std::move(s));
     for (const TimeSpan& s : spans) {
         const auto lane =
             std::find_if(lanes.begin(), lanes.end(), [&s](const auto& l) { return l.first.title == s.lane; });
@@ -163,20 +176,22 @@ std::map<LaneKey, LaneContent> buildLanes(const ScenarioRunRecord& run, double e
         // A span still open when the run ends is cut there; its label says when it would end.
         const bool cut = s.to > end;
         lane->second.bands.push_back({s.from, std::min(s.to, end),
-                                      cut ? s.label + number(", open at %.1f s", s.to) : s.label,
-                                      s.alarming ? "span alarming" : "span", s.detail});
+                                      cut ? s.label + number(", open at %.1f s", s.to) : s.label, spanClass(s.tone),
+                                      s.detail});
     }
     return lanes;
 }
 
 double markWidth(const Mark& m) { return 8 + kCharWidth * static_cast<double>(shortened(m.label).size()); }
 
-/// Greedy rows: each item goes into the first row whose last item ends before it starts.
+/// Greedy rows: each item goes into the first row whose last item ends `gap` pixels before it starts.
 class Rows {
 public:
+    explicit Rows(double gap) : gap_(gap) {}
+
     size_t place(double from, double to) {
         size_t row = 0;
-        while (row < ends_.size() && ends_[row] + 2 > from) ++row;
+        while (row < ends_.size() && ends_[row] + gap_ > from) ++row;
         if (row == ends_.size()) ends_.push_back(0);
         ends_[row] = to;
         return row;
@@ -184,12 +199,13 @@ public:
     size_t count() const { return ends_.size(); }
 
 private:
+    double gap_;
     std::vector<double> ends_;
 };
 
 void appendLane(std::string& out, const LaneKey& key, const LaneContent& lane, const Scale& scale) {
     // A band's label may run past a short band: the row keeps room for it.
-    Rows bandRows, markRows;
+    Rows bandRows(-0.5), markRows(2);  // bands may touch (one state after another); marks keep apart
     std::vector<size_t> bandRow, markRow;
     for (const Band& b : lane.bands) {
         const double x = scale.x(b.from), width = std::max(4.0, (b.to - b.from) * scale.pxPerSecond);

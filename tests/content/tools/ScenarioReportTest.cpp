@@ -114,9 +114,9 @@ TEST(ReportConsent, EachWaitEndsAtItsAnswerOrIsMarkedTimedOutWhereTheConsentWasA
     const std::vector<content::TimeSpan> spans = content::consentSpans(log, 30);
     ASSERT_EQ(spans.size(), 3u);
     EXPECT_EQ(spans[0].label, "info request answered after 0.30 s");
-    EXPECT_FALSE(spans[0].alarming);
+    EXPECT_EQ(spans[0].tone, content::SpanTone::Wait);
     EXPECT_EQ(spans[1].label, "form: no answer, applied after 10.00 s");
-    EXPECT_TRUE(spans[1].alarming);
+    EXPECT_EQ(spans[1].tone, content::SpanTone::Fault);
     EXPECT_DOUBLE_EQ(spans[1].to, 13.3);
     EXPECT_EQ(spans[2].label, "info request: no answer by the end of the run");
     EXPECT_DOUBLE_EQ(spans[2].to, 30);
