@@ -73,8 +73,11 @@ ParseResult parseCommandLine(int argc, char** argv) {
         ->check(CLI::Range(0, 6));
     std::vector<std::string> presses;
     cli.add_option("--press", presses, "Press the button NAME just before frame FRAME (NAME@FRAME; repeatable)");
-    std::string scenario;
-    cli.add_option("--scenario", scenario, "Play a scenario (JSON) headless and check its expectations");
+    std::string scenario, report;
+    auto* scenarioOpt =
+        cli.add_option("--scenario", scenario, "Play a scenario (JSON) headless and check its expectations");
+    cli.add_option("--report", report, "With --scenario: write the run's timeline page (HTML) to this file")
+        ->needs(scenarioOpt);
     std::string window;
     cli.add_option("--window", window, "Window size in pixels (default 540x960); headless runs lay out for it")
         ->type_name("WxH")
@@ -96,6 +99,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
     o.profile = profile;
     o.screenshot = screenshot;
     o.scenario = scenario;
+    o.report = report;
     for (const std::string& text : presses) {
         const std::optional<Press> press = parsePress(text);
         if (!press) {

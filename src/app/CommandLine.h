@@ -43,6 +43,7 @@ struct Options {
     std::vector<Press> presses;      // --press NAME@FRAME, in frame order
     WindowSize window;               // --window WxH
     std::filesystem::path scenario;  // play this scenario file and check it instead of a normal run
+    std::filesystem::path report;    // with scenario: write its report page here
 };
 
 struct ParseResult {

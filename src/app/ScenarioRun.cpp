@@ -11,9 +11,11 @@
 #include "app/Runner.h"
 #include "content/tools/Scenario.h"
 #include "content/tools/ScenarioCheck.h"
+#include "content/tools/ScenarioReport.h"
 #include "content/tools/ScenarioState.h"
 #include "platform/core/Application.h"
 #include "platform/services/AnalyticsLog.h"
+#include "platform/services/DeviceStore.h"
 #include "platform/store/Prefs.h"
 
 namespace app {
@@ -66,12 +68,16 @@ std::map<std::string, std::string> readPrefs(const std::filesystem::path& dataDi
 
 }  // namespace
 
-int runScenario(const std::filesystem::path& file) {
+int runScenario(const std::filesystem::path& file, const std::filesystem::path& report) {
     content::Scenario scenario;
     if (const pl::JsonResult read =
             content::readScenario(file, pl::Application::assetDirectory() / "profiles", scenario);
         !read) {
         std::fprintf(stderr, "%s\n", read.message.c_str());
+        return 2;
+    }
+    if (const std::string problem = report.empty() ? "" : content::reportPathProblem(report); !problem.empty()) {
+        std::fprintf(stderr, "--report: %s\n", problem.c_str());
         return 2;
     }
     const std::filesystem::path dataDir = freshDataDir();
@@ -82,18 +88,38 @@ int runScenario(const std::filesystem::path& file) {
     }
     const pl::StoreResult stored = content::writeStoredValues(dataDir, scenario.stored);
     if (!stored) std::fprintf(stderr, "%s: $.state: %s\n", file.string().c_str(), stored.message.c_str());
+    const std::map<std::string, std::string> prefsBefore =
+        stored ? readPrefs(dataDir) : std::map<std::string, std::string>{};
     const int code = stored ? run(runOptions(scenario, dataDir)) : 2;
-    std::vector<std::string> failures;
-    if (code == 1) failures.push_back("levels: the bot won fewer than " + std::to_string(scenario.levels));
-    if (code == 0 || code == 1)
-        for (std::string& line :
-             content::checkScenario(scenario, readLog(dataDir / pl::AnalyticsLog::kFile), readPrefs(dataDir)))
-            failures.push_back(std::move(line));
+    std::vector<std::string> runFailures;
+    if (code == 1) runFailures.push_back("levels: the bot won fewer than " + std::to_string(scenario.levels));
+    std::vector<content::ScenarioOutcome> outcomes;
+    std::string reportFailure;
+    if (code == 0 || code == 1) {
+        const std::vector<pl::Json::Value> log = readLog(dataDir / pl::AnalyticsLog::kFile);
+        const std::map<std::string, std::string> prefs = readPrefs(dataDir);
+        outcomes = content::scenarioOutcomes(scenario, log, prefs);
+        if (!report.empty()) {
+            pl::Json::Value deviceStore = pl::Json::Value::object();
+            pl::Json::parseFile(dataDir / pl::DeviceStore::kFile, deviceStore);
+            const content::ScenarioRunRecord record{
+                file.string(), scenario,    log,
+                outcomes,      runFailures, prefs,
+                prefsBefore,   deviceStore, content::gamePacingFacts(pl::Application::assetDirectory())};
+            reportFailure = content::writeScenarioReport(report, record);
+        }
+    }
     std::error_code ignored;
     std::filesystem::remove_all(dataDir, ignored);
     if (code != 0 && code != 1) return code;
-    for (const std::string& line : failures) std::fprintf(stderr, "%s: %s\n", file.string().c_str(), line.c_str());
-    return failures.empty() ? 0 : 1;
+    for (const content::ScenarioOutcome& o : outcomes)
+        if (!o.held) runFailures.push_back(o.failureText());
+    for (const std::string& line : runFailures) std::fprintf(stderr, "%s: %s\n", file.string().c_str(), line.c_str());
+    if (!reportFailure.empty()) {
+        std::fprintf(stderr, "--report: %s\n", reportFailure.c_str());
+        return 2;
+    }
+    return runFailures.empty() ? 0 : 1;
 }
 
 }  // namespace app

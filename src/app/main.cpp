@@ -5,6 +5,6 @@
 int main(int argc, char** argv) {
     auto parsed = app::parseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
-    if (!parsed.options->scenario.empty()) return app::runScenario(parsed.options->scenario);
+    if (!parsed.options->scenario.empty()) return app::runScenario(parsed.options->scenario, parsed.options->report);
     return app::run(*parsed.options);
 }

@@ -3,24 +3,11 @@
 #include <mutex>
 
 #include "monetization/consent/AdmobConsentController.h"
+#include "monetization/consent/TcfPurposes.h"
 #include "platform/core/Reset.h"
 
 namespace {
 constexpr const char* kNotSent = "not sent";
-// IAB TCF v2.2 purposes, 1 to 11.
-constexpr const char* kPurposes[] = {
-    "Store and/or access information on a device",
-    "Use limited data to select advertising",
-    "Create profiles for personalised advertising",
-    "Use profiles to select personalised advertising",
-    "Create profiles to personalise content",
-    "Use profiles to select personalised content",
-    "Measure advertising performance",
-    "Measure content performance",
-    "Understand audiences through statistics or combinations of data from different sources",
-    "Develop and improve services",
-    "Use limited data to select content",
-};
 
 struct Receipts {
     std::string consentSdk = kNotSent, adjust = kNotSent, firebase = kNotSent, max = kNotSent;
@@ -68,10 +55,10 @@ void ConsentReport::Describe(std::vector<std::string>& lines) {
                     oneZero(AdmobConsentController::isEurArea()));
     const auto purposes = pl::UserMessagingPlatform::purposeConsents();
     lines.push_back("IABTCF_PurposeConsents " + purposes.value_or("(none)"));
-    for (size_t i = 0; i < std::size(kPurposes); ++i) {
+    for (size_t i = 0; i < kTcfPurposes.size(); ++i) {
         const bool given = purposes && i < purposes->size() && (*purposes)[i] == '1';
         const std::string number = std::to_string(i + 1);
-        lines.push_back(std::string(4 - number.size(), ' ') + number + (given ? " yes  " : " no   ") + kPurposes[i]);
+        lines.push_back(std::string(4 - number.size(), ' ') + number + (given ? " yes  " : " no   ") + kTcfPurposes[i]);
     }
     const auto gdprApplies = pl::UserMessagingPlatform::gdprApplies();
     lines.push_back("IABTCF_gdprApplies " + (gdprApplies ? std::to_string(*gdprApplies) : std::string("(none)")));
