@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace content {
+class ScriptPlayer;
+}
+
 namespace app {
 
 /// A button pressed by its object's name just before the frame numbered `frame` runs (later when an ad
@@ -39,6 +43,8 @@ struct Options {
     std::vector<Press> presses;      // --press NAME@FRAME, in frame order
     WindowSize window;               // --window WxH
     std::filesystem::path scenario;  // play this scenario file and check it instead of a normal run
+    /// The steps of a scenario's launch, played before each frame (not owned).
+    content::ScriptPlayer* script = nullptr;
 };
 
 struct ParseResult {

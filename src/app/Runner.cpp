@@ -22,6 +22,7 @@
 #include "content/tools/AutoAccept.h"
 #include "content/tools/AutoPlayer.h"
 #include "content/tools/ButtonPress.h"
+#include "content/tools/ScriptPlayer.h"
 #include "content/tools/ValidateLevels.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -190,6 +191,7 @@ int runWithStore(const Options& o) {
     engine.runFrame();  // the load happens at the end of this frame
     content::AutoPlayer* bot = o.autoplay ? &content::startAutoplay(o.levels > 0 ? o.levels : 1) : nullptr;
     if (o.autoplay && launch) content::startAutoAccept();
+    if (o.script) o.script->begin();
 
     if (!o.screenshot.empty()) pl::Screenshot::request(o.screenshot, o.frames ? *o.frames : 1);
     auto press = o.presses.begin();
@@ -200,9 +202,12 @@ int runWithStore(const Options& o) {
         // Under a cover (a full-screen ad) no press reaches the app: a due press waits for it to go and for
         // its closing callbacks, as a finger would.
         if (pl::SimScreen::covered()) pressFrom = pl::Time::frameCount() + kFramesAfterCover;
-        for (;
-             pl::Time::frameCount() >= pressFrom && press != o.presses.end() && press->frame <= pl::Time::frameCount();
-             ++press) {
+        const bool canPress = pl::Time::frameCount() >= pressFrom;
+        if (o.script) {
+            o.script->beforeFrame(engine, canPress);
+            if (o.script->finished()) break;
+        }
+        for (; canPress && press != o.presses.end() && press->frame <= pl::Time::frameCount(); ++press) {
             if (!content::pressButton(press->name)) {
                 std::fprintf(stderr, "--press: no button \"%s\" takes presses at frame %d\n", press->name.c_str(),
                              pl::Time::frameCount());
@@ -211,6 +216,7 @@ int runWithStore(const Options& o) {
         }
         engine.runFrame();
     }
+    if (o.script) o.script->end();
     if (!o.screenshot.empty()) {
         if (pl::Screenshot::pending()) engine.runFrame();
         if (const auto& shot = pl::Screenshot::lastResult(); !shot) {

@@ -1,6 +1,5 @@
 #include "app/ScenarioRun.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "app/Runner.h"
 #include "content/tools/Scenario.h"
 #include "content/tools/ScenarioCheck.h"
+#include "content/tools/ScriptPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/store/Prefs.h"
@@ -18,28 +18,36 @@
 namespace app {
 namespace {
 
-constexpr float kFixedDt = 0.02f;  // the clock every scenario is written against
-
 std::filesystem::path freshDataDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "punchline-scenario-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
 }
 
-Options runOptions(const content::Scenario& s, const std::filesystem::path& dataDir) {
+/// One launch: the bot and the presses are the script's steps.
+Options runOptions(const content::Scenario& s, const std::filesystem::path& dataDir, content::ScriptPlayer& script) {
     Options o;
     o.headless = true;
-    o.fixedDt = kFixedDt;
+    o.fixedDt = content::kScenarioFrameSeconds;
     o.seed = static_cast<unsigned long long>(s.seed);
     o.dataDir = dataDir;
     o.profile = s.profileFile;
-    o.autoplay = s.levels > 0;
-    o.levels = s.levels;
     if (s.frames > 0) o.frames = s.frames;
-    for (const content::ScenarioPress& p : s.presses) o.presses.push_back({p.name, p.frame});
-    std::stable_sort(o.presses.begin(), o.presses.end(),
-                     [](const Press& a, const Press& b) { return a.frame < b.frame; });
+    o.script = &script;
     return o;
+}
+
+/// Plays the launches one after the other on the data folder; the exit code of a launch that could not
+/// run (2, kExitUnsaved, a signal), else 0 with what failed in `failures`.
+int playLaunches(const content::Scenario& s, const std::filesystem::path& dataDir, std::vector<std::string>& failures) {
+    for (size_t i = 0; i < s.launches.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        content::ScriptPlayer script(s.launches[i], number, s.timeLimit, s.frames == 0);
+        if (const int code = run(runOptions(s, dataDir, script)); code != 0) return code;
+        const std::string launch = s.launches.size() > 1 ? "launch " + std::to_string(number) + ": " : "";
+        for (const std::string& line : script.failures()) failures.push_back(launch + line);
+    }
+    return 0;
 }
 
 /// The services log's records; a line that is not JSON is kept as an empty record.
@@ -78,16 +86,15 @@ int runScenario(const std::filesystem::path& file) {
                      std::filesystem::temp_directory_path().string().c_str());
         return 2;
     }
-    const int code = run(runOptions(scenario, dataDir));
     std::vector<std::string> failures;
-    if (code == 1) failures.push_back("levels: the bot won fewer than " + std::to_string(scenario.levels));
-    if (code == 0 || code == 1)
+    const int code = playLaunches(scenario, dataDir, failures);
+    if (code == 0)
         for (std::string& line :
              content::checkScenario(scenario, readLog(dataDir / pl::AnalyticsLog::kFile), readPrefs(dataDir)))
             failures.push_back(std::move(line));
     std::error_code ignored;
     std::filesystem::remove_all(dataDir, ignored);
-    if (code != 0 && code != 1) return code;
+    if (code != 0) return code;
     for (const std::string& line : failures) std::fprintf(stderr, "%s: %s\n", file.string().c_str(), line.c_str());
     return failures.empty() ? 0 : 1;
 }
