@@ -177,6 +177,7 @@ int runWithStore(const Options& o) {
     window.width = o.window.width;
     window.height = o.window.height;
     PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty(), window);
+    if (o.script) o.script->begin();
     pl::SimScreen::setDensity(static_cast<float>(profile.services.screenWidthDp));
     // A run driven by --press has nobody at the window to close its ads.
     pl::SimScreen::setAttended(runtime.hasWindow() && !o.autoplay && o.presses.empty());
@@ -191,7 +192,6 @@ int runWithStore(const Options& o) {
     engine.runFrame();  // the load happens at the end of this frame
     content::AutoPlayer* bot = o.autoplay ? &content::startAutoplay(o.levels > 0 ? o.levels : 1) : nullptr;
     if (o.autoplay && launch) content::startAutoAccept();
-    if (o.script) o.script->begin();
 
     if (!o.screenshot.empty()) pl::Screenshot::request(o.screenshot, o.frames ? *o.frames : 1);
     auto press = o.presses.begin();
