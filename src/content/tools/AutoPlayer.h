@@ -4,9 +4,9 @@
 // win,
 //   won level <LevelNo+1> template <index> punches <n> seconds <game seconds on that level>
 // then "autoplay: <N> levels won" and asks the engine to quit. A win is a level left through the win
-// sequence (its "Complete" reported). A level not won within kGiveUpSeconds of game time
-// (kGiveUpRealSeconds of real time), or left any other way (a
-// press that landed on a button), ends the run with "autoplay: level <LevelNo+1> <failure()>".
+// sequence (its "Complete" reported). A level not won within kGiveUpSeconds of game time (or
+// kGiveUpRealSeconds of real time, for a game stopped behind a popup), or left any other way (a press that
+// landed on a button), ends the run with "autoplay: level <LevelNo+1> <failure()>".
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
