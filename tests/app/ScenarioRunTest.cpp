@@ -65,6 +65,21 @@ TEST(ScenarioRun, ARunStuckBehindThePopupEndsAtItsTimeLimitWithAFailureLine) {
         << err;
 }
 
+TEST(ScenarioRun, OnePunchWinsTheFirstLevelAndOneWithNothingInViewIsAFailure) {
+    const auto dir = pltest::makeTempDir("scenario");
+    // At 2 s the launch scene shows; by 9.5 s the first level, won by one punch, has started.
+    const auto file = write(dir, "punch.json", R"({
+      "frames": 700,
+      "script": [{"do": "accept"}, {"do": "punch", "at": 2}, {"do": "punch", "at": 9.5}],
+      "events": [{"service": "appmetrica", "name": "GameData", "with": {"params": "{\"LVL_0\":\"Complete\"}"}}]
+    })");
+    testing::internal::CaptureStderr();
+    const int code = app::runScenario(file);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(err, file.string() + ": script[1] punch: nothing to punch at t 2.000 s\n");
+}
+
 TEST(ScenarioRun, ABadScenarioFileIsRefusedWithItsJsonPath) {
     const auto dir = pltest::makeTempDir("scenario");
     const struct {
