@@ -7,6 +7,10 @@
 
 #include "platform/services/DeviceProfile.h"
 
+namespace content {
+class ScriptPlayer;
+}
+
 namespace app {
 
 /// A button pressed by its object's name just before the frame numbered `frame` runs (later when an ad
@@ -44,6 +48,8 @@ struct Options {
     WindowSize window;               // --window WxH
     std::filesystem::path scenario;  // play this scenario file and check it instead of a normal run
     std::filesystem::path report;    // with scenario: write its report page here
+    /// The steps of a scenario's launch, played before each frame (not owned).
+    content::ScriptPlayer* script = nullptr;
 };
 
 struct ParseResult {

@@ -22,6 +22,7 @@
 #include "content/tools/AutoAccept.h"
 #include "content/tools/AutoPlayer.h"
 #include "content/tools/ButtonPress.h"
+#include "content/tools/ScriptPlayer.h"
 #include "content/tools/ValidateLevels.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -178,6 +179,7 @@ int runWithStore(const Options& o) {
     window.width = o.window.width;
     window.height = o.window.height;
     PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty(), window);
+    if (o.script) o.script->begin();
     pl::SimScreen::setDensity(static_cast<float>(profile.services.screenWidthDp));
     // A run driven by --press has nobody at the window to close its ads.
     pl::SimScreen::setAttended(runtime.hasWindow() && !o.autoplay && o.presses.empty());
@@ -202,9 +204,12 @@ int runWithStore(const Options& o) {
         // Under a cover (a full-screen ad) no press reaches the app: a due press waits for it to go and for
         // its closing callbacks, as a finger would.
         if (pl::SimScreen::covered()) pressFrom = pl::Time::frameCount() + kFramesAfterCover;
-        for (;
-             pl::Time::frameCount() >= pressFrom && press != o.presses.end() && press->frame <= pl::Time::frameCount();
-             ++press) {
+        const bool canPress = pl::Time::frameCount() >= pressFrom;
+        if (o.script) {
+            o.script->beforeFrame(engine, canPress);
+            if (o.script->finished()) break;
+        }
+        for (; canPress && press != o.presses.end() && press->frame <= pl::Time::frameCount(); ++press) {
             if (!content::pressButton(press->name)) {
                 std::fprintf(stderr, "--press: no button \"%s\" takes presses at frame %d\n", press->name.c_str(),
                              pl::Time::frameCount());
@@ -213,6 +218,7 @@ int runWithStore(const Options& o) {
         }
         engine.runFrame();
     }
+    if (o.script) o.script->end();
     if (!o.screenshot.empty()) {
         if (pl::Screenshot::pending()) engine.runFrame();
         if (const auto& shot = pl::Screenshot::lastResult(); !shot) {

@@ -1,6 +1,5 @@
 #include "app/ScenarioRun.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "content/tools/ScenarioCheck.h"
 #include "content/tools/ScenarioReport.h"
 #include "content/tools/ScenarioState.h"
+#include "content/tools/ScriptPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/DeviceStore.h"
@@ -21,29 +21,37 @@
 namespace app {
 namespace {
 
-constexpr float kFixedDt = 0.02f;  // the clock every scenario is written against
-
 std::filesystem::path freshDataDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "punchline-scenario-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
 }
 
-Options runOptions(const content::Scenario& s, const std::filesystem::path& dataDir) {
+/// One launch: the bot and the presses are the script's steps.
+Options runOptions(const content::Scenario& s, const std::filesystem::path& dataDir, content::ScriptPlayer& script) {
     Options o;
     o.headless = true;
-    o.fixedDt = kFixedDt;
+    o.fixedDt = content::kScenarioFrameSeconds;
     o.seed = static_cast<unsigned long long>(s.seed);
     o.dataDir = dataDir;
     o.device = s.device;
     if (s.scene != "launch") o.scene = s.scene;
-    o.autoplay = s.levels > 0;
-    o.levels = s.levels;
     if (s.frames > 0) o.frames = s.frames;
-    for (const content::ScenarioPress& p : s.presses) o.presses.push_back({p.name, p.frame});
-    std::stable_sort(o.presses.begin(), o.presses.end(),
-                     [](const Press& a, const Press& b) { return a.frame < b.frame; });
+    o.script = &script;
     return o;
+}
+
+/// Plays the launches one after the other on the data folder; the exit code of a launch that could not
+/// run (2, kExitUnsaved, a signal), else 0 with what failed in `failures`.
+int playLaunches(const content::Scenario& s, const std::filesystem::path& dataDir, std::vector<std::string>& failures) {
+    for (size_t i = 0; i < s.launches.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        content::ScriptPlayer script(s.launches[i], number, s.timeLimit, s.frames == 0);
+        if (const int code = run(runOptions(s, dataDir, script)); code != 0) return code;
+        const std::string launch = s.launches.size() > 1 ? "launch " + std::to_string(number) + ": " : "";
+        for (const std::string& line : script.failures()) failures.push_back(launch + line);
+    }
+    return 0;
 }
 
 /// The services log's records; a line that is not JSON is kept as an empty record.
@@ -90,12 +98,11 @@ int runScenario(const std::filesystem::path& file, const std::filesystem::path& 
     if (!stored) std::fprintf(stderr, "%s: $.state: %s\n", file.string().c_str(), stored.message.c_str());
     const std::map<std::string, std::string> prefsBefore =
         stored ? readPrefs(dataDir) : std::map<std::string, std::string>{};
-    const int code = stored ? run(runOptions(scenario, dataDir)) : 2;
     std::vector<std::string> runFailures;
-    if (code == 1) runFailures.push_back("levels: the bot won fewer than " + std::to_string(scenario.levels));
+    const int code = stored ? playLaunches(scenario, dataDir, runFailures) : 2;
     std::vector<content::ScenarioOutcome> outcomes;
     std::string reportFailure;
-    if (code == 0 || code == 1) {
+    if (code == 0) {
         const std::vector<pl::Json::Value> log = readLog(dataDir / pl::AnalyticsLog::kFile);
         const std::map<std::string, std::string> prefs = readPrefs(dataDir);
         outcomes = content::scenarioOutcomes(scenario, log, prefs);
@@ -111,7 +118,7 @@ int runScenario(const std::filesystem::path& file, const std::filesystem::path& 
     }
     std::error_code ignored;
     std::filesystem::remove_all(dataDir, ignored);
-    if (code != 0 && code != 1) return code;
+    if (code != 0) return code;
     for (const content::ScenarioOutcome& o : outcomes)
         if (!o.held) runFailures.push_back(o.failureText());
     for (const std::string& line : runFailures) std::fprintf(stderr, "%s: %s\n", file.string().c_str(), line.c_str());

@@ -45,6 +45,41 @@ TEST(ScenarioRun, OneWrongExpectationFailsWithExitOneAndSaysWhatWasSeen) {
     EXPECT_EQ(err.find("prefs"), std::string::npos) << err;
 }
 
+TEST(ScenarioRun, ARunStuckBehindThePopupEndsAtItsTimeLimitWithAFailureLine) {
+    const auto dir = pltest::makeTempDir("scenario");
+    // Offline for good: the bot wins the first level, then the no-internet popup stops the game.
+    const auto file = write(dir, "stuck.json", R"({
+      "profile": "offline-at-launch", "seed": 1, "levels": 2, "timeLimit": 14,
+      "script": [{"do": "press", "button": "NoSuchButton", "at": 2}]
+    })");
+    testing::internal::CaptureStderr();
+    const int code = app::runScenario(file);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find(file.string() + ": script[0] press \"NoSuchButton\": no button of that name takes presses at t "
+                                       "2.000 s"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find(file.string() + ": timeLimit: launch 1 stopped after 14.000 s with levels 2 at 1 of its levels"),
+              std::string::npos)
+        << err;
+}
+
+TEST(ScenarioRun, OnePunchWinsTheFirstLevelAndOneWithNothingInViewIsAFailure) {
+    const auto dir = pltest::makeTempDir("scenario");
+    // At 2 s the launch scene shows; by 9.5 s the first level, won by one punch, has started.
+    const auto file = write(dir, "punch.json", R"({
+      "frames": 700,
+      "script": [{"do": "accept"}, {"do": "punch", "at": 2}, {"do": "punch", "at": 9.5}],
+      "events": [{"service": "appmetrica", "name": "GameData", "with": {"params": "{\"LVL_0\":\"Complete\"}"}}]
+    })");
+    testing::internal::CaptureStderr();
+    const int code = app::runScenario(file);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(err, file.string() + ": script[1] punch: nothing to punch at t 2.000 s\n");
+}
+
 TEST(ScenarioRun, ABadScenarioFileIsRefusedWithItsJsonPath) {
     const auto dir = pltest::makeTempDir("scenario");
     const struct {

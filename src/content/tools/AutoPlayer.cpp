@@ -20,10 +20,10 @@
 
 namespace content {
 
-AutoPlayer& startAutoplay(int levels, std::FILE* report) {
+AutoPlayer& startAutoplay(int levels, std::FILE* report, bool quitWhenDone) {
     pl::GameObject& go = pl::GameObject::create("AutoPlayer");
     go.dontDestroyOnLoad();
-    return go.addComponent<AutoPlayer>(levels, report);
+    return go.addComponent<AutoPlayer>(levels, report, quitWhenDone);
 }
 
 void AutoPlayer::Update() {
@@ -44,6 +44,9 @@ void AutoPlayer::Update() {
     }
     if (pl::Time::time() - startTime_ > kGiveUpSeconds)
         return finish("not won after " + std::to_string(static_cast<int>(kGiveUpSeconds)) + " seconds");
+    if (pl::Time::realtimeSinceStartup() - startRealtime_ > kGiveUpRealSeconds)
+        return finish("not won after " + std::to_string(static_cast<int>(kGiveUpRealSeconds)) +
+                      " seconds of real time, the game standing still");
 
     if (holding_) {
         if (++heldFrames_ < kHoldFrames) {
@@ -71,6 +74,7 @@ void AutoPlayer::beginLevel(LevelData& level) {
     template_ = RemoteLevelOrder::TextIntoNumbers[static_cast<size_t>(GameData::VisibleLevel())];
     punches_ = 0;
     startTime_ = pl::Time::time();
+    startRealtime_ = pl::Time::realtimeSinceStartup();
     recordsBefore_ = pl::AnalyticsLog::appendedCount();
     recoverUntil_ = 0;
     if (holding_) pl::Input::simulatePointer(false, point_);
@@ -102,7 +106,7 @@ void AutoPlayer::finish(std::string failure) {
         std::fprintf(report_, "autoplay: %d levels won\n", won_);
         std::fflush(report_);
     }
-    pl::Engine::current().requestQuit();
+    if (quitWhenDone_) pl::Engine::current().requestQuit();
 }
 
 }  // namespace content

@@ -4,8 +4,9 @@
 // win,
 //   won level <LevelNo+1> template <index> punches <n> seconds <game seconds on that level>
 // then "autoplay: <N> levels won" and asks the engine to quit. A win is a level left through the win
-// sequence (its "Complete" reported). A level not won within kGiveUpSeconds, or left any other way (a
-// press that landed on a button), ends the run with "autoplay: level <LevelNo+1> <failure()>".
+// sequence (its "Complete" reported). A level not won within kGiveUpSeconds of game time (or
+// kGiveUpRealSeconds of real time, for a game stopped behind a popup), or left any other way (a press that
+// landed on a button), ends the run with "autoplay: level <LevelNo+1> <failure()>".
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,9 +25,12 @@ public:
     static constexpr int kHoldFrames = 4;
     static constexpr float kRecoverSeconds = 0.6f;  ///< the arm is back at rest after a punch
     static constexpr float kGiveUpSeconds = 90;
+    /// Real seconds on one level after which it gives up even while game time stands still (a popup).
+    static constexpr float kGiveUpRealSeconds = 240;
 
-    /// report: where the win lines go (null: nowhere).
-    AutoPlayer(int levels, std::FILE* report) : levels_(levels), report_(report) {}
+    /// report: where the win lines go (null: nowhere); quitWhenDone: it asks the engine to quit when finished.
+    AutoPlayer(int levels, std::FILE* report, bool quitWhenDone = true)
+        : levels_(levels), report_(report), quitWhenDone_(quitWhenDone) {}
 
     int won() const { return won_; }
     /// Punches thrown on the level being played, or on the last one won when finished.
@@ -48,6 +52,7 @@ private:
 
     int levels_;
     std::FILE* report_;
+    bool quitWhenDone_;
     int won_ = 0;
     bool finished_ = false;
     bool started_ = false;
@@ -56,6 +61,7 @@ private:
     int template_ = 0;
     int punches_ = 0;
     float startTime_ = 0;
+    float startRealtime_ = 0;
     /// Analytics records before this level began.
     std::uint64_t recordsBefore_ = 0;  // records appended before this level began
     std::string failure_;
@@ -66,6 +72,6 @@ private:
 };
 
 /// A bot on an object that survives scene loads, to win `levels` levels of the game scene.
-AutoPlayer& startAutoplay(int levels, std::FILE* report = stdout);
+AutoPlayer& startAutoplay(int levels, std::FILE* report = stdout, bool quitWhenDone = true);
 
 }  // namespace content

@@ -41,7 +41,8 @@ std::string checkReferences(const Scenario& s) {
         if (!s.never[i].before.empty() && !known(s.never[i].before))
             return at("never", i, "before") + ": expected a label of events, got \"" + s.never[i].before + "\"";
     }
-    if (s.levels == 0 && s.frames == 0) return "$: expected levels or frames above 0, or the run would not end";
+    if (s.levels == 0 && s.frames == 0 && s.script.empty())
+        return "$: expected levels or frames above 0, or the run would not end";
     if (s.scene == "adtest" && s.levels > 0) return "$.levels: expected 0 on the ad test panel, the bot plays the game";
     return {};
 }
@@ -86,6 +87,47 @@ std::string readState(const std::filesystem::path& file, Scenario& s) {
     return r ? std::string() : found.string() + ": " + r.message;
 }
 
+constexpr struct {
+    const char* name;
+    ScriptDo what;
+} kActions[] = {{"accept", ScriptDo::Accept}, {"play", ScriptDo::Play},   {"punch", ScriptDo::Punch},
+                {"press", ScriptDo::Press},   {"focus", ScriptDo::Focus}, {"offline", ScriptDo::Offline},
+                {"online", ScriptDo::Online}};
+
+/// The action's fields fit what it does: the message, or empty.
+std::string checkAction(const ScenarioAction& a, size_t i) {
+    if (a.at >= 0 && a.frame > 0) return at("script", i, "frame") + ": expected \"at\" or \"frame\", not both";
+    const auto only = [&](bool given, const char* key, const char* action) -> std::string {
+        if (given == (a.action == action)) return {};
+        return at("script", i, key) + (given ? ": expected only with \"do\": \"" + std::string(action) + "\""
+                                             : ": expected for \"do\": \"" + std::string(action) + "\"");
+    };
+    for (const std::string& fail : {only(a.levels > 0, "levels", "play"), only(!a.button.empty(), "button", "press"),
+                                    only(a.awaySeconds > 0, "awaySeconds", "focus")})
+        if (!fail.empty()) return fail;
+    return {};
+}
+
+ScriptStep stepOf(const ScenarioAction& a, size_t i) {
+    ScriptStep step;
+    for (const auto& known : kActions)
+        if (a.action == known.name) step.what = known.what;
+    step.at = std::max(a.at, 0.0);
+    step.frame = a.frame;
+    step.levels = a.levels;
+    step.button = a.button;
+    step.awaySeconds = a.awaySeconds;
+    step.name = "script[" + std::to_string(i) + "] " + a.action;
+    if (!a.button.empty()) step.name += " \"" + a.button + "\"";
+    if (a.levels > 0) step.name += " " + std::to_string(a.levels);
+    return step;
+}
+
+void sortByTime(ScenarioLaunch& launch) {
+    std::stable_sort(launch.steps.begin(), launch.steps.end(),
+                     [](const ScriptStep& a, const ScriptStep& b) { return a.dueSeconds() < b.dueSeconds(); });
+}
+
 }  // namespace
 
 std::string LineMatch::text() const {
@@ -102,11 +144,56 @@ pl::JsonResult NameOrObject::operator()(const pl::Json::Value& j, pl::Json::Valu
     return {};
 }
 
+std::vector<ScenarioLaunch> planLaunches(const Scenario& s, std::string& error) {
+    std::vector<ScenarioLaunch> launches(1);
+    if (s.levels > 0) {
+        ScriptStep play;
+        play.what = ScriptDo::Play;
+        play.levels = s.levels;
+        play.name = "levels " + std::to_string(s.levels);
+        launches[0].steps.push_back(play);
+    }
+    for (const ScenarioPress& p : s.presses) {
+        ScriptStep press;
+        press.what = ScriptDo::Press;
+        press.frame = p.frame;
+        press.button = p.name;
+        press.name = "presses " + p.name + "@" + std::to_string(p.frame);
+        launches[0].steps.push_back(press);
+    }
+    for (size_t i = 0; i < s.script.size(); ++i) {
+        const ScenarioAction& a = s.script[i];
+        if (error = checkAction(a, i); !error.empty()) return {};
+        if (a.action != "launch") {
+            launches.back().steps.push_back(stepOf(a, i));
+            continue;
+        }
+        ScenarioLaunch& closed = launches.back();
+        closed.closeAt = a.at;
+        closed.closeFrame = a.frame;
+        const double closeSeconds = a.frame > 0 ? static_cast<double>(a.frame) * kScenarioFrameSeconds : a.at;
+        for (const ScriptStep& step : closed.steps)
+            if (closeSeconds >= 0 && step.dueSeconds() > closeSeconds) {
+                error = at("script", i, a.frame > 0 ? "frame" : "at") + ": expected a time after " + step.name +
+                        ", which would never run";
+                return {};
+            }
+        launches.emplace_back();
+    }
+    for (ScenarioLaunch& launch : launches) sortByTime(launch);
+    return launches;
+}
+
 pl::JsonResult readScenario(const std::filesystem::path& file, const std::filesystem::path& profileDir, Scenario& out) {
     Scenario read;
     if (pl::JsonResult r = pl::Settings::readFile(file, read); !r) return r;
     std::string fail = checkReferences(read);
     if (!fail.empty()) fail = file.string() + ": " + fail;
+    if (fail.empty()) {
+        std::string planError;
+        read.launches = planLaunches(read, planError);
+        if (!planError.empty()) fail = file.string() + ": " + planError;
+    }
     if (fail.empty()) fail = readProfile(file, profileDir, read);
     if (fail.empty()) fail = readState(file, read);
     if (!fail.empty()) return pl::JsonResult::failure(fail);

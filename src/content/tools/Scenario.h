@@ -80,6 +80,54 @@ struct NameOrObject {
     pl::JsonResult operator()(const pl::Json::Value& j, pl::Json::Value& out, const std::string& path) const;
 };
 
+/// Seconds per frame of the clock every scenario is written against.
+constexpr float kScenarioFrameSeconds = 0.02f;
+
+/// One player or device action of the script as written: "do" names it, "at" (seconds) or "frame" says
+/// when on the clock of its launch, which restarts at 0 with every "launch".
+struct ScenarioAction {
+    std::string action;
+    double at = -1;          // -1: not given
+    int frame = 0;           // 0: not given
+    int levels = 0;          // play: levels the bot wins
+    std::string button;      // press: the button's object name
+    double awaySeconds = 0;  // focus: how long the app is left for another
+
+    template <class V>
+    void fields(V& v) {
+        v("do", action,
+          pl::Settings::OneOf{{"accept", "play", "punch", "press", "focus", "offline", "online", "launch"}});
+        v("at", at, pl::Settings::Range{0, 3600});
+        v("frame", frame, pl::Settings::Range{1, 1e7});
+        v("levels", levels, pl::Settings::Range{1, 1000});
+        v("button", button);
+        v("awaySeconds", awaySeconds, pl::Settings::Range{0.02, 3600});
+    }
+};
+
+enum class ScriptDo { Accept, Play, Punch, Press, Focus, Offline, Online };
+
+/// An action placed on its launch's clock.
+struct ScriptStep {
+    ScriptDo what = ScriptDo::Accept;
+    double at = 0;  // due once this much of the launch's real time has passed
+    int frame = 0;  // or, when above 0, just before this frame
+    int levels = 0;
+    std::string button;
+    double awaySeconds = 0;
+    std::string name;  // for messages: `script[3] press "RetryButton"`
+
+    /// Seconds into the launch, for ordering steps given by time and by frame together.
+    double dueSeconds() const { return frame > 0 ? static_cast<double>(frame) * kScenarioFrameSeconds : at; }
+};
+
+/// One run of the app on the scenario's data folder.
+struct ScenarioLaunch {
+    std::vector<ScriptStep> steps;  // in the order they fall due
+    double closeAt = -1;            // seconds into the launch the app is closed; -1: once nothing is left
+    int closeFrame = 0;             // or, when above 0, before this frame
+};
+
 struct Scenario {
     pl::Json::Value profile = "default";  // a shipped profile's name, a file, or a profile's sections inline
     pl::DeviceProfile device;             // what `profile` reads as
@@ -90,9 +138,13 @@ struct Scenario {
     int levels = 0;  // levels the bot wins; 0: no bot
     int frames = 0;  // 0: until the bot is done
     std::vector<ScenarioPress> presses;
+    std::vector<ScenarioAction> script;
+    double timeLimit = 300;  // seconds of each launch's clock after which it is stopped as a failure
     std::vector<ScenarioStep> events;
     std::vector<ScenarioBan> never;
     std::map<std::string, std::string> prefs;  // stored key -> its value as text
+    /// The launches `levels`, `presses` and `script` make, filled by readScenario.
+    std::vector<ScenarioLaunch> launches;
 
     template <class V>
     void fields(V& v) {
@@ -103,11 +155,18 @@ struct Scenario {
         v("levels", levels, pl::Settings::Range{0, 1000});
         v("frames", frames, pl::Settings::Range{0, 1e7});
         v("presses", presses);
+        v("script", script);
+        v("timeLimit", timeLimit, pl::Settings::Range{1, 3600});
         v("events", events);
         v("never", never);
         v("prefs", prefs);
     }
 };
+
+/// The launches of a scenario's `levels`, `presses` and `script`: `levels` and `presses` belong to the
+/// first launch; each "launch" closes the one before and starts the next. A launch's steps run in time
+/// order, the written order breaking ties. Empty `error`, else "<json path>: expected ...".
+std::vector<ScenarioLaunch> planLaunches(const Scenario& scenario, std::string& error);
 
 /// Reads a scenario strictly, with the profile and the state it names. A profile without a folder or
 /// extension names one of `profileDir`, a state so named one of states/ beside the scenario; other names

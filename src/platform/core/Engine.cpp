@@ -158,7 +158,7 @@ void Engine::advanceClocks() {
     dt = std::min(dt, kMaxFrameDt);
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = dt;
-    Time::deltaTime_ = gameHeld_ ? 0.f : dt * Time::timeScale_;
+    Time::deltaTime_ = gameHeld() ? 0.f : dt * Time::timeScale_;
     Time::realtime_ += dt;
     Time::time_ += Time::deltaTime_;
     fixedAccumulator_ += Time::deltaTime_;
@@ -228,6 +228,12 @@ void Engine::setWindowFocused(bool focused) {
     if (!screenOver_) notifyFocus(focused);
 }
 
+void Engine::setInBackground(bool away) {
+    if (away == inBackground_) return;
+    inBackground_ = away;
+    setWindowFocused(!away);
+}
+
 void Engine::setScreenOver(bool over) {
     if (over == screenOver_) return;
     screenOver_ = over;
@@ -273,7 +279,7 @@ void Engine::runFrame() {
     // Service answers due by now are handed over before the frame uses them, covered or not.
     ServiceClock::reach(Time::realtime_, Time::frameCount_, config_.fixedFrameDt > 0);
     forEachModule(&EngineModule::onInput);
-    if (!gameHeld_) gamePhases();
+    if (!gameHeld()) gamePhases();
     forEachModule(&EngineModule::onRender);
     endOfFrame();
 }

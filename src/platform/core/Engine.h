@@ -58,7 +58,11 @@ public:
     /// steps, Start, Update, routines, tweens, animation, LateUpdate or after-late modules; game time
     /// stands still, real time goes on.
     void holdGame(bool held) { gameHeld_ = held; }
-    bool gameHeld() const { return gameHeld_; }
+    bool gameHeld() const { return gameHeld_ || inBackground_; }
+    /// The app left for another one (true) and came back (false), as on a phone: the focus goes and
+    /// comes back by the window's path, and in between no game frames run; real time and services go on.
+    void setInBackground(bool away);
+    bool inBackground() const { return inBackground_; }
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     /// Sends OnApplicationFocus to every live component that overrides it.
@@ -134,6 +138,7 @@ private:
     int64_t lastTicks_ = 0;
     bool quitRequested_ = false;
     bool gameHeld_ = false;
+    bool inBackground_ = false;
     bool windowFocused_ = true;
     bool screenOver_ = false;
 };

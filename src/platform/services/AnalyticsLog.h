@@ -2,7 +2,8 @@
 // Where the desktop analytics back ends put what they would send: each record is appended as one JSON
 // line to <data dir>/analytics.jsonl and the newest are kept in memory for tests and the developer overlay.
 // Every record starts with "service" (appmetrica, firebase, adjust, remote-config, max, admob, ump, review,
-// wifi, connectivity, browser; app for the player's own steps such as accepting the policy) and "kind" (event, revenue,
+// wifi, connectivity, browser; app for the player's own steps such as accepting the policy; device for what a
+// scenario does to the phone, such as going offline) and "kind" (event, revenue,
 // error, consent, sharing; call for a call into a simulated SDK) and ends with "t" (service-clock seconds, 3 decimals)
 // and "frame", so the file is the timeline of a run. Safe from any thread.
 #include <cstdint>

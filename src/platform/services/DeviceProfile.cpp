@@ -1,5 +1,6 @@
 #include "platform/services/DeviceProfile.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/core/Reset.h"
@@ -155,6 +156,16 @@ void DeviceProfile::setCurrent(DeviceProfile profile) {
     auto next = std::make_shared<const DeviceProfile>(std::move(profile));
     std::lock_guard lock(gMutex);
     gCurrent = std::move(next);
+}
+
+void DeviceProfile::setOnlineFrom(double realtime, bool online) {
+    std::lock_guard lock(gMutex);
+    DeviceProfile next = *gCurrent;
+    auto& changes = next.schedule;
+    const auto later = std::find_if(changes.begin(), changes.end(),
+                                    [realtime](const ConnectivityChange& c) { return c.at > realtime; });
+    changes.insert(later, ConnectivityChange{realtime, online});
+    gCurrent = std::make_shared<const DeviceProfile>(std::move(next));
 }
 
 }  // namespace pl

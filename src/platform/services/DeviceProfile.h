@@ -64,6 +64,8 @@ struct DeviceProfile {
     /// The profile in force (defaults until one is set). Safe from any thread.
     static std::shared_ptr<const DeviceProfile> current();
     static void setCurrent(DeviceProfile profile);
+    /// The device goes online or offline at `realtime`, until the schedule's next change after it.
+    static void setOnlineFrom(double realtime, bool online);
 };
 
 }  // namespace pl

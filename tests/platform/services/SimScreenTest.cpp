@@ -290,6 +290,23 @@ TEST_F(SimScreenTest, WindowFocusJoinsTheScreensWithoutPausing) {
     EXPECT_EQ((probe_->focus), (std::vector<bool>{false, true, false, true}));
 }
 
+TEST_F(SimScreenTest, LeavingTheAppHoldsTheGameUntilItComesBackEvenWhenACoverEndsMeanwhile) {
+    pl::SimScreen::openCover(ad(0.5));
+    engine().setInBackground(true);  // home button while the ad shows
+    const int updates = probe_->updates;
+    const double gameTime = pl::Time::timeExact(), realTime = pl::Time::realtimeExact();
+    runFor(1.0f);  // the ad ends while the app is away
+    EXPECT_EQ(events_, std::vector<std::string>{"timed out"});
+    EXPECT_EQ(probe_->updates, updates) << "no game frames while away";
+    EXPECT_DOUBLE_EQ(pl::Time::timeExact(), gameTime);
+    EXPECT_GE(pl::Time::realtimeExact() - realTime, 1.0 - 1e-6);
+    EXPECT_EQ(probe_->focus, std::vector<bool>{false});
+    engine().setInBackground(false);
+    runFrames(2);
+    EXPECT_EQ((probe_->focus), (std::vector<bool>{false, true}));
+    EXPECT_EQ(probe_->updates, updates + 2);
+}
+
 TEST_F(SimScreenTest, CallbacksMayOpenAndCloseScreens) {
     pl::CoverRequest second = ad(0.2);
     pl::CoverRequest first = ad(0.2);
