@@ -3,9 +3,11 @@
 #include "content/data/GameSceneSettings.h"
 #include "content/prefabs/PolicyPanelTemplate.h"
 #include "content/scene/AdsObjects.h"
+#include "monetization/ads/AdsReport.h"
 #include "monetization/consent/ConsentReport.h"
 #include "monetization/consent/SplashLoadingDummy.h"
 #include "monetization/consent/SplashManager.h"
+#include "monetization/services/RemoteReport.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/DevOverlay.h"
@@ -50,6 +52,8 @@ std::string registerLaunchContent(const std::filesystem::path& assetDir) {
         return read.message;
     registerPolicyPanel(launch.SplashManager.resourcePath, launch.PolicyPanel);
     pl::DevOverlay::addPage("Consent", &ConsentReport::Describe);
+    pl::DevOverlay::addPage("Ads", &AdsReport::Describe);
+    pl::DevOverlay::addPage("Remote configuration", &RemoteReport::Describe);
     pl::SceneManager::registerScene(kLaunchSceneIndex, "Launch",
                                     [launch, ads = game.Ads](pl::Scene&) { buildLaunchScene(launch, ads); });
     return {};

@@ -240,12 +240,16 @@ void AdNetworkAdmob::OnInterstitialLoaded(Ad ad) {
 }
 
 void AdNetworkAdmob::OnInterstitialClosed() {
+    interstitialShowing = false;
     AdsManager::Instance->InvokeReward();
     RequestInterstitial();
 }
 
+// Showing from here to the close: the close reaches the main thread only once the ad is gone.
 void AdNetworkAdmob::ShowInterstitial() {
-    if (interstitialAd) interstitialAd->show();
+    if (!interstitialAd) return;
+    interstitialShowing = interstitialAd->canShowAd();
+    interstitialAd->show();
 }
 
 void AdNetworkAdmob::RequestRewardedAd() {
@@ -259,14 +263,36 @@ void AdNetworkAdmob::OnRewardedLoaded(Ad ad) {
     ad->onImpressionRecorded.subscribe([] {
         ThreadDispatcher::Enqueue([] { AnalyticsManager::ReportPlacementEvent(AdNetwork::Admob, AdFormat::Rewarded); });
     });
-    ad->onFullScreenClosed.subscribe([self] { onMainThread(self, &AdNetworkAdmob::RequestRewardedAd); });
+    ad->onFullScreenClosed.subscribe([self] { onMainThread(self, &AdNetworkAdmob::OnRewardedClosed); });
+}
+
+void AdNetworkAdmob::OnRewardedClosed() {
+    rewardedShowing = false;
+    RequestRewardedAd();
 }
 
 void AdNetworkAdmob::ShowRewardedAd() {
     if (!rewardedAd) return;
+    rewardedShowing = rewardedAd->canShowAd();
     rewardedAd->show([](pl::AdMobReward) {
         ThreadDispatcher::Enqueue([] {
             if (AdsManager::Instance) AdsManager::Instance->InvokeReward();
         });
     });
+}
+
+// The overlay's view.
+
+AdFormatState AdNetworkAdmob::formatState(AdFormat format) const {
+    auto view = [](const View& v) { return AdFormatState{true, v && v->isLoaded(), v && v->isVisible()}; };
+    auto fullScreen = [](const Ad& ad, const std::atomic<bool>& showing) {
+        return AdFormatState{true, ad && ad->canShowAd(), showing};
+    };
+    switch (format) {
+        case AdFormat::Banner: return view(bannerView);
+        case AdFormat::MREC: return view(mrecView);
+        case AdFormat::Interstitial: return fullScreen(interstitialAd, interstitialShowing);
+        case AdFormat::Rewarded: return fullScreen(rewardedAd, rewardedShowing);
+        default: return {};
+    }
 }

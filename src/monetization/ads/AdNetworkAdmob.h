@@ -36,6 +36,7 @@ public:
     void DestroyMREC() override;
     void ShowInterstitial() override;
     void ShowRewardedAd() override;
+    AdFormatState formatState(AdFormat format) const override;
 
     /// The request configuration: under-age tag from the manager's IsForFamily.
     void SetConfigurations();
@@ -64,6 +65,7 @@ private:
     void OnInterstitialLoaded(Ad ad);
     void OnInterstitialClosed();
     void OnRewardedLoaded(Ad ad);
+    void OnRewardedClosed();
     /// Subscribes `view`'s events; `loaded` and `failed` run on the main thread while `view` is current.
     void subscribeView(const View& view, void (AdNetworkAdmob::*loaded)(const View&),
                        void (AdNetworkAdmob::*failed)(const View&), AdFormat format);

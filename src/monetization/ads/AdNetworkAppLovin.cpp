@@ -5,6 +5,7 @@
 #include "monetization/services/AnalyticsManager.h"
 #include "monetization/services/MonetizationLogger.h"
 #include "monetization/services/ThreadDispatcher.h"
+#include "platform/core/Time.h"
 #include "platform/services/AppLovinMax.h"
 
 using pl::AppLovinMax;
@@ -102,6 +103,7 @@ void AdNetworkAppLovin::InitializeBannerAds() {
         [](const std::string&, const pl::MaxAdInfo& info) { reportRevenue(info, AdFormat::Banner); },
         bannerSubscriptions_);
     bannerCreated = true;
+    bannerShown = false;  // the SDK creates it hidden
     if (manager.BannerSize == BannerWidth::Half) AppLovinMax::setBannerWidth(BannerID, 320);
 }
 
@@ -117,10 +119,14 @@ void AdNetworkAppLovin::OnBannerFailed() {
     if (AdsManager::Instance->OnMaxBannerFailed) AdsManager::Instance->OnMaxBannerFailed();
 }
 
-void AdNetworkAppLovin::ShowBanner() { AppLovinMax::showBanner(BannerID); }
+void AdNetworkAppLovin::ShowBanner() {
+    AppLovinMax::showBanner(BannerID);
+    bannerShown = bannerCreated;  // the SDK has no banner to show before it is created
+}
 
 void AdNetworkAppLovin::HideBanner() {
     if (isInitialized && bannerCreated) AppLovinMax::hideBanner(BannerID);
+    bannerShown = false;
 }
 
 void AdNetworkAppLovin::DestroyBanner() {
@@ -128,6 +134,7 @@ void AdNetworkAppLovin::DestroyBanner() {
     bannerLoaded = false;
     if (!bannerCreated) return;
     bannerCreated = false;
+    bannerShown = false;
     unsubscribeAll(bannerSubscriptions_);
     AppLovinMax::destroyBanner(BannerID);
 }
@@ -149,7 +156,9 @@ void AdNetworkAppLovin::InitializeInterstitialAds() {
             onMainThread(self, &AdNetworkAppLovin::OnInterstitialHidden);
         },
         formatSubscriptions_);
-    subscribeRetry(events, reqInterstitialOnFail, &AdNetworkAppLovin::RequestInterstitial);
+    subscribeRetry(events, reqInterstitialOnFail, &AdNetworkAppLovin::RequestInterstitial,
+                   &AdNetworkAppLovin::interstitialRetryAt);
+    subscribeShowing(events, interstitialShowing);
     subscribe(
         events.revenuePaid,
         [](const std::string&, const pl::MaxAdInfo& info) { reportRevenue(info, AdFormat::Interstitial); },
@@ -180,23 +189,34 @@ bool AdNetworkAppLovin::ReadyOrRequest(bool ready, std::atomic<bool>& retry, boo
 void AdNetworkAppLovin::ShowInterstitial() { AppLovinMax::showInterstitial(InterstitialID); }
 void AdNetworkAppLovin::RequestInterstitial() { AppLovinMax::loadInterstitial(InterstitialID); }
 
-void AdNetworkAppLovin::subscribeRetry(pl::MaxAdEvents& events, std::atomic<bool>& allowed, Request request) {
+void AdNetworkAppLovin::subscribeRetry(pl::MaxAdEvents& events, std::atomic<bool>& allowed, Request request,
+                                       RetryAt at) {
     const Self self = this;
     // On the SDK's thread: the retry permission is spent in one exchange.
     subscribe(
         events.loadFailed,
-        [self, &allowed, request](const std::string&, const pl::MaxErrorInfo&) {
+        [self, &allowed, request, at](const std::string&, const pl::MaxErrorInfo&) {
             if (!allowed.exchange(false)) return;
-            ThreadDispatcher::Enqueue([self, request] {
-                if (self) self->startRoutine(self->RetryAfterDelay(request));
+            ThreadDispatcher::Enqueue([self, request, at] {
+                if (self) self->startRoutine(self->RetryAfterDelay(request, at));
             });
         },
         formatSubscriptions_);
 }
 
-pl::Routine AdNetworkAppLovin::RetryAfterDelay(Request request) {
+pl::Routine AdNetworkAppLovin::RetryAfterDelay(Request request, RetryAt at) {
+    this->*at = pl::Time::time() + static_cast<float>(kRetryDelay);
     co_await pl::Wait::seconds(kRetryDelay);
+    this->*at = -1;
     (this->*request)();
+}
+
+void AdNetworkAppLovin::subscribeShowing(pl::MaxAdEvents& events, std::atomic<bool>& showing) {
+    subscribe(
+        events.displayed, [&showing](const std::string&, const pl::MaxAdInfo&) { showing = true; },
+        formatSubscriptions_);
+    subscribe(
+        events.hidden, [&showing](const std::string&, const pl::MaxAdInfo&) { showing = false; }, formatSubscriptions_);
 }
 
 // Rewarded.
@@ -208,7 +228,9 @@ void AdNetworkAppLovin::InitializeRewardedAds() {
         events.hidden,
         [self](const std::string&, const pl::MaxAdInfo&) { onMainThread(self, &AdNetworkAppLovin::OnRewardedHidden); },
         formatSubscriptions_);
-    subscribeRetry(events, reqRewardedOnFail, &AdNetworkAppLovin::RequestRewardedAd);
+    subscribeRetry(events, reqRewardedOnFail, &AdNetworkAppLovin::RequestRewardedAd,
+                   &AdNetworkAppLovin::rewardedRetryAt);
+    subscribeShowing(events, rewardedShowing);
     subscribe(
         events.revenuePaid,
         [](const std::string&, const pl::MaxAdInfo& info) { reportRevenue(info, AdFormat::Rewarded); },
@@ -281,4 +303,26 @@ void AdNetworkAppLovin::ShowAppOpen() {
     AdsManager::Instance->HideAllBanners();
     AppLovinMax::showAppOpenAd(AppopenID);
     MonetizationLogger::Log("Appopen Showing");
+}
+
+// The overlay's view.
+
+AdFormatState AdNetworkAppLovin::formatState(AdFormat format) const {
+    // A retry waits, is still allowed, or has been spent.
+    auto retry = [](const std::atomic<bool>& allowed, float at) {
+        return at >= 0 ? AdRetry::Pending : allowed ? AdRetry::Armed : AdRetry::Spent;
+    };
+    switch (format) {
+        case AdFormat::Banner:
+            return {true, bannerCreated && bannerLoaded, bannerCreated && bannerLoaded && bannerShown};
+        case AdFormat::Interstitial:
+            return {true, isInitialized && AppLovinMax::isInterstitialReady(InterstitialID), interstitialShowing,
+                    retry(reqInterstitialOnFail, interstitialRetryAt), interstitialRetryAt};
+        case AdFormat::Rewarded:
+            return {true, isInitialized && AppLovinMax::isRewardedAdReady(RewardedID), rewardedShowing,
+                    retry(reqRewardedOnFail, rewardedRetryAt), rewardedRetryAt};
+        case AdFormat::AppOpen:
+            return {true, isInitialized && AppLovinMax::isAppOpenAdReady(AppopenID), m_IsShowingAppOpenAd};
+        default: return {};
+    }
 }

@@ -26,6 +26,10 @@ public:
     std::atomic<bool> m_IsShowingAppOpenAd{false};
     bool bannerCreated = false;  ///< the banner exists and its events are subscribed
     bool bannerLoaded = false;   ///< the banner's last load succeeded
+    bool bannerShown = false;    ///< the banner was last asked to show (on screen once loaded)
+    /// Game clock, seconds, at which the retry waiting after a failed load runs; < 0: none waiting.
+    float interstitialRetryAt = -1;
+    float rewardedRetryAt = -1;
 
     /// Seconds of game clock from a load failure to its one retry.
     static constexpr double kRetryDelay = 2;
@@ -38,6 +42,7 @@ public:
     void DestroyBanner() override;
     void ShowInterstitial() override;
     void ShowRewardedAd() override;
+    AdFormatState formatState(AdFormat format) const override;
 
     /// Creates the banner and starts its loading, once.
     void InitializeBannerAds();
@@ -58,6 +63,7 @@ public:
 private:
     using Unsubscribe = std::function<void()>;
     using Request = void (AdNetworkAppLovin::*)();
+    using RetryAt = float AdNetworkAppLovin::*;
 
     /// The ad-unit list for the SDK: interstitial, rewarded, banner, app-open.
     std::vector<std::string> AssignIDs();
@@ -70,9 +76,11 @@ private:
     /// True when `ready`, re-arming `retry`; otherwise starts `request` if `doRequest`.
     bool ReadyOrRequest(bool ready, std::atomic<bool>& retry, bool doRequest, Request request);
     /// A load failure spends `allowed` and, if it was still there, runs `request` once after the delay.
-    void subscribeRetry(pl::MaxAdEvents& events, std::atomic<bool>& allowed, Request request);
-    /// Each retry after a failure, on the game clock.
-    pl::Routine RetryAfterDelay(Request request);
+    void subscribeRetry(pl::MaxAdEvents& events, std::atomic<bool>& allowed, Request request, RetryAt at);
+    /// Each retry after a failure, on the game clock; `at` holds its time while it waits.
+    pl::Routine RetryAfterDelay(Request request, RetryAt at);
+    /// Keeps `showing` true from the format's display to its hiding, on the SDK's thread.
+    void subscribeShowing(pl::MaxAdEvents& events, std::atomic<bool>& showing);
     /// Subscribes `handler` to `event` and keeps how to undo it in `into`.
     template <class Event, class Handler>
     static void subscribe(Event& event, Handler handler, std::vector<Unsubscribe>& into);

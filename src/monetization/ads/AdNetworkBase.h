@@ -1,12 +1,19 @@
 #pragma once
 // What the ads manager reaches on either ad network: start-up, readiness of full-screen ads (which may
 // start a load), and the shows both networks serve. Main thread.
+#include <atomic>
+
+#include "monetization/ads/AdFormatState.h"
+#include "monetization/services/AdTypes.h"
 #include "platform/core/Component.h"
 
 class AdNetworkBase : public pl::Component {
 public:
     /// Set once the network's SDK has reported that its initialization finished (on the main thread).
     bool isInitialized = false;
+    /// A full-screen ad of this network is on screen (written on the SDK's thread by MAX).
+    std::atomic<bool> interstitialShowing{false};
+    std::atomic<bool> rewardedShowing{false};
 
     /// Starts the network's SDK.
     virtual void Initialize() = 0;
@@ -25,4 +32,7 @@ public:
     virtual void ShowMREC() {}
     virtual void HideMREC() {}
     virtual void DestroyMREC() {}
+
+    /// What `format` is doing now; starts nothing.
+    virtual AdFormatState formatState(AdFormat format) const = 0;
 };

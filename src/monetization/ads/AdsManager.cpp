@@ -27,6 +27,7 @@
 
 namespace {
 std::optional<AdsRemoteSettings> gRemoteSettings;
+RemoteValueSource gRemoteSource = RemoteValueSource::Default;
 const bool kRegistered = pl::Reset::add([] {
     gRemoteSettings.reset();
     AdsManager::Instance.reset();
@@ -38,6 +39,7 @@ const char* trueFalse(bool value) { return value ? "True" : "False"; }
 AdsRemoteSettings& AdsManager::RemoteSettings() {
     if (gRemoteSettings) return *gRemoteSettings;
     AdsRemoteSettings record;
+    gRemoteSource = RemoteValueSource::Default;
     if (pl::Prefs::hasKey(kRemoteValuesKey)) {
         const std::string text = pl::Prefs::getString(kRemoteValuesKey);
         std::vector<std::string> problems;
@@ -46,6 +48,7 @@ AdsRemoteSettings& AdsManager::RemoteSettings() {
             for (const std::string& problem : problems)
                 pl::Log::line("Local RemoteValues unreadable, defaults in force : " + problem);
         } else {
+            gRemoteSource = RemoteValueSource::Stored;
             pl::Log::line("Local RemoteValues : " + text);
             for (const std::string& problem : problems) pl::Log::line("Local RemoteValues default kept : " + problem);
         }
@@ -60,8 +63,14 @@ AdsRemoteSettings& AdsManager::RemoteSettings() {
 void AdsManager::SetRemoteSettings(const AdsRemoteSettings& value) {
     const std::string text = pl::Json::write(value);
     gRemoteSettings = value;
+    gRemoteSource = RemoteValueSource::Fetched;
     pl::Prefs::setString(kRemoteValuesKey, text);
     pl::Log::line("Cloud RemoteValues : " + text);
+}
+
+std::optional<RemoteValueSource> AdsManager::RemoteSettingsSource() {
+    if (!gRemoteSettings) return std::nullopt;
+    return gRemoteSource;
 }
 
 void AdsManager::Awake() {

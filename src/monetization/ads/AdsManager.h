@@ -12,6 +12,7 @@
 #include "monetization/ads/AdsRemoteSettings.h"
 #include "monetization/ads/BannerWidth.h"
 #include "monetization/services/AdTypes.h"
+#include "monetization/services/RemoteValueSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/services/AdMob.h"
@@ -39,6 +40,8 @@ public:
     static AdsRemoteSettings& RemoteSettings();
     /// Replaces the record's values (references stay valid) and stores them under "RemoteValues".
     static void SetRemoteSettings(const AdsRemoteSettings& value);
+    /// Where the record's values came from; null before its first use (this reads nothing in).
+    static std::optional<RemoteValueSource> RemoteSettingsSource();
 
     // Settings (scene).
     bool SkipFirstAppopen = true;  ///< the installation's first SetAppOpenAutoShow is ignored

@@ -49,23 +49,24 @@ void ConsentReport::SentToMax(bool consent) {
     gReceipts.max = std::string("user consent ") + yesNo(consent);
 }
 
-void ConsentReport::Describe(std::vector<std::string>& lines) {
-    lines.push_back(std::string("UMP_initializeAds ") + oneZero(AdmobConsentController::CanInitializeAds()) +
-                    ", UMP_isPersonalized " + oneZero(AdmobConsentController::isPersonalized()) + ", UMP_isEurArea " +
-                    oneZero(AdmobConsentController::isEurArea()));
+void ConsentReport::Describe(pl::OverlayLines& lines) {
+    lines.add("UMP_initializeAds %s, UMP_isPersonalized %s, UMP_isEurArea %s",
+              oneZero(AdmobConsentController::CanInitializeAds()), oneZero(AdmobConsentController::isPersonalized()),
+              oneZero(AdmobConsentController::isEurArea()));
     const auto purposes = pl::UserMessagingPlatform::purposeConsents();
-    lines.push_back("IABTCF_PurposeConsents " + purposes.value_or("(none)"));
+    lines.add("IABTCF_PurposeConsents %s", purposes ? purposes->c_str() : "(none)");
     for (size_t i = 0; i < kTcfPurposes.size(); ++i) {
         const bool given = purposes && i < purposes->size() && (*purposes)[i] == '1';
-        const std::string number = std::to_string(i + 1);
-        lines.push_back(std::string(4 - number.size(), ' ') + number + (given ? " yes  " : " no   ") + kTcfPurposes[i]);
+        lines.add("%4zu %-4s %s", i + 1, given ? "yes" : "no", kTcfPurposes[i]);
     }
-    const auto gdprApplies = pl::UserMessagingPlatform::gdprApplies();
-    lines.push_back("IABTCF_gdprApplies " + (gdprApplies ? std::to_string(*gdprApplies) : std::string("(none)")));
-    lines.push_back(std::string("Consent status ") + pl::nameOf(pl::UserMessagingPlatform::consentStatus()));
+    if (const auto gdprApplies = pl::UserMessagingPlatform::gdprApplies())
+        lines.add("IABTCF_gdprApplies %d", *gdprApplies);
+    else
+        lines.add("IABTCF_gdprApplies (none)");
+    lines.add("Consent status %s", pl::nameOf(pl::UserMessagingPlatform::consentStatus()));
     std::lock_guard lock(gMutex);
-    lines.push_back("Consent SDK: " + gReceipts.consentSdk);
-    lines.push_back("Adjust: " + gReceipts.adjust);
-    lines.push_back("Firebase Analytics: " + gReceipts.firebase);
-    lines.push_back("AppLovin MAX: " + gReceipts.max);
+    lines.add("Consent SDK: %s", gReceipts.consentSdk.c_str());
+    lines.add("Adjust: %s", gReceipts.adjust.c_str());
+    lines.add("Firebase Analytics: %s", gReceipts.firebase.c_str());
+    lines.add("AppLovin MAX: %s", gReceipts.max.c_str());
 }

@@ -2,8 +2,8 @@
 // What the consent flow last handed each receiver (the consent SDK, Adjust, Firebase Analytics, MAX), and
 // a readable account of the stored results and the IAB TCF values, for the developer overlay. Any thread.
 #include <string>
-#include <vector>
 
+#include "platform/render/OverlayLines.h"
 #include "platform/services/UserMessagingPlatform.h"
 
 class ConsentReport {
@@ -16,5 +16,5 @@ public:
     static void SentToMax(bool consent);
 
     /// One line per fact: stored results, purposes 1-11, gdprApplies, status, the four receivers.
-    static void Describe(std::vector<std::string>& lines);
+    static void Describe(pl::OverlayLines& lines);
 };

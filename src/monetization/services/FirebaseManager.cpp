@@ -22,7 +22,19 @@
 #include "platform/store/SettingsReader.h"
 
 namespace {
+FirebaseManager::ServedValues gServed;
+pl::RemoteFetchInfo gLastFetch;
+
 std::string cacheKey(std::string_view key) { return "Remote_" + std::string(key); }
+
+void noteServed(std::string_view key, std::string_view value, RemoteValueSource source) {
+    auto it = gServed.find(key);
+    if (it == gServed.end()) it = gServed.emplace(std::string(key), FirebaseManager::ServedValue{}).first;
+    it->second.value = value;
+    it->second.source = source;
+}
+
+const char* trueFalse(bool value) { return value ? "true" : "false"; }
 
 // The invariant culture's general date-time form, in UTC: "06/07/2024 15:04:05".
 std::string dateTimeText(std::chrono::system_clock::time_point t) {
@@ -41,6 +53,8 @@ void FirebaseManager::ResetToStart() {
     pl::ServiceWorker::stopAll();  // a dependency answer in flight would set the flag again
     hasInitialized = false;
     isConfigReady = false;
+    gServed.clear();
+    gLastFetch = {};
 }
 
 void FirebaseManager::Initialize() {
@@ -82,7 +96,8 @@ void FirebaseManager::FetchComplete(bool fetchCompleted) {
         pl::Log::line("RemoteConfig Retrieval hasn't finished.");
         return;
     }
-    const pl::RemoteFetchInfo info = pl::RemoteConfig::info();
+    gLastFetch = pl::RemoteConfig::info();
+    const pl::RemoteFetchInfo& info = gLastFetch;
     if (info.lastFetchStatus != pl::FetchStatus::Success) {
         pl::Log::line(std::string("RemoteConfig FetchComplete was unsuccessful info.LastFetchStatus : ") +
                       pl::nameOf(info.lastFetchStatus));
@@ -117,10 +132,16 @@ std::string FirebaseManager::GetRemoteValueString(std::string_view key, std::str
     if (isConfigReady) {
         std::string value = pl::RemoteConfig::getValue(key).stringValue;
         pl::Prefs::setString(cached, value);
+        noteServed(key, value, RemoteValueSource::Fetched);
         return value;
     }
-    if (pl::Prefs::hasKey(cached)) return pl::Prefs::getString(cached);
+    if (pl::Prefs::hasKey(cached)) {
+        std::string value = pl::Prefs::getString(cached);
+        noteServed(key, value, RemoteValueSource::Stored);
+        return value;
+    }
     pl::Prefs::setString(cached, defaultValue);
+    noteServed(key, defaultValue, RemoteValueSource::Default);
     return std::string(defaultValue);
 }
 
@@ -129,10 +150,16 @@ int FirebaseManager::GetRemoteValueInteger(std::string_view key, int defaultValu
     if (isConfigReady) {
         const int value = static_cast<int32_t>(static_cast<uint64_t>(pl::RemoteConfig::getValue(key).longValue()));
         pl::Prefs::setInt(cached, value);
+        noteServed(key, std::to_string(value), RemoteValueSource::Fetched);
         return value;
     }
-    if (pl::Prefs::hasKey(cached)) return pl::Prefs::getInt(cached, defaultValue);
+    if (pl::Prefs::hasKey(cached)) {
+        const int value = pl::Prefs::getInt(cached, defaultValue);
+        noteServed(key, std::to_string(value), RemoteValueSource::Stored);
+        return value;
+    }
     pl::Prefs::setInt(cached, defaultValue);
+    noteServed(key, std::to_string(defaultValue), RemoteValueSource::Default);
     return defaultValue;
 }
 
@@ -141,12 +168,21 @@ bool FirebaseManager::GetRemoteValueBoolean(std::string_view key, bool defaultVa
     if (isConfigReady) {
         const bool value = pl::RemoteConfig::getValue(key).booleanValue();
         pl::Prefs::setInt(cached, value ? 1 : 0);
+        noteServed(key, trueFalse(value), RemoteValueSource::Fetched);
         return value;
     }
-    if (pl::Prefs::hasKey(cached)) return pl::Prefs::getInt(cached, 0) == 1;
+    if (pl::Prefs::hasKey(cached)) {
+        const bool value = pl::Prefs::getInt(cached, 0) == 1;
+        noteServed(key, trueFalse(value), RemoteValueSource::Stored);
+        return value;
+    }
     pl::Prefs::setInt(cached, defaultValue ? 1 : 0);
+    noteServed(key, trueFalse(defaultValue), RemoteValueSource::Default);
     return defaultValue;
 }
+
+const FirebaseManager::ServedValues& FirebaseManager::Served() { return gServed; }
+const pl::RemoteFetchInfo& FirebaseManager::LastFetch() { return gLastFetch; }
 
 void FirebaseManager::UpdateConsentStatus() {
     if (!hasInitialized) return;

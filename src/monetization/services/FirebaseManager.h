@@ -4,8 +4,12 @@
 // served of each key in stored preferences under "Remote_" + key. So a read works at any moment: the
 // live value once activated, else what an earlier launch stored, else the caller's default.
 #include <atomic>
+#include <map>
 #include <string>
 #include <string_view>
+
+#include "monetization/services/RemoteValueSource.h"
+#include "platform/services/RemoteConfig.h"
 
 class FirebaseManager {
 public:
@@ -41,6 +45,17 @@ public:
     static int GetRemoteValueInteger(std::string_view key, int defaultValue);
     /// Stored as 1 or 0; a stored value reads true exactly when it is 1.
     static bool GetRemoteValueBoolean(std::string_view key, bool defaultValue);
+
+    /// A key's last value served in this launch, as text (a boolean as "true" or "false"), and its source.
+    struct ServedValue {
+        std::string value;
+        RemoteValueSource source = RemoteValueSource::Default;
+    };
+    using ServedValues = std::map<std::string, ServedValue, std::less<>>;
+    /// Every key the typed getters have served in this launch. Main thread.
+    static const ServedValues& Served();
+    /// The fetch information FetchComplete last judged; Pending before any. Main thread.
+    static const pl::RemoteFetchInfo& LastFetch();
 
     /// Hands the stored consent result ("UMP_isPersonalized", default 1) to Firebase Analytics: all four
     /// consent types granted or all denied. Nothing before the dependencies are known available.

@@ -4,14 +4,15 @@
 // frame.
 #include <functional>
 #include <string>
-#include <vector>
+
+#include "platform/render/OverlayLines.h"
 
 namespace pl {
 
 class DevOverlay {
 public:
-    /// Fills `lines` with a page's text; called each frame the page is open.
-    using PageLines = std::function<void(std::vector<std::string>& lines)>;
+    /// Writes a page's text into `lines`, cleared; called each frame the page is open.
+    using PageLines = std::function<void(OverlayLines& lines)>;
     /// A collapsible page of text lines, drawn by every overlay; a second page of the same title replaces it.
     static void addPage(std::string title, PageLines lines);
 
@@ -23,7 +24,7 @@ public:
 
 private:
     bool visible_ = false;
-    std::vector<std::string> pageLines_;  ///< kept between frames, so an open page reuses its buffer
+    OverlayLines pageLines_;  ///< kept between frames, so an open page reuses its lines
 };
 
 }  // namespace pl

@@ -1,6 +1,7 @@
 #include "platform/services/AppLovinMax.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <mutex>
 
@@ -29,7 +30,7 @@ struct FullScreen {
 struct State {
     bool consent = false, initialized = false;
     std::map<std::string, Banner> banners;
-    std::map<std::pair<AdKind, std::string>, FullScreen> ads;
+    std::array<std::map<std::string, FullScreen>, 5> ads;  ///< by AdKind, then unit
     uint64_t generations = 0;
 };
 
@@ -42,6 +43,8 @@ MaxAdEvents gEvents[5];
 void post(ServiceWorker::Job job) { gNetwork.post(std::move(job)); }
 
 MaxAdEvents& events(AdKind kind) { return gEvents[static_cast<int>(kind)]; }
+// By format, then unit: a ready check finds its unit without building a key (no allocation).
+std::map<std::string, FullScreen>& ads(AdKind kind) { return gState.ads[static_cast<size_t>(kind)]; }
 
 MaxAdInfo adInfo(const std::string& unit, const AdFormatScript& s) { return {s.revenue, s.network, unit}; }
 
@@ -157,14 +160,14 @@ void loadFullScreen(AdKind kind, const char* call, const std::string& unit) {
     gNetwork.log("call", call, kind, unit);
     {
         std::lock_guard lock(gMutex);
-        FullScreen& ad = gState.ads[{kind, unit}];
+        FullScreen& ad = ads(kind)[unit];
         if (!gState.initialized || ad.loading || ad.ready) return;
         ad.loading = true;
     }
     gNetwork.load(kind, [kind, unit](AdLoadOutcome outcome, const AdFormatScript& s) {
         answerLoad(kind, unit, outcome, s, [&](bool filled) {
             std::lock_guard lock(gMutex);
-            FullScreen& ad = gState.ads[{kind, unit}];
+            FullScreen& ad = ads(kind)[unit];
             ad.loading = false;
             ad.ready = filled;
             return true;
@@ -174,8 +177,8 @@ void loadFullScreen(AdKind kind, const char* call, const std::string& unit) {
 
 bool isReady(AdKind kind, const std::string& unit) {
     std::lock_guard lock(gMutex);
-    auto it = gState.ads.find({kind, unit});
-    return it != gState.ads.end() && it->second.ready;
+    auto it = ads(kind).find(unit);
+    return it != ads(kind).end() && it->second.ready;
 }
 
 // Displayed (with its revenue) at once, then the ad covers the app for the user's time on it.
@@ -183,8 +186,8 @@ void showFullScreen(AdKind kind, const char* call, const std::string& unit) {
     gNetwork.log("call", call, kind, unit);
     {
         std::lock_guard lock(gMutex);
-        auto it = gState.ads.find({kind, unit});
-        if (it == gState.ads.end() || !it->second.ready) return;
+        auto it = ads(kind).find(unit);
+        if (it == ads(kind).end() || !it->second.ready) return;
         it->second.ready = false;
     }
     const AdFormatScript s = gNetwork.script(kind);

@@ -11,9 +11,9 @@ namespace {
 class ConsentReportTest : public pltest::ConsentFixture {
 protected:
     static std::vector<std::string> described() {
-        std::vector<std::string> lines;
+        pl::OverlayLines lines;
         ConsentReport::Describe(lines);
-        return lines;
+        return {lines.begin(), lines.end()};
     }
     static bool has(const std::vector<std::string>& lines, const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();

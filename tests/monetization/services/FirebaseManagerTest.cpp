@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "MonetizationFixture.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/services/FirebaseManager.h"
+#include "monetization/services/RemoteReport.h"
 #include "monetization/services/ThreadDispatcher.h"
 #include "platform/services/FirebaseAnalytics.h"
 #include "platform/services/FirebaseApp.h"
 #include "platform/services/LoopbackHttpServer.h"
 #include "platform/services/ServiceWorker.h"
+#include "support/Allocations.h"
 
 namespace {
 
@@ -216,6 +219,56 @@ TEST_F(FirebaseManagerTest, ParseDataKeepsTheDefaultOfAMistypedFieldAndAppliesTh
     EXPECT_EQ(linesStartingWith("RemoteConfig AdsSettings default kept : $.HeelIndex1: expected integer, got string"),
               1);
     EXPECT_EQ(linesStartingWith("RemoteConfig AdsSettings dropped"), 0);
+}
+
+TEST_F(FirebaseManagerTest, TheOverlayPageShowsEachKeyServedWithItsValueAndWhereItCameFrom) {
+    pl::OverlayLines lines;
+    auto page = [&lines] {
+        lines.clear();
+        RemoteReport::Describe(lines);
+        return std::vector<std::string>(lines.begin(), lines.end());
+    };
+    auto has = [](const std::vector<std::string>& all, const std::string& line) {
+        return std::find(all.begin(), all.end(), line) != all.end();
+    };
+    EXPECT_EQ(page(), (std::vector<std::string>{"Firebase dependencies not available, values not activated",
+                                                "Fetch: Pending", "AdsSettings: not read yet"}));
+
+    pl::Prefs::setString("Remote_word", "kept");
+    FirebaseManager::GetRemoteValueString("word", "local");
+    FirebaseManager::GetRemoteValueInteger("count", 7);
+    activate(kRemote);
+    FirebaseManager::GetRemoteValueBoolean("flag", false);
+    const auto active = page();
+    EXPECT_EQ(active.at(0), "Firebase dependencies available, values activated");
+    EXPECT_TRUE(active.at(1).starts_with("Fetch: Success at ")) << active.at(1);
+    for (const char* line : {"AdsSettings (fetched):", "  HeelIndex1 = 2", "  ShowAdMob = true",
+                             "  NextInterstitialDelay = 10", "count                default  7",
+                             "flag                 fetched  true", "word                 stored   kept"})
+        EXPECT_TRUE(has(active, line)) << line;
+    if (pltest::kCountsAllocations) {
+        const long before = pltest::allocations();
+        lines.clear();
+        RemoteReport::Describe(lines);
+        EXPECT_EQ(pltest::allocations() - before, 0) << "an open page rewrites its kept lines";
+    }
+
+    relaunch();
+    AdsManager::RemoteSettings();
+    const auto next = page();
+    EXPECT_TRUE(has(next, "AdsSettings (stored):"));
+    EXPECT_TRUE(has(next, "  HeelIndex1 = 2"));
+    EXPECT_EQ(next.size(), 3u + 9u) << "no key served yet in this launch";
+}
+
+TEST_F(FirebaseManagerTest, TheOverlayPageSaysWhyAFetchFailed) {
+    useProfile([&](pl::DeviceProfile& p) { p.remoteSource = (dataDir() / "absent.json").string(); });
+    startAndSettle();
+    pl::OverlayLines lines;
+    RemoteReport::Describe(lines);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(lines[1].starts_with("Fetch: Failure (")) << lines[1];
+    EXPECT_NE(lines[1].find("absent.json"), std::string::npos) << lines[1];
 }
 
 }  // namespace
