@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/Application.h"
+#include "platform/store/SettingsReader.h"
 
 namespace content {
 

@@ -12,7 +12,8 @@
 #include "game/feedback/ParticleType.h"
 #include "game/feedback/SoundType.h"
 #include "platform/core/Ease.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/store/JsonValue.h"
+#include "platform/store/SettingsFields.h"
 
 namespace content {
 

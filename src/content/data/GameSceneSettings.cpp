@@ -1,5 +1,7 @@
 #include "content/data/GameSceneSettings.h"
 
+#include "platform/store/SettingsReader.h"
+
 namespace content {
 
 std::string readGameSceneSettings(const std::filesystem::path& file, GameSceneSettings& out) {

@@ -3,7 +3,7 @@
 // assets/scenes/launch.json.
 #include <string>
 
-#include "platform/store/SettingsReader.h"
+#include "platform/store/SettingsFields.h"
 
 namespace content {
 

@@ -8,7 +8,7 @@
 
 #include "content/data/WorldRanges.h"
 #include "content/prefabs/CharacterRole.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/store/SettingsFields.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 // The star panel's values (assets/scenes/rating.json).
 #include <string>
 
-#include "platform/store/SettingsReader.h"
+#include "platform/store/SettingsFields.h"
 
 namespace content {
 

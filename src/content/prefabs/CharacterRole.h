@@ -2,7 +2,7 @@
 // What a level sets on one of its characters beyond its look.
 #include <string>
 
-#include "platform/store/SettingsReader.h"
+#include "platform/store/SettingsFields.h"
 
 namespace content {
 

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "platform/store/SettingsReader.h"
 
 namespace {
 

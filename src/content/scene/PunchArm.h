@@ -6,7 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "content/data/WorldRanges.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/store/JsonValue.h"
+#include "platform/store/SettingsFields.h"
 
 namespace pl {
 class GameObject;

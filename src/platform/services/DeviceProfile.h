@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/services/ServiceScripts.h"
-#include "platform/store/Json.h"
+#include "platform/store/JsonValue.h"
 
 namespace pl {
 

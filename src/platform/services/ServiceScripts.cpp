@@ -1,5 +1,7 @@
 #include "platform/services/ServiceScripts.h"
 
+#include "platform/store/SettingsReader.h"
+
 namespace pl {
 
 JsonResult readPurposeConsents(const Json::Value& value, std::string& out, const std::string& path) {

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/SettingsReader.h"
+#include "platform/store/JsonValue.h"
+#include "platform/store/SettingsFields.h"
 
 namespace pl {
 

@@ -12,7 +12,7 @@
 #include "platform/services/ServiceScripts.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/services/SimScreen.h"
-#include "platform/store/Json.h"
+#include "platform/store/JsonValue.h"
 
 namespace pl {
 

@@ -1,11 +1,12 @@
 #pragma once
-// A parsed JSON document and the outcome of reading one. Nothing here throws.
+// A parsed JSON document and the outcome of reading one. Nothing here throws. Only declarations: the
+// JSON library itself is for the files that build or read values (Json.h, SettingsReader.h).
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace pl {
 
