@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/tools/LogLine.h"
+#include "platform/store/Json.h"
 
 namespace content {
 namespace {

@@ -6,6 +6,7 @@
 #include "content/data/GameSceneSettings.h"
 #include "content/tools/LogLine.h"
 #include "monetization/ads/AdsRemoteSettings.h"
+#include "platform/store/Json.h"
 
 namespace content {
 namespace {

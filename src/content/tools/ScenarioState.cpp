@@ -1,4 +1,5 @@
 #include "content/tools/ScenarioState.h"
+#include "platform/store/Json.h"
 
 #include <cmath>
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/tools/ScenarioState.h"
+#include "platform/store/Json.h"
 #include "platform/store/Prefs.h"
 #include "support/EngineFixture.h"
 
