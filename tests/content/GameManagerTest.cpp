@@ -1,6 +1,8 @@
 #include "GameFixture.h"
 #include "game/flow/FlowEvents.h"
 #include "monetization/ads/AdsManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -98,6 +100,21 @@ TEST_F(GameManagerTest, TheTutorialHandGlidesAfterTheFirstLivingCharacter) {
     const glm::vec3 hand = gm().tutorial->transform().position();
     EXPECT_NEAR(hand.x, target.x, 2);
     EXPECT_NEAR(hand.y, target.y, 2);
+}
+
+TEST_F(GameManagerTest, TheTutorialHandStartsNoTweensWhileGameTimeStandsStill) {
+    startGame();
+    runFor(1.0f);
+    pl::Time::setTimeScale(0);
+    runFrames(10);
+    const size_t frozen = pl::Engine::current().tweens().activeCount();
+    runFrames(500);
+    EXPECT_EQ(pl::Engine::current().tweens().activeCount(), frozen);
+    pl::Time::setTimeScale(1);
+    runFor(1.5f);
+    RagdollHandler& first = *level().AnyAlivePlayer();
+    const glm::vec3 target = gm().mainCamera->worldToScreenPoint(first.transform().position() + gm().tutorialOffset);
+    EXPECT_NEAR(gm().tutorial->transform().position().x, target.x, 2) << "the hand glides again with game time";
 }
 
 TEST_F(GameManagerTest, RestartRebuildsTheSameLevelAndCountsWithoutProgress) {

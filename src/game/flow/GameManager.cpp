@@ -43,7 +43,9 @@ void GameManager::Update() {
         pl::Engine::current().setTargetFrameRate(FPS);
         pl::Time::setTimeScale(static_cast<float>(timeScale));
     }
-    TutorialShow(0.7f);
+    // While game time stands still (the no-internet popup, an ad over the app) no tween moves, so one a
+    // frame would pile up without end and slow every frame after.
+    if (pl::Time::deltaTime() > 0) TutorialShow(0.7f);
 }
 
 void GameManager::_Reset() {
