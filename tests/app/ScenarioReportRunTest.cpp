@@ -21,15 +21,9 @@ const char* const kWrongConsent = R"({
   ]
 })";
 
-std::filesystem::path write(const std::filesystem::path& dir, const char* name, const std::string& text) {
-    const auto file = dir / name;
-    std::ofstream(file) << text;
-    return file;
-}
-
 TEST(ScenarioReportRun, AFailedRunStillWritesItsReportAndItsFailureLines) {
     const auto dir = pltest::makeTempDir("scenario-report");
-    const auto file = write(dir, "wrong.json", kWrongConsent);
+    const auto file = pltest::writeFile(dir, "wrong.json", kWrongConsent);
     testing::internal::CaptureStderr();
     const int code = app::runScenario(file, dir / "report.html");
     const std::string err = testing::internal::GetCapturedStderr();
@@ -44,7 +38,7 @@ TEST(ScenarioReportRun, AFailedRunStillWritesItsReportAndItsFailureLines) {
 
 TEST(ScenarioReportRun, AReportPathThatCannotBeWrittenIsRefusedBeforeTheRun) {
     const auto dir = pltest::makeTempDir("scenario-report");
-    const auto file = write(dir, "wrong.json", kWrongConsent);
+    const auto file = pltest::writeFile(dir, "wrong.json", kWrongConsent);
     const auto report = dir / "no-such-folder" / "report.html";
     testing::internal::CaptureStderr();
     const int code = app::runScenario(file, report);

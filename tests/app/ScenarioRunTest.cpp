@@ -13,16 +13,10 @@
 
 namespace {
 
-std::filesystem::path write(const std::filesystem::path& dir, const char* name, const std::string& text) {
-    const auto file = dir / name;
-    std::ofstream(file) << text;
-    return file;
-}
-
 TEST(ScenarioRun, OneWrongExpectationFailsWithExitOneAndSaysWhatWasSeen) {
     const auto dir = pltest::makeTempDir("scenario");
     // Outside the EEA no consent form is shown; the scenario claims one is, and that consent was refused.
-    const auto file = write(dir, "wrong.json", R"({
+    const auto file = pltest::writeFile(dir, "wrong.json", R"({
       "profile": "default", "seed": 1, "levels": 1,
       "events": [
         {"label": "accept", "service": "app", "name": "policyAccepted"},
@@ -48,7 +42,7 @@ TEST(ScenarioRun, OneWrongExpectationFailsWithExitOneAndSaysWhatWasSeen) {
 TEST(ScenarioRun, ARunStuckBehindThePopupEndsAtItsTimeLimitWithAFailureLine) {
     const auto dir = pltest::makeTempDir("scenario");
     // Offline for good: the bot wins the first level, then the no-internet popup stops the game.
-    const auto file = write(dir, "stuck.json", R"({
+    const auto file = pltest::writeFile(dir, "stuck.json", R"({
       "profile": "offline-at-launch", "seed": 1, "levels": 2, "timeLimit": 14,
       "script": [{"do": "press", "button": "NoSuchButton", "at": 2}]
     })");
@@ -68,7 +62,7 @@ TEST(ScenarioRun, ARunStuckBehindThePopupEndsAtItsTimeLimitWithAFailureLine) {
 TEST(ScenarioRun, OnePunchWinsTheFirstLevelAndOneWithNothingInViewIsAFailure) {
     const auto dir = pltest::makeTempDir("scenario");
     // At 2 s the launch scene shows; by 9.5 s the first level, won by one punch, has started.
-    const auto file = write(dir, "punch.json", R"({
+    const auto file = pltest::writeFile(dir, "punch.json", R"({
       "frames": 700,
       "script": [{"do": "accept"}, {"do": "punch", "at": 2}, {"do": "punch", "at": 9.5}],
       "events": [{"service": "appmetrica", "name": "GameData", "with": {"params": "{\"LVL_0\":\"Complete\"}"}}]
@@ -112,7 +106,7 @@ TEST(ScenarioRun, ABadScenarioFileIsRefusedWithItsJsonPath) {
         {R"({"levels": 1, "scene": "adtest"})", "$.levels: expected 0 on the ad test panel"},
     };
     for (const auto& c : cases) {
-        const auto file = write(dir, "bad.json", c.text);
+        const auto file = pltest::writeFile(dir, "bad.json", c.text);
         testing::internal::CaptureStderr();
         const int code = app::runScenario(file);
         const std::string err = testing::internal::GetCapturedStderr();
@@ -126,8 +120,8 @@ TEST(ScenarioRun, ABadScenarioFileIsRefusedWithItsJsonPath) {
 TEST(ScenarioRun, AStateFileWithAWrongValueIsRefusedNamingThatFile) {
     const auto dir = pltest::makeTempDir("scenario");
     std::filesystem::create_directory(dir / "states");
-    const auto state = write(dir / "states", "level-5.json", R"({"PrivacyPolicy": 1, "LevelNo": [5]})");
-    const auto file = write(dir, "returning.json", R"({"levels": 1, "state": "level-5"})");
+    const auto state = pltest::writeFile(dir / "states", "level-5.json", R"({"PrivacyPolicy": 1, "LevelNo": [5]})");
+    const auto file = pltest::writeFile(dir, "returning.json", R"({"levels": 1, "state": "level-5"})");
     testing::internal::CaptureStderr();
     EXPECT_EQ(app::runScenario(file), 2);
     const std::string err = testing::internal::GetCapturedStderr();

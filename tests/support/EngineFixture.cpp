@@ -1,6 +1,7 @@
 #include "support/EngineFixture.h"
 
 #include <atomic>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -17,6 +18,12 @@ std::filesystem::path makeTempDir(const char* prefix) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+std::filesystem::path writeFile(const std::filesystem::path& dir, const char* name, const std::string& text) {
+    const auto file = dir / name;
+    std::ofstream(file) << text;
+    return file;
 }
 
 void EngineFixture::SetUp() {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/core/Engine.h"
 
@@ -28,5 +29,7 @@ protected:
 
 /// A fresh empty directory under the system temp folder.
 std::filesystem::path makeTempDir(const char* prefix = "pltest");
+/// Writes `text` as the file `name` of `dir`; returns its path.
+std::filesystem::path writeFile(const std::filesystem::path& dir, const char* name, const std::string& text);
 
 }  // namespace pltest
