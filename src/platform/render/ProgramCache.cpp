@@ -1,6 +1,7 @@
 #include "platform/render/ProgramCache.h"
 
 #include <epoxy/gl.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,7 +10,10 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
+
+#include "platform/store/OwnerOnlyFile.h"
 
 namespace pl::ProgramCache {
 namespace {
@@ -33,6 +37,18 @@ std::filesystem::path fileFor(const char* name, const char* vertexSource, const 
     char key[17];
     std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(h));
     return gDirectory / (std::string(name) + "-" + key + ".bin");
+}
+
+// Owner-only, as everything in the data folder; false when any of it was not written.
+bool writeOwnerOnly(const std::filesystem::path& file, GLenum format, const std::vector<char>& binary) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (const auto& [data, size] : {std::pair<const void*, size_t>{kMagic.data(), kMagic.size()},
+                                     {&format, sizeof format},
+                                     {binary.data(), binary.size()}})
+        ok = ok && ::write(fd, data, size) == static_cast<ssize_t>(size);
+    return ::close(fd) == 0 && ok;
 }
 
 }  // namespace
@@ -75,25 +91,15 @@ void store(const char* name, const char* vertexSource, const char* fragmentSourc
     GLenum format = 0;
     glGetProgramBinary(program, length, &length, &format, binary.data());
     if (length <= 0) return;
-    std::error_code ec;
-    std::filesystem::create_directories(gDirectory, ec);
+    binary.resize(static_cast<size_t>(length));
+    if (!createOwnerOnlyDirectories(gDirectory).empty()) return;
     const std::filesystem::path file = fileFor(name, vertexSource, fragmentSource);
     // Written aside and renamed, so a run that starts meanwhile reads a whole file or none.
     std::filesystem::path part = file;
     part += ".part" + std::to_string(::getpid());
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(kMagic.data(), kMagic.size());
-        out.write(reinterpret_cast<const char*>(&format), sizeof format);
-        out.write(binary.data(), length);
-        if (!out.flush()) {
-            out.close();
-            std::filesystem::remove(part, ec);
-            return;
-        }
-    }
-    std::filesystem::rename(part, file, ec);
-    if (ec) std::filesystem::remove(part, ec);
+    std::error_code ec;
+    if (writeOwnerOnly(part, format, binary)) std::filesystem::rename(part, file, ec);
+    std::filesystem::remove(part, ec);  // still there only when writing or renaming failed
 }
 
 }  // namespace pl::ProgramCache

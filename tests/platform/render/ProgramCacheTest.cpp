@@ -36,6 +36,9 @@ TEST_F(ProgramCacheTest, ASecondBuildLoadsTheStoredProgramAndADamagedOneIsReplac
     const auto file = files().front();
     EXPECT_EQ(file.filename().string().rfind("probe-", 0), 0u);
     const auto size = std::filesystem::file_size(file);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(file).permissions() & perms::all, perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(folder()).permissions() & perms::all, perms::owner_all);
 
     ASSERT_NE(pl::ProgramCache::load("probe", kVertex, kFragment), 0u);
     pl::ShaderProgram second;
