@@ -100,6 +100,14 @@ void store(const char* name, const char* vertexSource, const char* fragmentSourc
     std::error_code ec;
     if (writeOwnerOnly(part, format, binary)) std::filesystem::rename(part, file, ec);
     std::filesystem::remove(part, ec);  // still there only when writing or renaming failed
+    if (ec) return;
+    // The program's files for other sources or an older driver will not be read again.
+    const std::string prefix = std::string(name) + "-";
+    for (const auto& entry : std::filesystem::directory_iterator(gDirectory, ec)) {
+        const std::string other = entry.path().filename().string();
+        if (other.rfind(prefix, 0) == 0 && other.ends_with(".bin") && entry.path() != file)
+            std::filesystem::remove(entry.path(), ec);
+    }
 }
 
 }  // namespace pl::ProgramCache

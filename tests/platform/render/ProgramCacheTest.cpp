@@ -1,4 +1,4 @@
-// Linked programs come back from the cache folder on the next build, and a damaged file is rebuilt.
+// Linked programs come back from the cache folder on the next build; stale and damaged files are replaced.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,7 +27,7 @@ protected:
     std::filesystem::path folder() const { return dataDir() / "programs"; }
 };
 
-TEST_F(ProgramCacheTest, ASecondBuildLoadsTheStoredProgramAndADamagedOneIsReplaced) {
+TEST_F(ProgramCacheTest, ASecondBuildLoadsTheStoredProgramAStaleOneGoesAndADamagedOneIsReplaced) {
     pl::ProgramCache::setDirectory(folder());
     if (!pl::ProgramCache::enabled()) GTEST_SKIP() << "the driver keeps no program binaries";
     pl::ShaderProgram first;
@@ -44,8 +44,13 @@ TEST_F(ProgramCacheTest, ASecondBuildLoadsTheStoredProgramAndADamagedOneIsReplac
     pl::ShaderProgram second;
     ASSERT_TRUE(second.build("probe", kVertex, kFragment));
     EXPECT_GE(second.uniform("uOffset"), 0) << "the loaded program has its uniforms";
-    EXPECT_EQ(pl::ProgramCache::load("probe", kVertex, "#version 330 core\nvoid main() {}\n"), 0u)
-        << "other sources have no entry";
+    const char* otherFragment = "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(0.5); }\n";
+    EXPECT_EQ(pl::ProgramCache::load("probe", kVertex, otherFragment), 0u) << "other sources have no entry";
+    pl::ShaderProgram changed;
+    ASSERT_TRUE(changed.build("probe", kVertex, otherFragment));
+    ASSERT_EQ(files().size(), 1u) << "the entry of the old sources is dropped";
+    EXPECT_NE(files().front(), file);
+    ASSERT_TRUE(second.build("probe", kVertex, kFragment));
 
     std::ofstream(file, std::ios::binary | std::ios::trunc) << "PLPB\x01\x02garbage";
     EXPECT_EQ(pl::ProgramCache::load("probe", kVertex, kFragment), 0u);
