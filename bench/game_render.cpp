@@ -1,7 +1,8 @@
 // A rendered frame of the first level with the punch in flight (game, UI and renderer, finished with
 // glFinish) against the same frame with the light's shadows off: what the shadow pass adds. Time stands
-// still on that frame; the arm moves by a hair each frame, so the shadow map is redrawn every time. Timed in
-// processor seconds of the whole process (the software GL driver draws on many threads).
+// still on that frame; the arm goes back and forth by one frame of its punch, so the shadow map's texels
+// under the arm's old and new places are redrawn every time. Timed in processor seconds of the whole
+// process (the software GL driver draws on many threads).
 #include <epoxy/gl.h>
 
 #include <cstdio>
@@ -54,18 +55,27 @@ int main() {
         for (int f = 0; f < kMaxFrames && bot.punches() == 0; ++f) engine.runFrame();
         engine.runFrames(kFramesIntoThePunch);
         pl::GameObject* arm = pl::GameObject::find("arm");
+        pl::GameObject* hand = pl::GameObject::find("hand");
         pl::Light* light = pl::Light::main();
-        if (bot.punches() == 0 || !arm || !light) {
+        if (bot.punches() == 0 || !arm || !hand || !light) {
             std::fprintf(stderr, "game_render: no punch in flight to draw\n");
             return 1;
         }
+        // The punch stretches the arm and carries the hand at its end: two frames of it, drawn in turn.
+        struct Pose {
+            glm::vec3 armScale, handAt;
+        };
+        const auto pose = [&] { return Pose{arm->transform().localScale(), hand->transform().position()}; };
+        const Pose first = pose();
+        engine.runFrame();
+        const Pose poses[2] = {first, pose()};
         pl::Time::setTimeScale(0);
-        pl::Transform& t = arm->transform();
-        const glm::vec3 at = t.localPosition();
         int frame = 0;
         const auto draw = [&](bool shadows) {
             light->shadows = shadows;
-            t.setLocalPosition(at + glm::vec3(0, (++frame & 1) ? 1e-4f : 0.f, 0));
+            const Pose& p = poses[++frame & 1];
+            arm->transform().setLocalScale(p.armScale);
+            hand->transform().setPosition(p.handAt);
             engine.runFrame();
             glFinish();
         };

@@ -30,6 +30,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/render/ProgramCache.h"
 #include "platform/render/Screenshot.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/services/SimScreen.h"
@@ -242,6 +243,7 @@ int run(const Options& o) {
         std::fprintf(stderr, "%s\n", opened.message.c_str());
         return 2;
     }
+    if (usesStore) pl::ProgramCache::setDirectory(o.dataDir / "shader-cache");
     const int code = runWithStore(o);
     if (usesStore && !closeStore()) return kExitUnsaved;
     if (const int signal = quitSignal()) return 128 + signal;

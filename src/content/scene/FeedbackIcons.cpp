@@ -39,22 +39,27 @@ float arc(glm::vec2 p, glm::vec2 c, float radius, float width, float halfAngle) 
 }
 
 pl::SpritePtr paint(const char* name, int size, std::initializer_list<Layer> layers) {
-    std::vector<uint8_t> pixels(static_cast<size_t>(size) * size * 4);
-    const float pixel = 2.f / static_cast<float>(size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1, (static_cast<float>(y) + 0.5f) * pixel - 1);
-            glm::vec4 out(0);
-            for (const Layer& l : layers) {  // straight alpha, "over"
-                const float a = std::clamp(0.5f - l.shape(p) / pixel, 0.f, 1.f) * l.color.a;
-                const float alpha = a + out.a * (1 - a);
-                if (alpha > 0)
-                    out = glm::vec4((glm::vec3(l.color) * a + glm::vec3(out) * out.a * (1 - a)) / alpha, alpha);
+    auto texture = pl::Texture::painted(name, size, size, [size, layers = std::vector<Layer>(layers)] {
+        std::vector<uint8_t> pixels(static_cast<size_t>(size) * size * 4);
+        const float pixel = 2.f / static_cast<float>(size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1,
+                                  (static_cast<float>(y) + 0.5f) * pixel - 1);
+                glm::vec4 out(0);
+                for (const Layer& l : layers) {  // straight alpha, "over"
+                    const float a = std::clamp(0.5f - l.shape(p) / pixel, 0.f, 1.f) * l.color.a;
+                    const float alpha = a + out.a * (1 - a);
+                    if (alpha > 0)
+                        out = glm::vec4((glm::vec3(l.color) * a + glm::vec3(out) * out.a * (1 - a)) / alpha, alpha);
+                }
+                uint8_t* px = &pixels[(static_cast<size_t>(y) * size + x) * 4];
+                for (int c = 0; c < 4; ++c)
+                    px[c] = static_cast<uint8_t>(std::lround(std::clamp(out[c], 0.f, 1.f) * 255));
             }
-            uint8_t* px = &pixels[(static_cast<size_t>(y) * size + x) * 4];
-            for (int c = 0; c < 4; ++c) px[c] = static_cast<uint8_t>(std::lround(std::clamp(out[c], 0.f, 1.f) * 255));
-        }
-    return std::make_shared<const pl::Sprite>(name, pl::Texture::fromRGBA(name, size, size, std::move(pixels)));
+        return pixels;
+    });
+    return std::make_shared<const pl::Sprite>(name, std::move(texture));
 }
 
 const glm::vec4 kWhite{1, 1, 1, 1};

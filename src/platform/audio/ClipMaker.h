@@ -1,7 +1,7 @@
 #pragma once
 // Makes clips on one worker thread, one after another in the order asked, so start-up need not wait for
-// sounds to be synthesised. Engine shutdown stops every batch still running: clips not made by then are
-// silent.
+// sounds to be synthesised. Engine shutdown stops every batch still running, without waiting for it:
+// clips not made by then, the one being made included, are silent.
 #include <functional>
 #include <string>
 #include <vector>

@@ -209,6 +209,11 @@ void Engine::forEachGUI(const std::function<void(Component&)>& visit) {
         if (Component* c = l[i]) visit(*c);
 }
 
+bool Engine::hasGUI() const {
+    const auto& l = lists_[kGUI];
+    return std::any_of(l.begin(), l.end(), [](const Component* c) { return c != nullptr; });
+}
+
 void Engine::notifyFocus(bool focused) {
     std::vector<Ref<Component>> targets;
     auto collect = [&](auto& self, GameObject& o) -> void {

@@ -74,6 +74,8 @@ public:
     void setScreenOver(bool over);
     /// Calls OnGUI of every live component that overrides it (for the immediate-mode layer).
     void forEachGUI(const std::function<void(Component&)>& visit);
+    /// Whether any live component overrides OnGUI.
+    bool hasGUI() const;
 
     RoutineScheduler& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }

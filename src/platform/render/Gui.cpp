@@ -77,6 +77,7 @@ void Gui::label(const Rect& rect, std::string_view text, float pixelSize, const 
 }
 
 void Gui::setSystemLayer(void (*draw)()) { gState.systemLayer = draw; }
+bool Gui::hasSystemLayer() { return gState.systemLayer != nullptr; }
 
 void Gui::drawSystemLayer() {
     if (!gState.systemLayer) return;

@@ -33,6 +33,7 @@ public:
     /// The phone's own screens: drawn after every OnGUI hook, and their buttons take presses while the
     /// game's input is blocked (Input::setGameBlocked). One layer; null removes it.
     static void setSystemLayer(void (*draw)());
+    static bool hasSystemLayer();
     /// Calls the system layer; the immediate-mode layer does, at the end of each pass.
     static void drawSystemLayer();
 

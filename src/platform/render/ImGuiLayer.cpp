@@ -23,8 +23,11 @@ ImGuiLayer::ImGuiLayer(RenderModule& render) : render_(render) {
     ImGui_ImplSDL2_InitForOpenGL(window_->sdlWindow(), window_->glContext());
     ImGui_ImplOpenGL3_Init("#version 330 core");
     listener_ = window_->addListener([this](const SDL_Event& e) {
-        ImGui::SetCurrentContext(context_);
-        ImGui_ImplSDL2_ProcessEvent(&e);
+        // Idle, ImGui reads no events: they would pile up for a frame that may never come.
+        if (drawing_) {
+            ImGui::SetCurrentContext(context_);
+            ImGui_ImplSDL2_ProcessEvent(&e);
+        }
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F1 && !e.key.repeat) overlay_.toggle();
     });
 }
@@ -40,7 +43,12 @@ ImGuiLayer::~ImGuiLayer() {
 }
 
 void ImGuiLayer::drawOverlay(bool gpu) {
-    const bool draw = gpu && context_;
+    // ImGui makes its GL objects (a program to compile, the font atlas) on its first frame: a frame
+    // with nothing of its to draw leaves them for later, or for never.
+    const bool anything =
+        overlay_.visible() || Gui::hasSystemLayer() || (Engine::exists() && Engine::current().hasGUI());
+    const bool draw = gpu && context_ && anything;
+    drawing_ = draw;
     if (draw) {
         ImGui::SetCurrentContext(context_);
         ImGui_ImplOpenGL3_NewFrame();

@@ -27,6 +27,7 @@ private:
     Window* window_ = nullptr;  // set while ImGui draws into it
     ImGuiContext* context_ = nullptr;
     int listener_ = 0;
+    bool drawing_ = false;  // whether the last pass went through ImGui
     DevOverlay overlay_;
 };
 

@@ -24,6 +24,7 @@ namespace pl {
 namespace {
 constexpr float kCasterReach = 50;    // world units behind the shadow area that still cast into it
 constexpr float kNormalBias = 0.03f;  // world units along the normal before the shadow lookup
+constexpr size_t kMaxMovedRects = 8;  // more moved places are redrawn as the one rectangle around them
 
 const Camera* drawingCamera() {
     if (const Camera* main = Camera::main()) return main;
@@ -133,11 +134,13 @@ bool Renderer::prepareShadows(const Light& light, const Camera& camera) {
         if (!r->castShadows || !r->mesh() || r->materials().empty()) continue;
         const Mesh& mesh = *r->mesh();
         const glm::mat4& model = r->transform().localToWorldMatrix();
-        if (region.add(model, mesh.boundsMin(), mesh.boundsMax())) casters_.push_back({&mesh, model});
+        if (const auto footprint = region.add(model, mesh.boundsMin(), mesh.boundsMax()))
+            casters_.push_back({&mesh, model, *footprint});
     }
     const ShadowRegion fitted = region.finish();
     if (fitted.size.x == 0) return false;
     lightViewProj_ = fitted.lightViewProj;
+    shadowOrigin_ = fitted.origin;
     if (fitted.size != shadowSize_) sizeShadowMap(fitted.size);
     return true;
 }
@@ -150,29 +153,75 @@ void Renderer::sizeShadowMap(glm::ivec2 size) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
 }
 
+bool Renderer::findMovedTexels() {
+    moved_.clear();
+    if (lightViewProj_ != drawnLightViewProj_ || casters_.size() != drawnCasters_.size()) return false;
+    for (size_t i = 0; i < casters_.size(); ++i) {
+        const Caster &now = casters_[i], &drawn = drawnCasters_[i];
+        if (now.mesh != drawn.mesh) return false;
+        if (now.model == drawn.model) continue;
+        TexelRect rect = now.footprint.unite(drawn.footprint);
+        // Overlapping places become one, so no texel is cleared and drawn twice.
+        for (auto it = moved_.begin(); it != moved_.end();)
+            if (it->overlaps(rect)) {
+                rect = rect.unite(*it);
+                it = moved_.erase(it);
+            } else {
+                ++it;
+            }
+        moved_.push_back(rect);
+    }
+    if (moved_.size() > kMaxMovedRects) {
+        TexelRect all = moved_.front();
+        for (const TexelRect& r : moved_) all = all.unite(r);
+        moved_.assign(1, all);
+    }
+    return true;
+}
+
 void Renderer::shadowPass() {
-    if (casters_ == drawnCasters_ && lightViewProj_ == drawnLightViewProj_) return;  // the map holds this already
+    const bool onlyMoved = findMovedTexels();
+    if (onlyMoved && moved_.empty()) return;  // the map holds this already
     drawnCasters_ = casters_;
     drawnLightViewProj_ = lightViewProj_;
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_.x, shadowSize_.y);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.f, 4.f);
     depth_.use();
+    if (!onlyMoved) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        drawCasters(nullptr);
+    } else {
+        // Cleared and drawn only inside the moved places: each texel gets what a full redraw gives it.
+        glEnable(GL_SCISSOR_TEST);
+        for (const TexelRect& r : moved_) {
+            const glm::ivec2 lo = glm::clamp(r.lo - shadowOrigin_, glm::ivec2(0), shadowSize_);
+            const glm::ivec2 hi = glm::clamp(r.hi - shadowOrigin_, glm::ivec2(0), shadowSize_);
+            if (hi.x <= lo.x || hi.y <= lo.y) continue;
+            glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            drawCasters(&r);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::drawCasters(const TexelRect* within) {
     const Mesh* bound = nullptr;
     for (const Caster& c : casters_) {
+        if (within && !c.footprint.overlaps(*within)) continue;
         const glm::mat4 mvp = lightViewProj_ * c.model;
         glUniformMatrix4fv(depthMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
         if (c.mesh != bound) c.mesh->bind();
         bound = c.mesh;
         for (const SubMesh& s : c.mesh->subMeshes()) drawSubMesh(s);
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::skyPass(const glm::mat4& viewProj) {

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the 3D part of a frame with the GL context current: shadow map, lit renderers, sky, particles.
 // Buffers are kept between frames, so a steady frame allocates nothing. The shadow map holds only the
-// texels around the casters, and is redrawn only when a caster or the light's view moved.
+// texels around the casters, and is redrawn only when a caster or the light's view moved: where only
+// some casters moved, only the texels they covered or cover now.
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "platform/render/RenderResult.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/ShadowRegion.h"
 
 namespace pl {
 
@@ -45,7 +47,7 @@ private:
     struct Caster {
         const Mesh* mesh;
         glm::mat4 model;
-        bool operator==(const Caster&) const = default;
+        TexelRect footprint;  // of the full map
     };
     struct ParticleVertex {
         glm::vec3 position;
@@ -57,6 +59,9 @@ private:
     bool prepareShadows(const Light& light, const Camera& camera);
     void sizeShadowMap(glm::ivec2 size);
     void shadowPass();
+    /// The texels to redraw after casters moved in an unchanged map; false when the whole map must be.
+    bool findMovedTexels();
+    void drawCasters(const TexelRect* within);
     void skyPass(const glm::mat4& viewProj);
     void litPass(const glm::mat4& viewProj, const Light* light, bool shadows);
     void particlePass(const Camera& camera, const glm::mat4& viewProj);
@@ -70,9 +75,10 @@ private:
     int skyInvViewProj_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyBelow_ = -1;
     int particleViewProj_ = -1;
     uint32_t shadowFbo_ = 0, shadowTex_ = 0, emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
-    glm::ivec2 shadowSize_{0};
+    glm::ivec2 shadowSize_{0}, shadowOrigin_{0};
     glm::mat4 lightViewProj_{1};
     std::vector<Caster> casters_, drawnCasters_;  // this frame's, and those the map holds
+    std::vector<TexelRect> moved_;                // full-map texels to redraw
     glm::mat4 drawnLightViewProj_{0};
     uint32_t generation_ = 0;
     size_t particleCapacity_ = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/render/GpuContext.h"
+#include "platform/render/ProgramCache.h"
 
 namespace pl {
 namespace {
@@ -41,6 +42,10 @@ ShaderProgram::~ShaderProgram() {
 }
 
 RenderResult ShaderProgram::build(const char* name, const char* vertexSource, const char* fragmentSource) {
+    if (const GLuint cached = ProgramCache::load(name, vertexSource, fragmentSource)) {
+        adopt(cached);
+        return {};
+    }
     std::string error;
     const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);
     const GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
@@ -51,6 +56,8 @@ RenderResult ShaderProgram::build(const char* name, const char* vertexSource, co
     const GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
+    const bool cache = ProgramCache::enabled();
+    if (cache) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -61,10 +68,15 @@ RenderResult ShaderProgram::build(const char* name, const char* vertexSource, co
         glDeleteProgram(program);
         return RenderResult::failure(std::string("shader '") + name + "' does not link: " + error);
     }
+    if (cache) ProgramCache::store(name, vertexSource, fragmentSource, program);
+    adopt(program);
+    return {};
+}
+
+void ShaderProgram::adopt(uint32_t program) {
     if (gpu::alive(generation_)) glDeleteProgram(id_);
     id_ = program;
     generation_ = gpu::generation();
-    return {};
 }
 
 void ShaderProgram::use() const { glUseProgram(id_); }

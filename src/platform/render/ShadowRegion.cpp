@@ -13,6 +13,9 @@ void corners(const glm::mat4& m, const glm::vec3& lo, const glm::vec3& hi, Visit
         visit(m * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.f));
 }
 
+// The texel index of a texel coordinate, held to the map's [0, size].
+int clampTexel(float t, int size) { return static_cast<int>(std::clamp(t, 0.f, static_cast<float>(size))); }
+
 }  // namespace
 
 bool outsideClip(const glm::mat4& mvp, const glm::vec3& boxMin, const glm::vec3& boxMax) {
@@ -28,22 +31,28 @@ bool outsideClip(const glm::mat4& mvp, const glm::vec3& boxMin, const glm::vec3&
     return false;
 }
 
-bool ShadowRegionBuilder::add(const glm::mat4& model, const glm::vec3& boxMin, const glm::vec3& boxMax) {
+std::optional<TexelRect> ShadowRegionBuilder::add(const glm::mat4& model, const glm::vec3& boxMin,
+                                                  const glm::vec3& boxMax) {
     const glm::mat4 mvp = full_ * model;
-    if (outsideClip(mvp, boxMin, boxMax)) return false;
+    if (outsideClip(mvp, boxMin, boxMax)) return std::nullopt;
     const float half = static_cast<float>(fullSize_) * 0.5f;
+    glm::vec2 lo(1e30f), hi(-1e30f);
     corners(mvp, boxMin, boxMax, [&](const glm::vec4& c) {
         const glm::vec2 texel = (glm::vec2(c) / c.w + 1.f) * half;
-        min_ = glm::min(min_, texel);
-        max_ = glm::max(max_, texel);
+        lo = glm::min(lo, texel);
+        hi = glm::max(hi, texel);
     });
-    return true;
+    min_ = glm::min(min_, lo);
+    max_ = glm::max(max_, hi);
+    // A texel more on each side than the box covers: what the rasteriser can touch, whatever its rules.
+    return TexelRect{{clampTexel(std::floor(lo.x) - 1, fullSize_), clampTexel(std::floor(lo.y) - 1, fullSize_)},
+                     {clampTexel(std::ceil(hi.x) + 1, fullSize_), clampTexel(std::ceil(hi.y) + 1, fullSize_)}};
 }
 
 ShadowRegion ShadowRegionBuilder::finish() const {
-    const auto clampTexel = [&](float t) { return std::clamp(static_cast<int>(t), 0, fullSize_); };
-    const glm::ivec2 lo(clampTexel(std::floor(min_.x) - kMargin), clampTexel(std::floor(min_.y) - kMargin));
-    const glm::ivec2 hi(clampTexel(std::ceil(max_.x) + kMargin), clampTexel(std::ceil(max_.y) + kMargin));
+    const auto texel = [&](float t) { return clampTexel(t, fullSize_); };
+    const glm::ivec2 lo(texel(std::floor(min_.x) - kMargin), texel(std::floor(min_.y) - kMargin));
+    const glm::ivec2 hi(texel(std::ceil(max_.x) + kMargin), texel(std::ceil(max_.y) + kMargin));
     if (hi.x <= lo.x || hi.y <= lo.y) return {};
     const auto fit = [&](int extent) {
         return std::min(std::max(static_cast<int>(std::bit_ceil(static_cast<unsigned>(extent))), kMinSize), fullSize_);
@@ -57,7 +66,7 @@ ShadowRegion ShadowRegionBuilder::finish() const {
         toRegion[a][a] = scale;
         toRegion[3][a] = scale - 1.f - 2.f * static_cast<float>(origin[a]) / static_cast<float>(size[a]);
     }
-    return {toRegion * full_, size};
+    return {toRegion * full_, size, origin};
 }
 
 }  // namespace pl

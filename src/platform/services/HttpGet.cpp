@@ -1,10 +1,8 @@
 #include "platform/services/HttpGet.h"
 
 #include <algorithm>
-#include <mutex>
 
-#include <curl/curl.h>
-
+#include "platform/services/CurlLibrary.h"
 #include "platform/services/ServiceWorker.h"
 
 namespace pl {
@@ -40,11 +38,10 @@ long timeoutMilliseconds(double seconds) {
 }  // namespace
 
 HttpResult httpGet(std::string_view url, double timeoutSeconds, size_t maxBytes) {
-    static std::once_flag initOnce;
-    std::call_once(initOnce, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-
     HttpResult result;
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = curlLibrary(result.error);
+    if (!lib) return result;
+    CURL* curl = lib->easyInit();
     if (!curl) {
         result.error = "cannot start an HTTP request";
         return result;
@@ -52,26 +49,26 @@ HttpResult httpGet(std::string_view url, double timeoutSeconds, size_t maxBytes)
     const std::string target(url);
     Sink sink{&result.body, maxBytes};
     char message[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, target.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMilliseconds(timeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for timeouts
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-    curl_easy_cleanup(curl);
+    lib->easySetopt(curl, CURLOPT_URL, target.c_str());
+    lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easySetopt(curl, CURLOPT_MAXREDIRS, 5L);
+    lib->easySetopt(curl, CURLOPT_TIMEOUT_MS, timeoutMilliseconds(timeoutSeconds));
+    lib->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
+    lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for timeouts
+    lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    lib->easySetopt(curl, CURLOPT_WRITEDATA, &sink);
+    lib->easySetopt(curl, CURLOPT_ERRORBUFFER, message);
+    const CURLcode code = lib->easyPerform(curl);
+    lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    lib->easyCleanup(curl);
 
     if (sink.tooLarge) {
         result.error = target + ": answer larger than " + std::to_string(maxBytes) + " bytes";
     } else if (code != CURLE_OK) {
-        result.error = target + ": " + (message[0] ? message : curl_easy_strerror(code));
+        result.error = target + ": " + (message[0] ? message : lib->easyStrerror(code));
     } else if (result.status < 200 || result.status > 299) {
         result.error = target + ": HTTP status " + std::to_string(result.status);
     } else {

@@ -1,5 +1,7 @@
 #include "platform/services/Vibrator.h"
 
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/Time.h"
@@ -8,6 +10,13 @@ namespace pl {
 namespace {
 std::vector<VibrationRecord> gHistory;
 const bool kRegistered = Reset::add([] { gHistory.clear(); });
+
+void record(VibrationRecord r) {
+    // The older half goes when full: one move every kRecorded / 2 requests, not one per request.
+    if (gHistory.size() >= Vibrator::kRecorded)
+        gHistory.erase(gHistory.begin(), gHistory.begin() + Vibrator::kRecorded / 2);
+    gHistory.push_back(std::move(r));
+}
 
 std::string joined(std::span<const int64_t> values) {
     std::string text;
@@ -18,7 +27,7 @@ std::string joined(std::span<const int64_t> values) {
 
 VibratorResult Vibrator::vibrate(int64_t milliseconds) {
     if (milliseconds <= 0) return {false, "vibrate: duration must be positive, got " + std::to_string(milliseconds)};
-    gHistory.push_back({VibrationRecord::Kind::OneShot, milliseconds, {}, -1, Time::realtimeExact()});
+    record({VibrationRecord::Kind::OneShot, milliseconds, {}, -1, Time::realtimeExact()});
     Log::line("vibrate " + std::to_string(milliseconds));
     return {};
 }
@@ -31,14 +40,13 @@ VibratorResult Vibrator::vibrate(std::span<const int64_t> pattern, int repeat) {
         if (v < 0) return {false, "vibrate: negative duration " + std::to_string(v) + " in pattern " + joined(pattern)};
     if (repeat < -1 || repeat >= static_cast<int>(pattern.size()))
         return {false, "vibrate: repeat index " + std::to_string(repeat) + " outside pattern " + joined(pattern)};
-    gHistory.push_back(
-        {VibrationRecord::Kind::Pattern, 0, {pattern.begin(), pattern.end()}, repeat, Time::realtimeExact()});
+    record({VibrationRecord::Kind::Pattern, 0, {pattern.begin(), pattern.end()}, repeat, Time::realtimeExact()});
     Log::line("vibrate pattern " + joined(pattern) + " repeat " + std::to_string(repeat));
     return {};
 }
 
 void Vibrator::cancel() {
-    gHistory.push_back({VibrationRecord::Kind::Cancel, 0, {}, -1, Time::realtimeExact()});
+    record({VibrationRecord::Kind::Cancel, 0, {}, -1, Time::realtimeExact()});
     Log::line("vibrate cancel");
 }
 

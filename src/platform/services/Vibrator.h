@@ -1,6 +1,6 @@
 #pragma once
-// The phone's system vibrator. Desktop: nothing shakes; each accepted request is recorded and written as
-// one line to the engine's log ("vibrate 50", "vibrate pattern 40,30,0 repeat -1", "vibrate cancel").
+// The phone's system vibrator. Desktop: nothing shakes; the latest accepted requests are recorded and each
+// is written as one line to the engine's log ("vibrate 50", "vibrate pattern 40,30,0 repeat -1", "vibrate cancel").
 // A request the phone would refuse is not recorded and comes back as a failure naming the reason.
 // Main thread.
 #include <cstdint>
@@ -38,10 +38,11 @@ public:
     /// Whether the device has a vibrator.
     static bool hasVibrator();
 
-    /// Every accepted request since start, oldest first.
+    /// Accepted requests, oldest first: at most the latest kRecorded, so a long play keeps flat memory.
     static const std::vector<VibrationRecord>& history();
 
     static constexpr int64_t kDefaultMilliseconds = 400;
+    static constexpr size_t kRecorded = 512;
 };
 
 }  // namespace pl

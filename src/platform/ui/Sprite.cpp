@@ -16,16 +16,18 @@ template <class Distance>
 SpritePtr rasterize(std::string name, int w, int h, glm::vec4 border, Distance distance) {
     w = std::max(w, 1);
     h = std::max(h, 1);
-    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const float a = std::clamp(0.5f - distance(p), 0.f, 1.f);
-            uint8_t* px = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-            px[0] = px[1] = px[2] = 255;
-            px[3] = static_cast<uint8_t>(std::lround(a * 255.f));
-        }
-    auto texture = Texture::fromRGBA(name, w, h, std::move(pixels));
+    auto texture = Texture::painted(name, w, h, [w, h, distance] {
+        std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const float a = std::clamp(0.5f - distance(p), 0.f, 1.f);
+                uint8_t* px = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+                px[0] = px[1] = px[2] = 255;
+                px[3] = static_cast<uint8_t>(std::lround(a * 255.f));
+            }
+        return pixels;
+    });
     return std::make_shared<const Sprite>(std::move(name), std::move(texture), border);
 }
 

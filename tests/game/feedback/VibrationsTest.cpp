@@ -55,6 +55,16 @@ TEST_F(VibrationsTest, ThePulsesAndPatternsReachTheVibratorAsAsked) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "vibrate pattern 50,0,30 repeat 1"), lines.end());
 }
 
+TEST_F(VibrationsTest, ALongPlayKeepsOnlyTheLatestRequests) {
+    const int64_t total = 3 * static_cast<int64_t>(pl::Vibrator::kRecorded) + 7;
+    for (int64_t ms = 1; ms <= total; ++ms) ASSERT_TRUE(pl::Vibrator::vibrate(ms));
+    const auto& h = pl::Vibrator::history();
+    ASSERT_LE(h.size(), pl::Vibrator::kRecorded);
+    ASSERT_GE(h.size(), pl::Vibrator::kRecorded / 2);
+    for (size_t i = 0; i < h.size(); ++i)
+        EXPECT_EQ(h[i].milliseconds, total - static_cast<int64_t>(h.size() - 1 - i)) << "the newest, in order";
+}
+
 TEST_F(VibrationsTest, RefusedRequestsAreNotRecordedAndOnlyPatternRefusalsAreLogged) {
     pl::Log::clearRecent();
     Vibrations::Vibrate(0);

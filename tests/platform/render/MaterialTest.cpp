@@ -57,6 +57,26 @@ TEST_F(MaterialFixture, TextureRejectsPixelsOfTheWrongSize) {
     }
 }
 
+TEST_F(MaterialFixture, PaintedTextureIsPaintedOnceWhenFirstReadAndAWrongSizeReadsTransparent) {
+    int paints = 0;
+    const auto texture = pl::Texture::painted("P", 2, 1, [&] {
+        ++paints;
+        return std::vector<uint8_t>(8, 7);
+    });
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(paints, 0) << "nothing painted before the pixels are needed";
+    EXPECT_EQ(texture->pixels(), std::vector<uint8_t>(8, 7));
+    texture->pixels();
+    EXPECT_EQ(paints, 1);
+
+    const auto wrong = pl::Texture::painted("Short", 2, 2, [] { return std::vector<uint8_t>(3, 255); });
+    pl::Log::clearRecent();
+    EXPECT_EQ(wrong->pixels(), std::vector<uint8_t>(16, 0));
+    ASSERT_FALSE(pl::Log::recent().empty());
+    EXPECT_NE(pl::Log::recent().back().find("Short"), std::string::npos);
+    EXPECT_EQ(pl::Texture::painted("Empty", 0, 2, [] { return std::vector<uint8_t>(); }), nullptr);
+}
+
 // Culling keeps only faces wound counter-clockwise from outside; a wrong triangle would vanish on screen.
 TEST(Primitives, EveryTriangleFacesOutward) {
     using pl::PrimitiveType;

@@ -43,6 +43,24 @@ TEST(ShadowRegion, KeepsTheFullMapsTexelsAroundTheCasters) {
     EXPECT_FLOAT_EQ(depthFull.z, depthPart.z);
 }
 
+TEST(ShadowRegion, ACastersFootprintHoldsEveryTexelItCanDarkenAndNoMore) {
+    pl::ShadowRegionBuilder builder(kFullMap, kFull);
+    const glm::mat4 model = glm::scale(at({3, 1, -2}), glm::vec3(2, 1, 0.5f));
+    const std::optional<pl::TexelRect> footprint = builder.add(model, kUnitMin, kUnitMax);
+    ASSERT_TRUE(footprint);
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f);
+        const glm::vec2 t = texel(kFullMap, glm::ivec2(kFull), glm::vec3(model * glm::vec4(corner, 1)));
+        lo = glm::min(lo, t);
+        hi = glm::max(hi, t);
+    }
+    EXPECT_TRUE(glm::all(glm::lessThan(glm::vec2(footprint->lo), lo)));
+    EXPECT_TRUE(glm::all(glm::greaterThan(glm::vec2(footprint->hi), hi)));
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::vec2(footprint->hi - footprint->lo), hi - lo + 4.f)))
+        << "no more than a texel of slack on each side";
+}
+
 TEST(ShadowRegion, CastersOutsideTheLightsViewAreSkippedAndNoneGivesNoMap) {
     pl::ShadowRegionBuilder builder(kFullMap, kFull);
     EXPECT_FALSE(builder.add(at({40, 0, 0}), kUnitMin, kUnitMax));  // beyond the shadow area
