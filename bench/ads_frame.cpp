@@ -8,23 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/PlatformRuntime.h"
-#include "content/GameContent.h"
-#include "content/clips/GameClips.h"
-#include "content/data/FeedbackConfig.h"
-#include "content/data/LevelTemplateLoader.h"
-#include "content/scene/FeedbackManagers.h"
-#include "content/scene/GameScene.h"
 #include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdsManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "platform/services/AppLovinMax.h"
 #include "platform/store/Prefs.h"
-#include "platform/store/SettingsReader.h"
+#include "support/HeadlessGame.h"
 #include "support/Ratio.h"
 
 namespace {
@@ -44,37 +35,19 @@ void sdkCallbacks(const std::string& unit) {
 
 int main() {
     pl::Application::setHeadless(true);
-    const auto assets = pl::Application::assetDirectory();
     const auto data = std::filesystem::temp_directory_path() / "punchline-bench-ads";
     std::filesystem::remove_all(data);
     pl::Application::setDataDirectory(data);
-    content::registerGameClips();  // the templates name them
-    content::LevelLoadResult loaded = content::loadLevelTemplates(assets / "levels");
-    content::GameSceneSettings settings;
-    content::FeedbackConfig feedback;
-    const pl::JsonResult scene = pl::Settings::readFile(assets / "scenes" / "game.json", settings);
-    if (!loaded || !scene || !content::loadFeedbackConfig(assets / "scenes" / "feedback.json", feedback).empty()) {
-        std::fprintf(stderr, "ads_frame: cannot read the game's assets\n");
-        return 2;
-    }
+    bench::GameAssets assets;
+    if (!assets.read("ads_frame")) return 2;
     if (const pl::OpenResult opened = pl::Prefs::open(data); !opened) {
         std::fprintf(stderr, "ads_frame: %s\n", opened.message.c_str());
         return 2;
     }
-
-    pl::EngineConfig config;
-    config.fixedFrameDt = kDt;
-    config.targetFrameRate = 0;
-    pl::Engine engine(config);
-    app::PlatformRuntime runtime(engine, true, false);
-    pl::Log::setEnabled(false);
-    if (!content::registerGameContent(assets).empty()) return 2;
-    content::buildFeedbackManagers(feedback);
-    const std::vector<std::string> first{"Levels/" + std::filesystem::path(loaded.levels.front().file).stem().string()};
-    pl::SceneManager::registerScene(content::kGameSceneIndex, "Game",
-                                    [settings, first](pl::Scene&) { content::buildGameScene(settings, first); });
-    pl::SceneManager::loadScene(content::kGameSceneIndex);
-    engine.runFrames(5);
+    bench::HeadlessGame game(assets,
+                             "Levels/" + std::filesystem::path(assets.levels.levels.front().file).stem().string(), kDt);
+    if (!game.built()) return 2;
+    pl::Engine& engine = game.engine();
 
     AdsManager& ads = *AdsManager::Instance;
     AdNetworkAppLovin& max = *ads.Applovin;

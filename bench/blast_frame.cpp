@@ -8,14 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PlatformRuntime.h"
-#include "content/GameContent.h"
-#include "content/clips/GameClips.h"
-#include "content/data/FeedbackConfig.h"
 #include "content/data/LevelKit.h"
-#include "content/data/LevelTemplateLoader.h"
-#include "content/scene/FeedbackManagers.h"
-#include "content/scene/GameScene.h"
 #include "content/tools/AutoAim.h"
 #include "game/characters/RagdollHandler.h"
 #include "game/flow/GameManager.h"
@@ -24,12 +17,10 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/store/SettingsReader.h"
+#include "support/HeadlessGame.h"
 #include "support/Ratio.h"
 
 namespace {
@@ -61,35 +52,16 @@ std::string busiestBombLevel(const std::vector<content::LevelTemplate>& levels) 
 
 int main() {
     pl::Application::setHeadless(true);
-    const auto assets = pl::Application::assetDirectory();
-    content::registerGameClips();  // the templates name them
-    content::LevelLoadResult loaded = content::loadLevelTemplates(assets / "levels");
-    content::GameSceneSettings settings;
-    content::FeedbackConfig feedback;
-    if (!loaded || !pl::Settings::readFile(assets / "scenes" / "game.json", settings) ||
-        !content::loadFeedbackConfig(assets / "scenes" / "feedback.json", feedback).empty()) {
-        std::fprintf(stderr, "blast_frame: cannot read the game's assets\n");
-        return 2;
-    }
-    const std::string level = busiestBombLevel(loaded.levels);
+    bench::GameAssets assets;
+    if (!assets.read("blast_frame")) return 2;
+    const std::string level = busiestBombLevel(assets.levels.levels);
     if (level.empty()) {
         std::fprintf(stderr, "blast_frame: no level template has a bomb\n");
         return 2;
     }
-
-    pl::EngineConfig config;
-    config.fixedFrameDt = kDt;
-    config.targetFrameRate = 0;
-    pl::Engine engine(config);
-    app::PlatformRuntime runtime(engine, true, false);
-    pl::Log::setEnabled(false);
-    if (!content::registerGameContent(assets).empty()) return 2;
-    content::buildFeedbackManagers(feedback);
-    const std::vector<std::string> one{level};
-    pl::SceneManager::registerScene(content::kGameSceneIndex, "Game",
-                                    [settings, one](pl::Scene&) { content::buildGameScene(settings, one); });
-    pl::SceneManager::loadScene(content::kGameSceneIndex);
-    engine.runFrames(5);
+    bench::HeadlessGame game(assets, level, kDt);
+    if (!game.built()) return 2;
+    pl::Engine& engine = game.engine();
 
     GameManager& gm = *GameManager::instance;
     LevelData& data = *gm.levelManager->currentSpawnLevel;
