@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "PrefsTestSupport.h"
+#include "StoreTempDir.h"
 #include "platform/core/Log.h"
 #include "support/FileSizeCap.h"
 
@@ -89,6 +90,37 @@ TEST_F(StorePrefs, ACommitThatFailsKeepsItsValuesAndIsRetriedUntilTheyLand) {
     EXPECT_NE(lines[0].find("will retry"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("written again"), std::string::npos) << lines[1];
     EXPECT_TRUE(Prefs::close());
+}
+
+TEST_F(StorePrefs, WritesReachDiskInTheBackgroundWithinSecondsNotOnTheCallingThread) {
+    const test::StoreTempDir waited;
+    const pid_t waitedChild = spawnKilled([&] {
+        openOrExit(waited.path());
+        Prefs::setInt("coins", 7);
+        std::this_thread::sleep_for(3s);
+    });
+    ASSERT_TRUE(diedByKill(waitedChild));
+    ASSERT_TRUE(Prefs::open(waited.path()));
+    EXPECT_EQ(Prefs::getInt("coins"), 7);
+
+    // With the file's write lock held by another process the write cannot land, yet the set returns at
+    // once: the calling thread does not wait for the disk.
+    ASSERT_TRUE(Prefs::open(dir()));
+    Prefs::setInt("kept", 1);
+    ASSERT_TRUE(Prefs::close());
+    RawConnection other(file());
+    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+    const pid_t lockedChild = spawnKilled([&] {
+        openOrExit(dir());
+        const auto start = Clock::now();
+        Prefs::setInt("coins", 7);
+        if (Clock::now() - start > 100ms) _exit(3);
+    });
+    ASSERT_TRUE(diedByKill(lockedChild));
+    other.exec("ROLLBACK");
+    ASSERT_TRUE(Prefs::open(dir()));
+    EXPECT_EQ(Prefs::getInt("kept"), 1);
+    EXPECT_FALSE(Prefs::hasKey("coins"));
 }
 
 TEST_F(StorePrefs, CloseWaitsABoundedTimeForALockedStoreAndSaysWhatWasNotSaved) {

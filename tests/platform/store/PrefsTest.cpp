@@ -231,27 +231,6 @@ TEST_F(StorePrefs, SaveIsDurableWhenTheProcessIsKilledRightAfter) {
     EXPECT_EQ(Prefs::getString("name"), "Ann");
 }
 
-TEST_F(StorePrefs, WritesReachDiskInTheBackgroundWithinSecondsNotOnTheCallingThread) {
-    const test::StoreTempDir waited;
-    const test::StoreTempDir immediate;
-    const pid_t waitedChild = spawnKilled([&] {
-        openOrExit(waited.path());
-        Prefs::setInt("coins", 7);
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-    });
-    const pid_t immediateChild = spawnKilled([&] {
-        openOrExit(immediate.path());
-        Prefs::setInt("coins", 7);
-    });
-    ASSERT_TRUE(diedByKill(waitedChild));
-    ASSERT_TRUE(diedByKill(immediateChild));
-
-    ASSERT_TRUE(Prefs::open(waited.path()));
-    EXPECT_EQ(Prefs::getInt("coins"), 7);
-    ASSERT_TRUE(Prefs::open(immediate.path()));
-    EXPECT_FALSE(Prefs::hasKey("coins"));
-}
-
 struct Damage {
     const char* name;
     std::function<void(const fs::path& file)> apply;
