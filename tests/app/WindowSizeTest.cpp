@@ -7,18 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "CommandLineArgs.h"
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
-app::ParseResult parse(std::vector<std::string> args) {
-    args.insert(args.begin(), "punchline");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    return app::parseCommandLine(static_cast<int>(argv.size()), argv.data());
-}
+using pltest::parse;
 
 TEST(WindowSize, ReadsWidthByHeightAndRefusesAnythingElseWithExitTwo) {
     const app::ParseResult none = parse({});
