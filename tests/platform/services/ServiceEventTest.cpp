@@ -66,3 +66,83 @@ TEST(ServiceEvent, ADeliveryInFlightOnAServiceThreadFinishesBeforeItsReceiverGoe
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ServiceEvent, AHandleEndsItsHandlerWhenItGoesAndOutlivesItsEvent) {
+    int calls = 0;
+    auto event = std::make_unique<Event>();
+    pl::Subscription kept;
+    {
+        pl::Subscription first = event->subscribeScoped([&](const int&) { ++calls; });
+        event->emit(1);
+        kept = std::move(first);  // the moved-from handle ends nothing as it goes
+    }
+    event->emit(2);
+    EXPECT_EQ(calls, 2);
+    kept.reset();
+    event->emit(3);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(event->empty());
+
+    kept = event->subscribeScoped([&](const int&) { ++calls; });
+    event.reset();
+    kept.reset();  // its event is gone: nothing to end
+    EXPECT_EQ(kept.id(), 0);
+}
+
+// Ending a subscription from inside a delivery does not wait for the delivery running it.
+struct InCallbackCase {
+    const char* name;
+    std::function<void(Event&, Event::Id& self, pl::Subscription& handle)> end;
+};
+
+TEST(ServiceEvent, AHandlerMayEndSubscriptionsInsideItsOwnDeliveryWithoutWaitingForItself) {
+    const InCallbackCase cases[] = {
+        {"unsubscribes itself", [](Event& e, Event::Id& self, pl::Subscription&) { e.unsubscribe(self); }},
+        {"ends its own handle", [](Event&, Event::Id&, pl::Subscription& handle) { handle.reset(); }},
+        {"clears the event", [](Event& e, Event::Id&, pl::Subscription&) { e.clear(); }},
+    };
+    for (const InCallbackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Event event;
+        int calls = 0;
+        Event::Id self = 0;
+        pl::Subscription handle;
+        // Delivered on a service thread, as SDK callbacks are.
+        pl::ServiceWorker worker("sdk");
+        worker.post([&] {
+            handle = event.subscribeScoped([&](const int&) {
+                ++calls;
+                c.end(event, self, handle);
+            });
+            self = handle.id();
+            event.emit(1);
+            event.emit(2);
+        });
+        ASSERT_TRUE(worker.waitIdle());
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(event.empty());
+    }
+}
+
+TEST(ServiceEvent, AHandlerEndingTheHandlerWhoseDeliveryEmittedItDoesNotWaitForIt) {
+    Event outer, inner;
+    pl::ServiceWorker worker("sdk");
+    Event::Id outerId = 0;
+    int innerCalls = 0;
+    worker.post([&] {
+        outerId = outer.subscribe([&](const int& v) { inner.emit(v); });
+        inner.subscribe([&](const int&) {
+            ++innerCalls;
+            outer.unsubscribe(outerId);  // its delivery is further up this thread
+        });
+        outer.emit(1);
+        outer.emit(2);
+    });
+    ASSERT_TRUE(worker.waitIdle());
+    EXPECT_EQ(innerCalls, 1);
+    EXPECT_TRUE(outer.empty());
+}
+
+}  // namespace
