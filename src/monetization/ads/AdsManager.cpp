@@ -23,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/Time.h"
+#include "platform/services/Browser.h"
 #include "platform/services/MonetizationHelper.h"
 #include "platform/services/UserMessagingPlatform.h"
 #include "platform/store/Prefs.h"
@@ -277,7 +278,7 @@ void AdsManager::VisitPrivacyPolicy() {
     if (PrivacyPolicy.empty())
         MobileToast::Show("PrivacyPolicy is missing!", false);
     else
-        pl::Application::openURL(PrivacyPolicy);
+        pl::Browser::openURL(PrivacyPolicy);
 }
 
 float AdsManager::Ram() {
