@@ -129,7 +129,7 @@ void loadBanner(const std::string& unit, uint64_t generation, BannerLoad why) {
     }
     gNetwork.log("call", "loadBanner", AdKind::Banner, unit);
     gNetwork.load(AdKind::Banner, [unit, generation](AdLoadOutcome outcome, const AdFormatScript& s) {
-        bool refresh = false;
+        bool refresh = false, impression = false;
         answerLoad(AdKind::Banner, unit, outcome, s, [&](bool filled) {
             std::lock_guard lock(gMutex);
             auto it = gState.banners.find(unit);
@@ -138,10 +138,16 @@ void loadBanner(const std::string& unit, uint64_t generation, BannerLoad why) {
             b.loading = false;
             b.state.loaded = filled || b.state.loaded;  // a failed refresh keeps the old ad
             if (filled) b.network = s.network;
+            impression = filled && b.state.shown;  // a new ad on screen is an impression; a hidden one is not
             refresh = b.refreshPending = b.state.autoRefresh;
             placeOnScreen(unit, b);
             return true;
         });
+        if (impression) {
+            const MaxAdInfo info = adInfo(unit, s);
+            logEvent("revenuePaid", AdKind::Banner, unit, &info);
+            events(AdKind::Banner).revenuePaid.emit(unit, info);
+        }
         if (refresh) refreshLater(unit, generation);
     });
 }

@@ -194,4 +194,30 @@ TEST_F(AppLovinMaxTest, ABannerShowsAfterItsShowCallAndRefreshesOnTheProfilesInt
     EXPECT_FALSE(pl::SimScreen::bannerRect("max:banner"));
 }
 
+TEST_F(AppLovinMaxTest, ABannerPaysForEachAdThatLoadsOnScreenAndNotForOneThatLoadsHiddenOrFails) {
+    script([](pl::ServiceScripts& s) {
+        s.ads.max.banner.fill = {AdLoadOutcome::Fill, AdLoadOutcome::Fill, AdLoadOutcome::NoFill, AdLoadOutcome::Fill};
+        s.ads.max.banner.revenue = 0.002;
+    });
+    initialize();
+    watch(AppLovinMax::banner());
+    AppLovinMax::createBanner("banner", 7);
+    runFor(0.15f);  // the first load, hidden
+    AppLovinMax::showBanner("banner");
+    runFor(1.5f);  // a refresh on screen
+    runFor(1.0f);  // a failed refresh on screen
+    AppLovinMax::hideBanner("banner");
+    runFor(1.0f);  // a refresh while hidden
+    AppLovinMax::showBanner("banner");
+    runFor(1.0f);  // a refresh on screen
+    EXPECT_EQ(seenNames(), (std::vector<std::string>{"loaded banner", "loaded banner", "revenue AppLovin 0.002",
+                                                     "failed 204", "loaded banner", "loaded banner",
+                                                     "revenue AppLovin 0.002"}));
+    const auto paid = records("max", "revenuePaid");
+    ASSERT_EQ(paid.size(), 2u);
+    EXPECT_EQ(paid[0]["format"], "Banner");
+    EXPECT_EQ(paid[0]["unit"], "banner");
+    EXPECT_EQ(paid[0]["revenue"], 0.002);
+}
+
 }  // namespace
