@@ -187,7 +187,8 @@ bool isReady(AdKind kind, const std::string& unit) {
     return it != ads(kind).end() && it->second.ready;
 }
 
-// Displayed (with its revenue) at once, then the ad covers the app for the user's time on it.
+// Displayed (with its revenue) at once, then the ad covers the app for the user's time on it; or, as the
+// profile's showFail says, the ad is used up without showing and only its display failure is told.
 void showFullScreen(AdKind kind, const char* call, const std::string& unit) {
     gNetwork.log("call", call, kind, unit);
     {
@@ -195,6 +196,14 @@ void showFullScreen(AdKind kind, const char* call, const std::string& unit) {
         auto it = ads(kind).find(unit);
         if (it == ads(kind).end() || !it->second.ready) return;
         it->second.ready = false;
+    }
+    if (gNetwork.showFails(kind)) {
+        gNetwork.post([kind, unit] {
+            const MaxErrorInfo error{-4205, "Ad display failed"};
+            logEvent("displayFailed", kind, unit, nullptr, &error);
+            events(kind).displayFailed.emit(unit, error);
+        });
+        return;
     }
     const AdFormatScript s = gNetwork.script(kind);
     const MaxAdInfo info = adInfo(unit, s);
