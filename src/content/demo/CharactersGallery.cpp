@@ -5,9 +5,9 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/figures/Figure.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Clip.h"
-#include "platform/anim/HumanoidRig.h"
 #include "platform/anim/LookAtTarget.h"
 #include "platform/anim/PathMover.h"
 #include "platform/render/Camera.h"
@@ -30,8 +30,9 @@ pl::GameObject& prop(pl::PrimitiveType type, const char* name, pl::Transform& pa
     return go;
 }
 
-pl::HumanoidLook lookFor(size_t i) {
-    pl::HumanoidLook look;
+FigureStyle lookFor(size_t i) {
+    FigureStyle style;
+    FigureColors& look = style.colors;
     const float hue = static_cast<float>(i) * 0.37f;
     const auto channel = [&](float shift) { return 0.5f + 0.4f * std::cos(glm::two_pi<float>() * (hue + shift)); };
     look.shirt = {channel(0), channel(0.33f), channel(0.67f), 1};
@@ -39,7 +40,7 @@ pl::HumanoidLook lookFor(size_t i) {
     const float tan = 0.85f - 0.12f * static_cast<float>(i % 4);
     look.skin = {0.98f * tan + 0.02f, 0.78f * tan, 0.62f * tan, 1};
     look.eyeSocket = look.skin * glm::vec4(0.85f, 0.78f, 0.78f, 1);
-    return look;
+    return style;
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void buildCharactersGallery(pl::Scene&) {
     target.addComponent<pl::PathMover>(orbit);
 
     for (size_t i = 0; i < clips.size(); ++i) {
-        pl::HumanoidRig rig = pl::buildHumanoid(nullptr, lookFor(i));
+        pl::HumanoidRig rig = buildFigure(nullptr, lookFor(i)).rig;
         pl::GameObject& root = *rig.skeleton.root;
         root.setName(std::string(clips[i].name));
         const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;

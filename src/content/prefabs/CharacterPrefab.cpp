@@ -1,5 +1,6 @@
 #include "content/prefabs/CharacterPrefab.h"
 
+#include "content/figures/Figure.h"
 #include "game/characters/Bone.h"
 #include "game/characters/EnableAnim.h"
 #include "game/characters/OtherObjectsBehave.h"
@@ -7,7 +8,6 @@
 #include "game/punch/IK.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AutoRotate.h"
-#include "platform/anim/HumanoidRig.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -19,21 +19,20 @@ namespace {
 
 constexpr glm::vec4 kAppleRed{0.86f, 0.12f, 0.1f, 1};
 
-pl::HumanoidLook lookOf(const CharacterDesc& desc) {
-    pl::HumanoidLook look;
-    look.skin = desc.skin;
-    look.shirt = desc.shirt;
-    look.pants = desc.pants;
-    look.shoes = desc.shoes;
-    return look;
+FigureStyle styleOf(const CharacterDesc& desc) {
+    FigureStyle style;
+    style.colors.skin = desc.skin;
+    style.colors.shirt = desc.shirt;
+    style.colors.pants = desc.pants;
+    style.colors.shoes = desc.shoes;
+    return style;
 }
 
 /// The apple look's head draws its eyes as its second material, which death strips like the eyes.
-pl::HumanoidHead buildAppleHead(pl::Transform& headBone, pl::HumanoidLook look) {
-    look.skin = kAppleRed;
-    look.eyeSocket = kAppleRed * 0.8f;
-    pl::HumanoidHead head = pl::buildHumanoidHead(headBone, look);
-    head.object->setName("AppleHead");
+FigureHead buildAppleHead(pl::Transform& headBone, FigureStyle style, float mass) {
+    style.colors.skin = kAppleRed;
+    style.colors.eyeSocket = kAppleRed * 0.8f;
+    FigureHead head = buildFigureHead(headBone, style, mass, "AppleHead");
     std::vector<pl::Material>& materials = head.head->materials();
     materials.push_back(head.leftEye->material());
     return head;
@@ -47,7 +46,7 @@ void markPart(pl::GameObject& part, RagdollHandler& owner, const CharacterRole& 
     bone.OnHitOthersEffect = role.onHitOthersEffect;
 }
 
-void markHead(pl::HumanoidHead& head, RagdollHandler& owner, const CharacterRole& role) {
+void markHead(FigureHead& head, RagdollHandler& owner, const CharacterRole& role) {
     head.object->setTag("Head");
     markPart(*head.object, owner, role);
 }
@@ -85,8 +84,9 @@ void buildHeldProp(const CharacterRole& role, pl::Transform& hand, RagdollHandle
 }  // namespace
 
 RagdollHandler& buildCharacterPrefab(const CharacterDesc& desc, const CharacterRole& role, pl::Transform& parent) {
-    const pl::HumanoidLook look = lookOf(desc);
-    pl::HumanoidRig rig = pl::buildHumanoid(&parent, look);
+    const FigureStyle style = styleOf(desc);
+    Figure figure = buildFigure(&parent, style);
+    pl::HumanoidRig& rig = figure.rig;
     pl::GameObject& root = *rig.skeleton.root;
     root.setName("Character");
     root.transform().setLocalPosition(desc.pose.position);
@@ -102,8 +102,8 @@ RagdollHandler& buildCharacterPrefab(const CharacterDesc& desc, const CharacterR
     handler.posToLookAt = &rig.bone(pl::HumanBone::Head).transform();
 
     pl::Transform& headBone = rig.bone(pl::HumanBone::Head).transform();
-    pl::HumanoidHead standard = rig.head;
-    pl::HumanoidHead apple = buildAppleHead(headBone, look);
+    FigureHead standard = figure.head;
+    FigureHead apple = buildAppleHead(headBone, style, standard.body->mass());
     markHead(standard, handler, role);
     markHead(apple, handler, role);
     handler.PlayerHeads = {apple.object, standard.object};
