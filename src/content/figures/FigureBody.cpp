@@ -28,25 +28,26 @@ using P = Paint;
 using L = Length;
 
 // A big-headed figure about 2 units tall; limbs hang along -Y from their pivots, elbows bend forward,
-// knees back. HumanBone order.
+// knees back. HumanBone order. About 12 kg in all: a punch's 40 N·s throws it a few metres and a bomb's
+// blast lifts it; at a grown man's 58 kg the same punch only folded it down where it stood.
 constexpr std::array<Part, pl::kHumanBoneCount> kParts{{
-    {{0, 0.92f, 0}, S::Box, {0.34f, 0.18f, 0.21f}, {0, 0, 0}, 10, P::Pants, {0, 0, 0}, L::Legs},
-    {{0, 0.1f, 0}, S::Box, {0.32f, 0.2f, 0.2f}, {0, 0.1f, 0}, 7, P::Shirt, {20, 20, 15}, L::Torso},
-    {{0, 0.2f, 0}, S::Box, {0.38f, 0.27f, 0.22f}, {0, 0.135f, 0}, 10, P::Shirt, {20, 20, 20}, L::Torso},
+    {{0, 0.92f, 0}, S::Box, {0.34f, 0.18f, 0.21f}, {0, 0, 0}, 2, P::Pants, {0, 0, 0}, L::Legs},
+    {{0, 0.1f, 0}, S::Box, {0.32f, 0.2f, 0.2f}, {0, 0.1f, 0}, 1.4f, P::Shirt, {20, 20, 15}, L::Torso},
+    {{0, 0.2f, 0}, S::Box, {0.38f, 0.27f, 0.22f}, {0, 0.135f, 0}, 2, P::Shirt, {20, 20, 20}, L::Torso},
     {{0, 0.27f, 0}, S::Capsule, {0.05f, 0.12f, 0}, {0, 0.04f, 0}, 0, P::Skin, {0, 0, 0}, L::Torso},
-    {{0, 0.08f, 0}, S::Sphere, {0.21f, 0, 0}, {0, 0.2f, 0}, 5, P::Skin, {35, 35, 45}, L::Head},
-    {{-0.245f, 0.22f, 0}, S::Capsule, {0.055f, 0.33f, 0}, {0, -0.14f, 0}, 2, P::Shirt, {80, 80, 40}, L::Arms},
-    {{0, -0.28f, 0}, S::Capsule, {0.05f, 0.3f, 0}, {0, -0.13f, 0}, 1.5f, P::Skin, {-140, 0, 0}, L::Arms},
-    {{0, -0.26f, 0}, S::Sphere, {0.065f, 0, 0}, {0, -0.06f, 0}, 0.5f, P::Skin, {40, 30, 20}, L::Arms},
-    {{0.245f, 0.22f, 0}, S::Capsule, {0.055f, 0.33f, 0}, {0, -0.14f, 0}, 2, P::Shirt, {80, 80, 40}, L::Arms},
-    {{0, -0.28f, 0}, S::Capsule, {0.05f, 0.3f, 0}, {0, -0.13f, 0}, 1.5f, P::Skin, {-140, 0, 0}, L::Arms},
-    {{0, -0.26f, 0}, S::Sphere, {0.065f, 0, 0}, {0, -0.06f, 0}, 0.5f, P::Skin, {40, 30, 20}, L::Arms},
-    {{-0.1f, -0.06f, 0}, S::Capsule, {0.075f, 0.46f, 0}, {0, -0.2f, 0}, 5, P::Pants, {70, 30, 20}, L::Legs},
-    {{0, -0.4f, 0}, S::Capsule, {0.065f, 0.42f, 0}, {0, -0.19f, 0}, 3, P::Pants, {0, 140, 0}, L::Legs},
-    {{0, -0.38f, 0}, S::Box, {0.12f, 0.08f, 0.24f}, {0, -0.04f, 0.05f}, 1, P::Shoes, {30, 15, 10}, L::Legs},
-    {{0.1f, -0.06f, 0}, S::Capsule, {0.075f, 0.46f, 0}, {0, -0.2f, 0}, 5, P::Pants, {70, 30, 20}, L::Legs},
-    {{0, -0.4f, 0}, S::Capsule, {0.065f, 0.42f, 0}, {0, -0.19f, 0}, 3, P::Pants, {0, 140, 0}, L::Legs},
-    {{0, -0.38f, 0}, S::Box, {0.12f, 0.08f, 0.24f}, {0, -0.04f, 0.05f}, 1, P::Shoes, {30, 15, 10}, L::Legs},
+    {{0, 0.08f, 0}, S::Sphere, {0.21f, 0, 0}, {0, 0.2f, 0}, 1, P::Skin, {35, 35, 45}, L::Head},
+    {{-0.245f, 0.22f, 0}, S::Capsule, {0.055f, 0.33f, 0}, {0, -0.14f, 0}, 0.4f, P::Shirt, {80, 80, 40}, L::Arms},
+    {{0, -0.28f, 0}, S::Capsule, {0.05f, 0.3f, 0}, {0, -0.13f, 0}, 0.3f, P::Skin, {-140, 0, 0}, L::Arms},
+    {{0, -0.26f, 0}, S::Sphere, {0.065f, 0, 0}, {0, -0.06f, 0}, 0.1f, P::Skin, {40, 30, 20}, L::Arms},
+    {{0.245f, 0.22f, 0}, S::Capsule, {0.055f, 0.33f, 0}, {0, -0.14f, 0}, 0.4f, P::Shirt, {80, 80, 40}, L::Arms},
+    {{0, -0.28f, 0}, S::Capsule, {0.05f, 0.3f, 0}, {0, -0.13f, 0}, 0.3f, P::Skin, {-140, 0, 0}, L::Arms},
+    {{0, -0.26f, 0}, S::Sphere, {0.065f, 0, 0}, {0, -0.06f, 0}, 0.1f, P::Skin, {40, 30, 20}, L::Arms},
+    {{-0.1f, -0.06f, 0}, S::Capsule, {0.075f, 0.46f, 0}, {0, -0.2f, 0}, 1, P::Pants, {70, 30, 20}, L::Legs},
+    {{0, -0.4f, 0}, S::Capsule, {0.065f, 0.42f, 0}, {0, -0.19f, 0}, 0.6f, P::Pants, {0, 140, 0}, L::Legs},
+    {{0, -0.38f, 0}, S::Box, {0.12f, 0.08f, 0.24f}, {0, -0.04f, 0.05f}, 0.2f, P::Shoes, {30, 15, 10}, L::Legs},
+    {{0.1f, -0.06f, 0}, S::Capsule, {0.075f, 0.46f, 0}, {0, -0.2f, 0}, 1, P::Pants, {70, 30, 20}, L::Legs},
+    {{0, -0.4f, 0}, S::Capsule, {0.065f, 0.42f, 0}, {0, -0.19f, 0}, 0.6f, P::Pants, {0, 140, 0}, L::Legs},
+    {{0, -0.38f, 0}, S::Box, {0.12f, 0.08f, 0.24f}, {0, -0.04f, 0.05f}, 0.2f, P::Shoes, {30, 15, 10}, L::Legs},
 }};
 
 constexpr float kAngularDrag = 0.8f;  // calms limbs that would spin on after a fall
