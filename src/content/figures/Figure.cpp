@@ -9,12 +9,12 @@
 
 namespace content {
 
-Figure buildFigure(pl::Transform* parent, const FigureStyle& style) {
+Figure buildFigure(pl::Transform* parent, const FigureStyle& style, uint32_t seed) {
     Figure f;
     f.rig = pl::buildHumanoid(parent, figureDef(style));
     pl::GameObject& headBone = f.rig.bone(pl::HumanBone::Head);
     f.head = buildFigureHead(headBone.transform(), style, f.rig.bodies[pl::index(pl::HumanBone::Head)]->mass(),
-                             "HeadLook");
+                             "HeadLook", seed);
     return f;
 }
 

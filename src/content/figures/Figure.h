@@ -12,6 +12,7 @@ struct Figure {
 };
 
 /// Builds a figure under parent (a root object when null); it wakes at once unless parent is inactive.
-Figure buildFigure(pl::Transform* parent, const FigureStyle& style = {});
+/// `seed` times its blinks.
+Figure buildFigure(pl::Transform* parent, const FigureStyle& style = {}, uint32_t seed = 1);
 
 }  // namespace content

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/figures/FigureArt.h"
+
 namespace content {
 namespace {
 
@@ -52,6 +54,20 @@ constexpr std::array<Part, pl::kHumanBoneCount> kParts{{
 
 constexpr float kAngularDrag = 0.8f;  // calms limbs that would spin on after a fall
 
+/// The part's paint as the clothes' cut has it: short sleeves bare the forearms, shorts the shins and a
+/// skirt the whole leg.
+Paint cut(HumanBone b, Paint p, const FigureStyle& style) {
+    switch (b) {
+        case HumanBone::LowerArmL:
+        case HumanBone::LowerArmR: return style.sleeves == Sleeves::Long ? Paint::Shirt : p;
+        case HumanBone::UpperLegL:
+        case HumanBone::UpperLegR: return style.legwear == Legwear::Skirt ? Paint::Skin : p;
+        case HumanBone::LowerLegL:
+        case HumanBone::LowerLegR: return style.legwear == Legwear::Trousers ? p : Paint::Skin;
+        default: return p;
+    }
+}
+
 glm::vec4 colorOf(Paint p, const FigureColors& c) {
     switch (p) {
         case Paint::Skin: return c.skin;
@@ -60,6 +76,19 @@ glm::vec4 colorOf(Paint p, const FigureColors& c) {
         case Paint::Shoes: return c.shoes;
     }
     return c.skin;
+}
+
+/// Cloth flaring from the hips over the thighs.
+pl::FigurePieceDef skirt(const FigureStyle& style) {
+    const FigureBuild& b = style.build;
+    pl::FigurePieceDef p;
+    p.name = "Skirt";
+    p.bone = HumanBone::Pelvis;
+    p.mesh = flareMesh();
+    p.size = glm::vec3(0.7f * b.width * b.girth, 0.38f * b.legs, 0.48f * b.girth);
+    p.position = {0, -0.1f * b.legs, 0};
+    p.color = style.colors.pants;
+    return p;
 }
 
 bool isTorso(HumanBone b) { return b == HumanBone::Pelvis || b == HumanBone::Spine || b == HumanBone::Chest; }
@@ -101,10 +130,11 @@ pl::FigureDef figureDef(const FigureStyle& style) {
             case PartShape::Sphere: d.size = p.size * (b == HumanBone::Head ? build.head : build.width); break;
         }
         d.mass = p.mass * across * length * (isTorso(b) ? build.girth : 1);
-        d.color = colorOf(p.paint, style.colors);
+        d.color = colorOf(cut(b, p.paint, style), style.colors);
         d.drawn = b != HumanBone::Head;
         d.limits = p.limits;
     }
+    if (style.legwear == Legwear::Skirt) def.pieces.push_back(skirt(style));
     return def;
 }
 

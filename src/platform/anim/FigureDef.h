@@ -3,6 +3,7 @@
 // its pivot, the shape, mass and colour of its part and its joint to the parent; and pieces worn on the
 // bones without a body of their own (clothes, hair). defaultFigureDef() is the bare rig to fill in.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "platform/anim/Pose.h"
 
 namespace pl {
+
+class Mesh;
 
 enum class PartShape { Box, Capsule, Sphere };
 enum class PartJoint { None, Ball, Hinge };
@@ -39,6 +42,7 @@ struct FigurePieceDef {
     glm::vec3 position{0};  ///< from the bone's pivot
     glm::vec3 rotation{0};  ///< Euler degrees
     glm::vec4 color{1};
+    std::shared_ptr<const Mesh> mesh;  ///< drawn instead of the shape when set, scaled by `size`
 };
 
 struct FigureDef {

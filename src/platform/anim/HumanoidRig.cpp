@@ -40,7 +40,8 @@ Ref<MeshRenderer> addPiece(GameObject& bone, const FigurePieceDef& p) {
     GameObject& go = GameObject::create(p.name, &bone.transform());
     go.transform().setLocalPosition(p.position);
     go.transform().setLocalEulerAngles(p.rotation);
-    return &go.addComponent<MeshRenderer>(partMesh(p.shape, p.size, glm::vec3(0)),
+    if (p.mesh) go.transform().setLocalScale(p.size);
+    return &go.addComponent<MeshRenderer>(p.mesh ? p.mesh : partMesh(p.shape, p.size, glm::vec3(0)),
                                           std::vector<Material>{{p.name, p.color, nullptr}});
 }
 
