@@ -41,7 +41,7 @@ TEST(ScenarioRun, OneWrongExpectationFailsWithExitOneAndSaysWhatWasSeen) {
 
 TEST(ScenarioRun, ARunStuckBehindThePopupEndsAtItsTimeLimitWithAFailureLine) {
     const auto dir = pltest::makeTempDir("scenario");
-    // Offline for good: the bot wins the first level, then the no-internet popup stops the game.
+    // Offline for good: the no-internet popup stops the game during the first level's win.
     const auto file = pltest::writeFile(dir, "stuck.json", R"({
       "profile": "offline-at-launch", "seed": 1, "levels": 2, "timeLimit": 14,
       "script": [{"do": "press", "button": "NoSuchButton", "at": 2}]
@@ -54,7 +54,7 @@ TEST(ScenarioRun, ARunStuckBehindThePopupEndsAtItsTimeLimitWithAFailureLine) {
                                        "2.000 s"),
               std::string::npos)
         << err;
-    EXPECT_NE(err.find(file.string() + ": timeLimit: launch 1 stopped after 14.000 s with levels 2 at 1 of its levels"),
+    EXPECT_NE(err.find(file.string() + ": timeLimit: launch 1 stopped after 14.000 s with levels 2 at 0 of its levels"),
               std::string::npos)
         << err;
 }

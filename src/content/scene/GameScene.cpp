@@ -3,6 +3,7 @@
 #include "content/scene/AdsObjects.h"
 #include "content/scene/GameUi.h"
 #include "game/characters/EnableAnim.h"
+#include "game/feedback/HitFeel.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/RemoteLevelOrder.h"
@@ -83,6 +84,7 @@ GameUi buildGameScene(const GameSceneSettings& s, const std::vector<std::string>
     levelManager.allLevelsParent = &levelsParent.transform();
     game.addComponent<RemoteLevelOrder>().levelManager = &levelManager;
     auto& hitAble = game.addComponent<HitAble>(s.HitAble);
+    game.addComponent<HitFeel>();
 
     auto& gm = game.addComponent<GameManager>();
     gm.PunchingObjects = std::move(punchingObjects);

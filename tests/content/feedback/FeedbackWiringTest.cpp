@@ -11,6 +11,7 @@
 #include "game/characters/Boxes.h"
 #include "game/feedback/SettingsPanel.h"
 #include "game/feedback/SoundManager.h"
+#include "game/punch/PunchHandler.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -110,6 +111,35 @@ TEST_F(FeedbackWiringTest, WhileTheSettingsPanelIsOpenPressesOnThePlayAreaThrowN
     press(playArea);
     runFor(0.5f);
     EXPECT_EQ(playsOf("GroundHit").size(), 1u);
+}
+
+TEST_F(FeedbackWiringTest, APlainLevelHasItsAmbientLoopAThrowWhooshesAndAWinCheers) {
+    useLevels({{"01-plain.json", R"({"name": "plain",
+  "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0]},
+  "characters": [{"pose": {"position": [0, 0, 2.5], "rotation": [0, 180, 0]}, "clip": "Idle"}],
+  "decorations": [{"kind": "ground", "pose": {"position": [0, -0.1, 8]}, "scale": [30, 0.2, 40]}]})"}});
+    startGame();
+    const auto ambient = playsOf("BG");
+    ASSERT_EQ(ambient.size(), 1u);
+    EXPECT_TRUE(ambient.front().loop);
+    EXPECT_FLOAT_EQ(ambient.front().volume, LevelData::kAmbientVolume);
+
+    const glm::vec3 chest = level().AnyAlivePlayer()->transform().position() + glm::vec3(0, 1.1f, 0);
+    press(glm::vec2(gm().mainCamera->worldToScreenPoint(chest)));
+    runFor(0.3f);
+    const auto whooshes = playsOf("Punch"), thuds = playsOf("GroundHit");
+    ASSERT_EQ(whooshes.size(), 1u);
+    ASSERT_FALSE(thuds.empty());
+    EXPECT_FLOAT_EQ(whooshes.front().volume, PunchHandler::kWhooshVolume);
+    EXPECT_FLOAT_EQ(thuds.front().volume, 0.3f) << "the throw keeps its thud";
+    EXPECT_EQ(whooshes.front().time, thuds.front().time);
+
+    ASSERT_TRUE(level().ragdollHandler.empty()) << "the punch knocked the only character down";
+    runFor(0.5f);
+    const auto cheers = playsOf("Croud");
+    ASSERT_EQ(cheers.size(), 1u);
+    EXPECT_FLOAT_EQ(cheers.front().volume, GameManager::kCheerVolume);
+    EXPECT_FALSE(cheers.front().loop);
 }
 
 // The punch's own quiet thud and the crate's full one come 0.03 s apart: both must be heard.
