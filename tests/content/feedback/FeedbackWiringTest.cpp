@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -140,6 +141,45 @@ TEST_F(FeedbackWiringTest, APlainLevelHasItsAmbientLoopAThrowWhooshesAndAWinChee
     ASSERT_EQ(cheers.size(), 1u);
     EXPECT_FLOAT_EQ(cheers.front().volume, GameManager::kCheerVolume);
     EXPECT_FALSE(cheers.front().loop);
+}
+
+TEST_F(FeedbackWiringTest, EveryControlOfTheSettingsCardHasRoomOfItsOwn) {
+    startGame();
+    pl::Transform* panel = pl::GameObject::find("Game UI")->transform().find("SettingsPanel");
+    ASSERT_TRUE(panel);
+    pl::GameObject* root = &panel->gameObject();
+    root->setActive(true);
+    runFor(1);
+    pl::Transform* body = root->transform().find(content::kSettingsBodyName);
+    ASSERT_TRUE(body);
+    const pl::Rect card = body->gameObject().getComponent<pl::RectTransform>()->screenRect();
+    struct Box {
+        std::string name;
+        pl::Rect rect;
+    };
+    std::vector<Box> boxes;
+    for (const auto& child : body->gameObject().children()) {
+        const auto* rt = child->getComponent<pl::RectTransform>();
+        pl::Rect r = rt->screenRect();
+        // A label needs only its text's width and height.
+        if (const auto* text = child->getComponent<pl::Text>()) {
+            const glm::vec2 toScreen = r.size / rt->rect().size;
+            const glm::vec2 need = glm::vec2(text->preferredWidth(), text->preferredHeight()) * toScreen;
+            r = {r.center() - need * 0.5f, need};
+        }
+        boxes.push_back({child->name(), r});
+    }
+    EXPECT_NE(std::find_if(boxes.begin(), boxes.end(), [](const Box& b) { return b.name == "PrivacyOptions"; }),
+              boxes.end());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const pl::Rect& a = boxes[i].rect;
+        EXPECT_TRUE(card.contains(a.min) && card.contains(a.max())) << boxes[i].name << " is clipped by the card";
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const pl::Rect& b = boxes[j].rect;
+            const bool apart = a.max().x <= b.min.x || b.max().x <= a.min.x || a.max().y <= b.min.y || b.max().y <= a.min.y;
+            EXPECT_TRUE(apart) << boxes[i].name << " overlaps " << boxes[j].name;
+        }
+    }
 }
 
 // The punch's own quiet thud and the crate's full one come 0.03 s apart: both must be heard.
