@@ -37,10 +37,16 @@ TEST_F(FigureTest, ALevelLooksTheSameEachTimeAndItsCharactersDifferWithoutTouchi
     pl::Random::seed(5);
     const float first = pl::Random::value();
     pl::Random::seed(5);
+    for (uint32_t i = 0; i < 4; ++i) {
+        const uint32_t seed = content::figureSeed("level", i);
+        content::buildFigure(nullptr, content::pickFigureStyle(seed), seed);
+    }
+    runFrames(300);  // the faces blink
+    EXPECT_EQ(pl::Random::value(), first) << "the figures drew from the game's generator";
+
     const std::string four =
         at(-1.5f, 3) + "," + at(-0.5f, 3) + "," + at(0.5f, 3) + "," + at(1.5f, 3, colors("[0.1, 0.6, 0.2]"));
     play(four);
-    EXPECT_EQ(pl::Random::value(), first) << "building the figures drew from the game's generator";
     const std::vector<glm::vec4> once = looks();
     gm().ResestAllGame();
     runFrames(3);
