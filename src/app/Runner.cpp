@@ -254,8 +254,8 @@ int runWithStore(const Options& o) {
             const std::string by = quitSignal()         ? "a quit signal"
                                    : o.frames && !engine.quitRequested() ? "--frames " + std::to_string(*o.frames)
                                                                         : "the window's quit";
-            std::fprintf(stderr, "autoplay: %s ended the run with %d of %d %s won\n", by.c_str(), bot->won(), wanted,
-                         wanted == 1 ? "level" : "levels");
+            std::fprintf(stderr, "autoplay: %s ended the run with %d won of the %d %s asked\n", by.c_str(), bot->won(),
+                         wanted, wanted == 1 ? "level" : "levels");
         }
         return 1;
     }
