@@ -91,10 +91,12 @@ inline ChildResult runChild(const std::function<void()>& inChild, const ChildLim
     return r;
 }
 
-/// The built game with these arguments.
-inline ChildResult runPunchline(std::vector<std::string> args, const ChildLimits& limits = {}) {
+/// The built game with these arguments; `unset` names environment variables it runs without.
+inline ChildResult runPunchline(std::vector<std::string> args, const ChildLimits& limits = {},
+                                const std::vector<const char*>& unset = {}) {
     return runChild(
-        [&args] {
+        [&args, &unset] {
+            for (const char* name : unset) unsetenv(name);
             std::vector<char*> argv{const_cast<char*>(PL_PUNCHLINE)};
             for (std::string& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
