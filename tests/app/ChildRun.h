@@ -17,6 +17,14 @@
 
 namespace pltest {
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kSanitized = true;
+inline constexpr int kSlowdown = 4;  // a sanitizer build starts and runs several times slower
+#else
+inline constexpr bool kSanitized = false;
+inline constexpr int kSlowdown = 1;
+#endif
+
 struct ChildLimits {
     int signal = 0;             ///< sent this long after the start
     int signalAfterMs = 0;

@@ -109,7 +109,7 @@ TEST(HostileFilesRun, ALinkFifoOrFolderWhereTheDataFolderKeepsAFileIsOneLineAndE
         const pltest::ChildResult run = pltest::runPunchline(autoplay(p.data));
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err, (p.data / c.entry).string() + c.error + "\n");
-        EXPECT_LT(run.took, 1s);
+        EXPECT_LT(run.took, pltest::kSlowdown * 1s);
         p.expectOutsideUntouched();
     }
 }
@@ -152,7 +152,7 @@ TEST(HostileFilesRun, AProfileFifoNobodyWritesEndsAtTheFirstQuitSignalAndAWritte
     args.insert(args.end(), {"--profile", fifo.string()});
     const pltest::ChildResult waiting = pltest::runPunchline(args, {.signal = SIGTERM, .signalAfterMs = 300});
     EXPECT_EQ(waiting.exitCode, 128 + SIGTERM) << waiting.err;
-    EXPECT_LT(waiting.took, 1300ms);
+    EXPECT_LT(waiting.took, 300ms + pltest::kSlowdown * 1s);
 
     std::thread writer([&] { std::ofstream(fifo) << R"({"consent": {"region": "Other"}})"; });
     const pltest::ChildResult written = pltest::runPunchline(args);
@@ -227,11 +227,8 @@ pltest::ChildResult runOn(const SpoiltAssets& assets, const pltest::ChildLimits&
         limits);
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr rlim_t kThreeGigabytes = 0;  // the sanitizers' shadow memory needs terabytes of address space
-#else
-constexpr rlim_t kThreeGigabytes = rlim_t{3} << 30;
-#endif
+// Left off in sanitizer builds, whose shadow memory needs terabytes of address space.
+constexpr rlim_t kThreeGigabytes = pltest::kSanitized ? 0 : rlim_t{3} << 30;
 
 TEST(HostileFilesRun, ALevelOfHundredsOfCharactersOrAFifoIsOneLineAndExitTwoWithinASecond) {
     {
@@ -248,7 +245,7 @@ TEST(HostileFilesRun, ALevelOfHundredsOfCharactersOrAFifoIsOneLineAndExitTwoWith
         const pltest::ChildResult run = runOn(assets, {.addressSpace = kThreeGigabytes});
         EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_EQ(run.err, level.string() + ": $.characters: expected at most 32, got 300\n");
-        EXPECT_LT(run.took, 1s);
+        EXPECT_LT(run.took, pltest::kSlowdown * 1s);
     }
     {
         const SpoiltAssets assets;
@@ -258,7 +255,7 @@ TEST(HostileFilesRun, ALevelOfHundredsOfCharactersOrAFifoIsOneLineAndExitTwoWith
         const pltest::ChildResult run = runOn(assets);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err, level.string() + " is not a regular file\n");
-        EXPECT_LT(run.took, 1s);
+        EXPECT_LT(run.took, pltest::kSlowdown * 1s);
     }
 }
 
