@@ -120,9 +120,9 @@ bool DeviceProfile::onlineAt(double realtime) const {
     return now;
 }
 
-JsonResult DeviceProfile::load(const std::filesystem::path& file, DeviceProfile& out) {
+JsonResult DeviceProfile::load(const std::filesystem::path& file, DeviceProfile& out, const FileRules& rules) {
     Json::Value value;
-    if (JsonResult parsed = Json::parseFile(file, value); !parsed) return parsed;
+    if (JsonResult parsed = Json::parseFile(file, value, rules); !parsed) return parsed;
     ProfileFile in;
     if (JsonResult defaults = readDefaults(in); !defaults) return defaults;
     JsonResult result = readOver(value, "$", std::move(in), out);

@@ -61,8 +61,9 @@ struct DeviceProfile {
     /// there. The initial values of these structs serve only code that reads no profile.
     static constexpr const char* kDefaultFile = "profiles/default.json";
 
-    /// Reads a profile file over default.json; errors name the file, the JSON path and what was expected.
-    static JsonResult load(const std::filesystem::path& file, DeviceProfile& out);
+    /// Reads a profile file within `rules` over default.json; errors name the file, the JSON path and what
+    /// was expected.
+    static JsonResult load(const std::filesystem::path& file, DeviceProfile& out, const FileRules& rules = {});
     /// Reads a profile over default.json from a parsed object whose place in its document is `path` ("$"
     /// for a whole file).
     static JsonResult read(const Json::Value& value, std::string_view path, DeviceProfile& out);
