@@ -20,7 +20,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Light.h"
-#include "platform/services/DeviceProfile.h"
+#include "platform/desktop/DeviceProfile.h"
 #include "platform/store/Prefs.h"
 #include "support/Ratio.h"
 

@@ -1,7 +1,7 @@
 // The remote configuration's answer (a JSON object of key: value) through a whole fetch on its worker.
 #include "FuzzInput.h"
 #include "platform/services/RemoteConfig.h"
-#include "platform/services/ServiceWorker.h"
+#include "platform/desktop/ServiceWorker.h"
 
 #include <cstdlib>
 

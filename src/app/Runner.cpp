@@ -32,8 +32,8 @@
 #include "platform/core/Time.h"
 #include "platform/render/ProgramCache.h"
 #include "platform/render/Screenshot.h"
-#include "platform/services/DeviceProfile.h"
-#include "platform/services/SimScreen.h"
+#include "platform/desktop/DeviceProfile.h"
+#include "platform/desktop/SimScreen.h"
 #include "platform/store/Prefs.h"
 
 namespace app {

@@ -14,8 +14,8 @@
 #include "content/tools/ScenarioState.h"
 #include "content/tools/ScriptPlayer.h"
 #include "platform/core/Application.h"
-#include "platform/services/AnalyticsLog.h"
-#include "platform/services/DeviceStore.h"
+#include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/DeviceStore.h"
 #include "platform/store/Prefs.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/services/AnalyticsManager.h"
-#include "platform/services/AnalyticsLog.h"
+#include "platform/desktop/AnalyticsLog.h"
 #include "platform/services/AppLovinMax.h"
 #include "platform/store/Prefs.h"
 

@@ -10,7 +10,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
-#include "platform/services/SimScreen.h"
+#include "platform/desktop/SimScreen.h"
 
 namespace content {
 namespace {

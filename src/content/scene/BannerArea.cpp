@@ -1,6 +1,6 @@
 #include "content/scene/BannerArea.h"
 
-#include "platform/services/SimScreen.h"
+#include "platform/desktop/SimScreen.h"
 
 namespace content {
 

@@ -16,7 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/services/AnalyticsLog.h"
+#include "platform/desktop/AnalyticsLog.h"
 
 namespace content {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/tools/ScenarioState.h"
-#include "platform/services/DeviceProfile.h"
+#include "platform/desktop/DeviceProfile.h"
 #include "platform/store/JsonValue.h"
 #include "platform/store/SettingsReader.h"
 

@@ -14,8 +14,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/services/AnalyticsLog.h"
-#include "platform/services/DeviceProfile.h"
+#include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/DeviceProfile.h"
 
 namespace content {
 namespace {

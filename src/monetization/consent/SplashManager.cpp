@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Template.h"
-#include "platform/services/AnalyticsLog.h"
+#include "platform/desktop/AnalyticsLog.h"
 
 void SplashManager::Start() {
     if (AdConstants::PolicyAccepted()) return OnPolicyAccepted();

@@ -16,7 +16,7 @@
 #include "platform/services/FirebaseAnalytics.h"
 #include "platform/services/FirebaseApp.h"
 #include "platform/services/RemoteConfig.h"
-#include "platform/services/ServiceWorker.h"
+#include "platform/desktop/ServiceWorker.h"
 #include "platform/store/Json.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SettingsReader.h"

@@ -12,7 +12,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
-#include "platform/services/DeviceProfile.h"
+#include "platform/desktop/DeviceProfile.h"
 #include "platform/services/WifiPicker.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reset.h"
 #include "platform/services/AppMetrica.h"
-#include "platform/services/ServiceWorker.h"
+#include "platform/desktop/ServiceWorker.h"
 
 namespace {
 // Re-entrant: an action that enqueues during the drain takes the lock again on the same thread.

@@ -9,7 +9,7 @@
 #include "platform/services/AdMob.h"
 #include "platform/services/AdRevenueData.h"
 #include "platform/services/ServiceEvent.h"
-#include "platform/services/ServiceScripts.h"
+#include "platform/desktop/ServiceScripts.h"
 
 namespace pl {
 

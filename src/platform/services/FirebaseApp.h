@@ -3,7 +3,7 @@
 // Desktop: the check answers with the profile's status on the Firebase worker thread after its latency.
 #include <functional>
 
-#include "platform/services/DeviceProfile.h"
+#include "platform/desktop/DeviceProfile.h"
 
 namespace pl {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/services/DeviceProfile.h"
+#include "platform/desktop/DeviceProfile.h"
 
 namespace pl {
 

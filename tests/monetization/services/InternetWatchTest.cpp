@@ -14,7 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
-#include "platform/services/SimScreen.h"
+#include "platform/desktop/SimScreen.h"
 #include "platform/services/Toast.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/services/AnalyticsLog.h"
-#include "platform/services/DeviceProfile.h"
+#include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/DeviceProfile.h"
 #include "platform/services/MonetizationHelper.h"
 #include "platform/store/Prefs.h"
 #include "support/EngineFixture.h"

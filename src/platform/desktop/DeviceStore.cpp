@@ -1,0 +1,78 @@
+#include "platform/desktop/DeviceStore.h"
+
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <utility>
+
+#include <sys/stat.h>
+
+#include "platform/core/Application.h"
+#include "platform/store/Json.h"
+#include "platform/store/OwnerOnlyFile.h"
+
+namespace pl {
+namespace {
+std::mutex gMutex;
+
+// The file as it is; a missing or unreadable one is an empty store (the device was reset).
+Json::Value load() {
+    Json::Value doc;
+    const auto& dir = Application::dataDirectory();
+    if (dir.empty() || !Json::parseFile(dir / DeviceStore::kFile, doc) || !doc.is_object())
+        return Json::Value::object();
+    return doc;
+}
+
+void save(const Json::Value& doc) {
+    const auto& dir = Application::dataDirectory();
+    if (dir.empty()) return;
+    if (std::string error = createOwnerOnlyDirectories(dir); !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return;
+    }
+    const auto file = dir / DeviceStore::kFile;
+    const auto temp = dir / (std::string(DeviceStore::kFile) + ".tmp");
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << doc.dump() << '\n';
+        if (!out.flush()) {
+            std::fprintf(stderr, "%s: could not be written\n", temp.c_str());
+            return;
+        }
+    }
+    ::chmod(temp.c_str(), 0600);
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);  // whole or nothing
+    if (ec) std::fprintf(stderr, "%s: %s\n", file.c_str(), ec.message().c_str());
+}
+
+template <class T>
+void set(std::string_view key, const T& value) {
+    std::lock_guard lock(gMutex);
+    Json::Value doc = load();
+    doc[std::string(key)] = value;
+    save(doc);
+}
+}  // namespace
+
+std::optional<std::string> DeviceStore::getString(std::string_view key) {
+    std::lock_guard lock(gMutex);
+    const Json::Value doc = load();
+    const auto it = doc.find(std::string(key));
+    if (it == doc.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+std::optional<int> DeviceStore::getInt(std::string_view key) {
+    std::lock_guard lock(gMutex);
+    const Json::Value doc = load();
+    const auto it = doc.find(std::string(key));
+    if (it == doc.end() || !it->is_number_integer() || !std::in_range<int>(it->get<int64_t>())) return std::nullopt;
+    return static_cast<int>(it->get<int64_t>());
+}
+
+void DeviceStore::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+void DeviceStore::setInt(std::string_view key, int value) { set(key, value); }
+
+}  // namespace pl

@@ -1,0 +1,94 @@
+#include "platform/services/MonetizationHelper.h"
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <random>
+
+#include <sys/stat.h>
+
+#include "platform/core/Application.h"
+#include "platform/desktop/DeviceProfile.h"
+#include "platform/store/OwnerOnlyFile.h"
+
+namespace pl {
+namespace {
+std::mutex gMutex;
+
+void writeLine(char level, std::string_view message) {
+    std::string line;
+    line.reserve(message.size() + 24);
+    line += level;
+    line += "/QMMonetization: ";
+    for (char c : message) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c != '\r')
+            line += c;
+    }
+    line += '\n';
+    std::lock_guard lock(gMutex);
+    if (Application::isDev()) std::fwrite(line.data(), 1, line.size(), stderr);
+    const auto& dir = Application::dataDirectory();
+    if (dir.empty()) return;
+    if (createOwnerOnlyDirectories(dir).empty()) appendWholeLine(dir / MonetizationHelper::kLogFile, line);
+}
+
+bool wellFormedId(const std::string& id) {
+    if (id.size() != 36) return false;
+    for (size_t i = 0; i < id.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? id[i] != '-' : !std::isxdigit(static_cast<unsigned char>(id[i]))) return false;
+    }
+    return true;
+}
+
+// A version-4 UUID, the form advertising ids take on phones.
+std::string newId() {
+    std::random_device device;
+    std::uniform_int_distribution<int> hex(0, 15);
+    const char* digits = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 36; ++i) {
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            id += '-';
+        else if (i == 14)
+            id += '4';
+        else if (i == 19)
+            id += digits[8 + hex(device) % 4];
+        else
+            id += digits[hex(device)];
+    }
+    return id;
+}
+}  // namespace
+
+void MonetizationHelper::logMessage(std::string_view message) { writeLine('I', message); }
+void MonetizationHelper::logWarning(std::string_view message) { writeLine('W', message); }
+void MonetizationHelper::logError(std::string_view message) { writeLine('E', message); }
+
+std::optional<std::string> MonetizationHelper::getAdvertisingId() {
+    if (!DeviceProfile::current()->advertisingIdPresent) return std::nullopt;
+    const auto& dir = Application::dataDirectory();
+    if (dir.empty()) return std::nullopt;
+    const auto file = dir / kAdvertisingIdFile;
+    std::lock_guard lock(gMutex);
+    std::string id;
+    if (std::ifstream in(file); in && std::getline(in, id) && wellFormedId(id)) return id;
+    id = newId();
+    if (!createOwnerOnlyDirectories(dir).empty()) return std::nullopt;
+    std::error_code ec;
+    const auto temp = dir / (std::string(kAdvertisingIdFile) + ".tmp");
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << id << '\n';
+        if (!out.flush()) return std::nullopt;
+    }
+    ::chmod(temp.c_str(), 0600);
+    std::filesystem::rename(temp, file, ec);  // whole or nothing: a torn write would change the id
+    if (ec) return std::nullopt;
+    return id;
+}
+
+}  // namespace pl
