@@ -11,7 +11,6 @@
 #include "content/GameContent.h"
 #include "content/MonetizationContent.h"
 #include "content/clips/GameClips.h"
-#include "content/demo/AdPreview.h"
 #include "content/demo/AdTestScene.h"
 #include "content/demo/CharactersGallery.h"
 #include "content/demo/DemoScene.h"
@@ -19,22 +18,23 @@
 #include "content/demo/RatingPanelDemo.h"
 #include "content/scene/GameScene.h"
 #include "content/scene/LaunchScene.h"
-#include "content/tools/AutoAccept.h"
-#include "content/tools/AutoPlayer.h"
-#include "content/tools/ButtonPress.h"
-#include "content/tools/ScriptPlayer.h"
-#include "content/tools/ValidateLevels.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/render/ProgramCache.h"
-#include "platform/render/Screenshot.h"
 #include "platform/desktop/DeviceProfile.h"
 #include "platform/desktop/SimScreen.h"
+#include "platform/render/ProgramCache.h"
+#include "platform/render/Screenshot.h"
 #include "platform/store/Prefs.h"
+#include "tools/AdPreview.h"
+#include "tools/AutoAccept.h"
+#include "tools/AutoPlayer.h"
+#include "tools/ButtonPress.h"
+#include "tools/ScriptPlayer.h"
+#include "tools/ValidateLevels.h"
 
 namespace app {
 namespace {
@@ -122,8 +122,6 @@ int runWithStore(const Options& o) {
         return 2;
     }
     pl::DeviceProfile::setCurrent(profile);
-    pl::Application::setDeviceLanguage(profile.systemLanguage);
-    pl::Application::setDeviceMemoryMB(profile.services.memoryMB);
     content::registerGameClips();
 
     // Without --scene the game starts, as a phone does, in the launch scene.

@@ -16,7 +16,7 @@
 #include "platform/services/FirebaseAnalytics.h"
 #include "platform/services/FirebaseApp.h"
 #include "platform/services/RemoteConfig.h"
-#include "platform/desktop/ServiceWorker.h"
+#include "platform/services/SdkThreads.h"
 #include "platform/store/Json.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SettingsReader.h"
@@ -50,7 +50,7 @@ std::string dateTimeText(std::chrono::system_clock::time_point t) {
 const bool FirebaseManager::kResetRegistered = pl::Reset::add(&FirebaseManager::ResetToStart);
 
 void FirebaseManager::ResetToStart() {
-    pl::ServiceWorker::stopAll();  // a dependency answer in flight would set the flag again
+    pl::SdkThreads::stopAll();  // a dependency answer in flight would set the flag again
     hasInitialized = false;
     isConfigReady = false;
     gServed.clear();

@@ -54,17 +54,21 @@ void AdMobBannerView::loadAd(AdMobRequest request) {
 void AdMobBannerView::load(uint64_t generation) {
     std::weak_ptr<AdMobBannerView> self = weak_from_this();
     admob::network().load(kindOf(size_), [self, generation](AdLoadOutcome outcome, const AdFormatScript& s) {
-        if (auto view = self.lock()) view->answer(generation, outcome, s.revenue, s.network);
+        auto view = self.lock();
+        if (!view) return;
+        if (outcome == AdLoadOutcome::Fill) view->answer(generation, std::nullopt, s.revenue, s.network);
+        else view->answer(generation, admob::errorOf(outcome), s.revenue, s.network);
     });
 }
 
-void AdMobBannerView::answer(uint64_t generation, AdLoadOutcome outcome, double revenue, const std::string& network) {
+void AdMobBannerView::answer(uint64_t generation, std::optional<AdMobError> error, double revenue,
+                             const std::string& network) {
     const AdKind kind = kindOf(size_);
     bool impression = false;
     {
         std::lock_guard lock(mutex_);
         if (destroyed_ || generation != generation_) return;
-        if (outcome == AdLoadOutcome::Fill) {
+        if (!error) {
             loaded_ = true;
             network_ = network;
             impression = !hidden_;
@@ -72,18 +76,17 @@ void AdMobBannerView::answer(uint64_t generation, AdLoadOutcome outcome, double 
         placeOnScreen();
     }
     std::weak_ptr<AdMobBannerView> self = weak_from_this();
-    admob::deliver([self, kind, outcome, revenue, impression] {
+    admob::deliver([self, kind, error, revenue, impression] {
         auto view = self.lock();
         if (!view) return;
-        auto r = admob::network().record("event", outcome == AdLoadOutcome::Fill ? "loaded" : "loadFailed");
+        auto r = admob::network().record("event", error ? "loadFailed" : "loaded");
         r["format"] = nameOf(kind);
         r["unit"] = view->unit_;
-        if (outcome != AdLoadOutcome::Fill) {
-            const AdMobError error = admob::errorOf(outcome);
-            r["code"] = error.code;
-            r["message"] = error.message;
+        if (error) {
+            r["code"] = error->code;
+            r["message"] = error->message;
             AnalyticsLog::append(r);
-            view->onLoadFailed.emit(error);
+            view->onLoadFailed.emit(*error);
             return;
         }
         AnalyticsLog::append(r);

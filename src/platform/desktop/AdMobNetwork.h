@@ -1,9 +1,9 @@
 #pragma once
 // Inside the AdMob stand-in: its simulated network and how its ad events are delivered.
-#include "platform/services/AdMob.h"
-#include "platform/services/AdRevenueData.h"
 #include "platform/desktop/AnalyticsLog.h"
 #include "platform/desktop/SimulatedAdNetwork.h"
+#include "platform/services/AdMob.h"
+#include "platform/services/AdRevenueData.h"
 
 namespace pl::admob {
 

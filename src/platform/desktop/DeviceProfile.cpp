@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/core/Application.h"
 #include "platform/core/Reset.h"
 #include "platform/store/SettingsReader.h"
 
@@ -153,6 +154,9 @@ std::shared_ptr<const DeviceProfile> DeviceProfile::current() {
 }
 
 void DeviceProfile::setCurrent(DeviceProfile profile) {
+    // What the device reports to the app through the engine.
+    Application::setDeviceLanguage(profile.systemLanguage);
+    Application::setDeviceMemoryMB(profile.services.memoryMB);
     auto next = std::make_shared<const DeviceProfile>(std::move(profile));
     std::lock_guard lock(gMutex);
     gCurrent = std::move(next);

@@ -11,24 +11,11 @@
 #include <vector>
 
 #include "platform/desktop/ServiceScripts.h"
+#include "platform/services/FirebaseApp.h"
+#include "platform/services/RemoteConfig.h"
 #include "platform/store/JsonValue.h"
 
 namespace pl {
-
-enum class DependencyStatus {
-    Available,
-    UnavailableDisabled,
-    UnavailableInvalid,
-    UnavailableMissing,
-    UnavailablePermission,
-    UnavailableUpdaterequired,
-    UnavailableUpdating,
-    UnavailableOther
-};
-enum class FetchStatus { Success, Failure, Pending };
-
-const char* nameOf(DependencyStatus status);
-const char* nameOf(FetchStatus status);
 
 struct DeviceProfile {
     /// From `at` seconds of real time since start, the device is `online` (until the next change).
@@ -63,6 +50,7 @@ struct DeviceProfile {
     static JsonResult read(const Json::Value& value, std::string_view path, DeviceProfile& out);
     /// The profile in force (defaults until one is set). Safe from any thread.
     static std::shared_ptr<const DeviceProfile> current();
+    /// Also hands the engine the system language and memory the device reports.
     static void setCurrent(DeviceProfile profile);
     /// The device goes online or offline at `realtime`, until the schedule's next change after it.
     static void setOnlineFrom(double realtime, bool online);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Reset.h"
 #include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/DeviceProfile.h"
 #include "platform/desktop/ServiceWorker.h"
 
 namespace pl {

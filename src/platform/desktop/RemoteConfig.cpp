@@ -10,6 +10,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Reset.h"
 #include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/DeviceProfile.h"
 #include "platform/desktop/HttpGet.h"
 #include "platform/desktop/ServiceWorker.h"
 #include "platform/store/Json.h"

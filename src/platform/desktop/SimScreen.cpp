@@ -9,10 +9,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/Time.h"
+#include "platform/desktop/SimScreenState.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
 #include "platform/render/Gui.h"
-#include "platform/desktop/SimScreenState.h"
 
 namespace pl {
 namespace simscreen {

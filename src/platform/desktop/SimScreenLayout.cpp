@@ -12,8 +12,6 @@ constexpr float kBannerMinHeightDp = 50;
 constexpr float kBannerMaxHeightDp = 90;
 constexpr float kBannerMaxScreenShare = 0.15f;
 constexpr float kAdaptiveHeightPerWidth = 50.f / 320.f;
-// A fact of the device, as the screen's size is: set once from the profile, kept across engines.
-float gDensity = 360;
 
 simscreen::BannerView* findBanner(std::string_view key) {
     auto& banners = simscreen::state().banners;
@@ -36,11 +34,9 @@ std::optional<ScreenPosition> admobPosition(int code) {
     return kByCode[code];
 }
 
-void SimScreen::setDensity(float dpAcrossWidth) {
-    if (dpAcrossWidth > 0) gDensity = dpAcrossWidth;
-}
-float SimScreen::density() { return gDensity; }
-float SimScreen::pixelsPerDp() { return static_cast<float>(Screen::width()) / density(); }
+void SimScreen::setDensity(float dpAcrossWidth) { Screen::setWidthDp(dpAcrossWidth); }
+float SimScreen::density() { return Screen::widthDp(); }
+float SimScreen::pixelsPerDp() { return Screen::pixelsPerDp(); }
 
 glm::vec2 SimScreen::screenSizeDp() {
     return glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / pixelsPerDp();

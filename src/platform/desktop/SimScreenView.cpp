@@ -7,8 +7,8 @@
 
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
-#include "platform/render/Gui.h"
 #include "platform/desktop/SimScreenState.h"
+#include "platform/render/Gui.h"
 
 namespace pl::simscreen {
 namespace {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "content/tools/ValidateLevels.h"
 #include "platform/anim/AnimationModule.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -17,6 +16,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/UiModule.h"
 #include "support/EngineFixture.h"
+#include "tools/ValidateLevels.h"
 
 namespace {
 

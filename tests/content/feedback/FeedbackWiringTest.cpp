@@ -7,7 +7,6 @@
 #include "../GameFixture.h"
 #include "content/data/FeedbackConfig.h"
 #include "content/scene/FeedbackSettingsPanel.h"
-#include "content/tools/AutoPlayer.h"
 #include "game/characters/Boxes.h"
 #include "game/feedback/SettingsPanel.h"
 #include "game/feedback/SoundManager.h"
@@ -16,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "tools/AutoPlayer.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/desktop/AnalyticsLog.h"
-#include "platform/services/AppLovinMax.h"
 #include "platform/desktop/DeviceProfile.h"
 #include "platform/desktop/SimScreen.h"
+#include "platform/services/AppLovinMax.h"
 #include "platform/store/Prefs.h"
 #include "support/EngineFixture.h"
 

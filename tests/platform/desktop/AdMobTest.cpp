@@ -2,10 +2,10 @@
 
 #include "SdkFixture.h"
 #include "platform/core/Screen.h"
+#include "platform/desktop/SimScreen.h"
 #include "platform/services/AdMob.h"
 #include "platform/services/AdMobBannerView.h"
 #include "platform/services/AdMobFullScreenAd.h"
-#include "platform/desktop/SimScreen.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "SdkFixture.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/services/AppLovinMax.h"
 #include "platform/desktop/SimScreen.h"
+#include "platform/services/AppLovinMax.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 #include <atomic>
 #include <fstream>
 
+#include "platform/desktop/DeviceProfile.h"
 #include "platform/desktop/LoopbackHttpServer.h"
-#include "platform/services/RemoteConfig.h"
 #include "platform/desktop/ServiceWorker.h"
+#include "platform/services/RemoteConfig.h"
 #include "support/EngineFixture.h"
 
 namespace {

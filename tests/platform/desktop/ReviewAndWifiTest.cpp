@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SdkFixture.h"
-#include "platform/services/ReviewService.h"
 #include "platform/desktop/SimScreen.h"
+#include "platform/services/ReviewService.h"
 #include "platform/services/WifiPicker.h"
 
 namespace {

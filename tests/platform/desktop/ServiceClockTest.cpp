@@ -9,10 +9,10 @@
 #include "SdkFixture.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/desktop/ServiceWorker.h"
 #include "platform/services/AdMob.h"
 #include "platform/services/AdMobBannerView.h"
 #include "platform/services/AppLovinMax.h"
-#include "platform/desktop/ServiceWorker.h"
 #include "platform/services/UserMessagingPlatform.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/desktop/SimScreen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
 #include "platform/render/Gui.h"
 #include "platform/render/ImGuiLayer.h"
 #include "platform/render/RenderModule.h"
-#include "platform/desktop/SimScreen.h"
 #include "support/EngineFixture.h"
 
 namespace {
