@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopPhone.h"
 #include "app/PlatformRuntime.h"
 #include "app/QuitSignals.h"
 #include "content/GameContent.h"
@@ -121,7 +122,7 @@ int runWithStore(const Options& o) {
         std::fprintf(stderr, "%s\n", loaded.message.c_str());
         return 2;
     }
-    pl::DeviceProfile::setCurrent(profile);
+    installDesktopPhone(profile);
     content::registerGameClips();
 
     // Without --scene the game starts, as a phone does, in the launch scene.
@@ -179,7 +180,6 @@ int runWithStore(const Options& o) {
     window.height = o.window.height;
     PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty(), window);
     if (o.script) o.script->begin();
-    pl::SimScreen::setDensity(static_cast<float>(profile.services.screenWidthDp));
     // A run driven by --press has nobody at the window to close its ads.
     pl::SimScreen::setAttended(runtime.hasWindow() && !o.autoplay && o.presses.empty());
     if (game) {

@@ -2,7 +2,7 @@
 // Safe reads of a services-log record's fields: a line the log got wrong reads as empty, never throws.
 #include <string>
 
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
 
 namespace content {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
 #include "tools/LogLine.h"
 
 namespace content {

@@ -3,7 +3,7 @@
 // until it is dismissed; a wait that the consent was applied without (the timeout) is marked as such.
 #include <vector>
 
-#include "platform/store/JsonValue.h"
+#include "platform/json/JsonValue.h"
 #include "tools/TimeSpan.h"
 
 namespace content {

@@ -5,7 +5,7 @@
 
 #include "content/data/GameSceneSettings.h"
 #include "monetization/ads/AdsRemoteSettings.h"
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
 #include "tools/LogLine.h"
 
 namespace content {

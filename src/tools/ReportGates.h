@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/JsonValue.h"
+#include "platform/json/JsonValue.h"
 #include "tools/TimeSpan.h"
 
 namespace content {

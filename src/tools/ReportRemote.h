@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/store/JsonValue.h"
+#include "platform/json/JsonValue.h"
 #include "tools/TimeSpan.h"
 
 namespace content {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/desktop/DeviceProfile.h"
-#include "platform/store/JsonValue.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/json/JsonValue.h"
+#include "platform/json/SettingsReader.h"
 #include "tools/ScenarioState.h"
 
 namespace content {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/JsonValue.h"
+#include "platform/json/JsonValue.h"
 #include "tools/ReportGates.h"
 #include "tools/Scenario.h"
 #include "tools/ScenarioCheck.h"

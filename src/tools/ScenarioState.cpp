@@ -1,4 +1,4 @@
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
 #include "tools/ScenarioState.h"
 
 #include <cmath>

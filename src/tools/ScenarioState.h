@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/store/JsonValue.h"
+#include "platform/json/JsonValue.h"
 #include "platform/store/Prefs.h"
 
 namespace content {

@@ -12,7 +12,7 @@
 #include "app/Runner.h"
 #include "platform/core/Application.h"
 #include "platform/desktop/AnalyticsLog.h"
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
 #include "support/EngineFixture.h"
 
 namespace {

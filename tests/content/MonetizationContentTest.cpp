@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
 #include "content/MonetizationContent.h"
 #include "content/demo/RatingPanelDemo.h"
 #include "monetization/ads/AdsManager.h"
@@ -20,6 +19,7 @@
 #include "platform/services/Toast.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/RectTransform.h"
+#include "support/GameFixture.h"
 
 namespace {
 

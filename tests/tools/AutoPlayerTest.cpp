@@ -1,10 +1,10 @@
 #include <cstdio>
 #include <sstream>
 
-#include "content/GameFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
+#include "support/GameFixture.h"
 #include "tools/AutoPlayer.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
 #include "platform/store/Prefs.h"
 #include "support/EngineFixture.h"
 #include "tools/ScenarioState.h"

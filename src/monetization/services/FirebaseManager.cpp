@@ -13,13 +13,13 @@
 #include "monetization/services/ThreadDispatcher.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
+#include "platform/json/Json.h"
+#include "platform/json/SettingsReader.h"
 #include "platform/services/FirebaseAnalytics.h"
 #include "platform/services/FirebaseApp.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/SdkThreads.h"
-#include "platform/store/Json.h"
 #include "platform/store/Prefs.h"
-#include "platform/store/SettingsReader.h"
 
 namespace {
 FirebaseManager::ServedValues gServed;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
 
 namespace pl {
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Reset.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/json/SettingsReader.h"
 
 namespace pl {
 namespace {

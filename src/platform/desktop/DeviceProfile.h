@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/desktop/ServiceScripts.h"
+#include "platform/json/JsonValue.h"
 #include "platform/services/FirebaseApp.h"
 #include "platform/services/RemoteConfig.h"
-#include "platform/store/JsonValue.h"
 
 namespace pl {
 

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #include "platform/core/Application.h"
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
 #include "platform/store/OwnerOnlyFile.h"
 
 namespace pl {

@@ -13,7 +13,7 @@
 #include "platform/desktop/DeviceProfile.h"
 #include "platform/desktop/HttpGet.h"
 #include "platform/desktop/ServiceWorker.h"
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
 
 namespace pl {
 namespace {

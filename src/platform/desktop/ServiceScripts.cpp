@@ -1,6 +1,6 @@
 #include "platform/desktop/ServiceScripts.h"
 
-#include "platform/store/SettingsReader.h"
+#include "platform/json/SettingsReader.h"
 
 namespace pl {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/JsonValue.h"
-#include "platform/store/SettingsFields.h"
+#include "platform/json/JsonValue.h"
+#include "platform/json/SettingsFields.h"
 
 namespace pl {
 

@@ -12,7 +12,7 @@
 #include "platform/desktop/ServiceScripts.h"
 #include "platform/desktop/ServiceWorker.h"
 #include "platform/desktop/SimScreen.h"
-#include "platform/store/JsonValue.h"
+#include "platform/json/JsonValue.h"
 
 namespace pl {
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/GameFixture.h"
 #include "content/prefabs/PolicyPanelTemplate.h"
 #include "content/scene/LaunchScene.h"
 #include "monetization/ads/AdsManager.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/GameFixture.h"
 
 namespace {
 

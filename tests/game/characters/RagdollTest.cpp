@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "CharacterFixture.h"
 #include "game/characters/OtherObjectsBehave.h"
 #include "game/punch/IK.h"
 #include "monetization/ads/AdsManager.h"
 #include "platform/anim/AutoRotate.h"
 #include "platform/core/Log.h"
+#include "support/CharacterFixture.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/store/JsonValue.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/json/JsonValue.h"
+#include "platform/json/SettingsReader.h"
 
 namespace pl::Json {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CharacterFixture.h"
 #include "game/punch/IK.h"
+#include "support/CharacterFixture.h"
 
 namespace {
 

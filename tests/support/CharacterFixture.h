@@ -6,12 +6,12 @@
 
 #include <glm/glm.hpp>
 
-#include "../GameFixture.h"
 #include "game/characters/RagdollHandler.h"
 #include "game/punch/HitAble.h"
 #include "game/punch/PunchHandler.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "support/GameFixture.h"
 
 namespace pltest {
 

@@ -1,9 +1,9 @@
-#include "GameFixture.h"
 #include "game/flow/FlowEvents.h"
 #include "monetization/ads/AdsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
+#include "support/GameFixture.h"
 
 namespace {
 

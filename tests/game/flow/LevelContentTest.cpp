@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <set>
 
-#include "GameFixture.h"
 #include "game/punch/IK.h"
 #include "game/punch/PunchHandler.h"
 #include "monetization/ads/AdsManager.h"
@@ -9,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/store/Prefs.h"
+#include "support/GameFixture.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
-#include "platform/store/JsonValue.h"
-#include "platform/store/SettingsFields.h"
+#include "platform/json/JsonValue.h"
+#include "platform/json/SettingsFields.h"
 
 namespace pl::Settings {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "CharacterFixture.h"
 #include "game/feedback/ParticleManager.h"
 #include "platform/core/Log.h"
 #include "platform/services/Vibrator.h"
+#include "support/CharacterFixture.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "GameFixture.h"
 #include "content/scene/LaunchScene.h"
 #include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdsManager.h"
@@ -9,6 +8,7 @@
 #include "platform/desktop/AnalyticsLog.h"
 #include "platform/services/AppLovinMax.h"
 #include "platform/store/Prefs.h"
+#include "support/GameFixture.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../GameFixture.h"
 #include "content/data/FeedbackConfig.h"
 #include "content/scene/FeedbackSettingsPanel.h"
 #include "game/characters/Boxes.h"
@@ -15,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "support/GameFixture.h"
 #include "tools/AutoPlayer.h"
 
 namespace {

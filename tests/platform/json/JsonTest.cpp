@@ -1,4 +1,4 @@
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <limits>
 
-#include "StoreTempDir.h"
+#include "platform/store/StoreTempDir.h"
 
 namespace pl {
 namespace {

@@ -5,7 +5,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "CharacterFixture.h"
 #include "game/characters/Barrel.h"
 #include "game/characters/Bone.h"
 #include "game/characters/BoxParentRef.h"
@@ -16,6 +15,7 @@
 #include "monetization/ads/AdsManager.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collision.h"
+#include "support/CharacterFixture.h"
 
 namespace {
 

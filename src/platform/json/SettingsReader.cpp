@@ -1,4 +1,4 @@
-#include "platform/store/SettingsReader.h"
+#include "platform/json/SettingsReader.h"
 
 #include <charconv>
 #include <cmath>

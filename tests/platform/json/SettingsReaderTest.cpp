@@ -1,11 +1,11 @@
-#include "platform/store/SettingsReader.h"
+#include "platform/json/SettingsReader.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "StoreTempDir.h"
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
+#include "platform/store/StoreTempDir.h"
 
 namespace pl {
 namespace {
