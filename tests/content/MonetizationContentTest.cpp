@@ -15,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/desktop/AnalyticsLog.h"
 #include "platform/desktop/DeviceProfile.h"
+#include "platform/desktop/ToastRecords.h"
 #include "platform/input/Input.h"
 #include "platform/services/Toast.h"
 #include "platform/store/Prefs.h"
@@ -86,8 +87,8 @@ TEST_F(MonetizationContentTest, OfflineInPlayThePopupFreezesTheLevelHidesTheBann
     const float gameTime = pl::Time::time();
 
     press("RetryButton");
-    ASSERT_EQ(pl::Toast::history().size(), 1u);
-    EXPECT_EQ(pl::Toast::history()[0].message, "No Internet Connection!");
+    ASSERT_EQ(pl::ToastRecords::history().size(), 1u);
+    EXPECT_EQ(pl::ToastRecords::history()[0].message, "No Internet Connection!");
     EXPECT_TRUE(popupShown());
 
     runUntilRealtime(7.5);  // back online, before the watch's next check

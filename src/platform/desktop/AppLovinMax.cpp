@@ -7,6 +7,7 @@
 
 #include "platform/core/Reset.h"
 #include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/MaxBanners.h"
 #include "platform/desktop/SdkScreen.h"
 #include "platform/desktop/SimulatedAdNetwork.h"
 
@@ -320,7 +321,7 @@ void AppLovinMax::destroyBanner(const std::string& unit) {
     if (gState.banners.erase(unit)) placeBanner("max:" + unit, std::nullopt, false);
 }
 
-std::optional<MaxBannerState> AppLovinMax::bannerState(const std::string& unit) {
+std::optional<MaxBannerState> MaxBanners::state(const std::string& unit) {
     std::lock_guard lock(gMutex);
     auto it = gState.banners.find(unit);
     if (it == gState.banners.end()) return std::nullopt;

@@ -10,6 +10,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/desktop/DeviceProfile.h"
+#include "platform/desktop/MonetizationHelperFiles.h"
 #include "platform/store/OwnerOnlyFile.h"
 
 namespace pl {
@@ -32,7 +33,7 @@ void writeLine(char level, std::string_view message) {
     if (Application::isDev()) std::fwrite(line.data(), 1, line.size(), stderr);
     const auto& dir = Application::dataDirectory();
     if (dir.empty()) return;
-    if (createOwnerOnlyDirectories(dir).empty()) appendWholeLine(dir / MonetizationHelper::kLogFile, line);
+    if (createOwnerOnlyDirectories(dir).empty()) appendWholeLine(dir / MonetizationHelperFiles::kLog, line);
 }
 
 bool wellFormedId(const std::string& id) {
@@ -72,14 +73,14 @@ std::optional<std::string> MonetizationHelper::getAdvertisingId() {
     if (!DeviceProfile::current()->advertisingIdPresent) return std::nullopt;
     const auto& dir = Application::dataDirectory();
     if (dir.empty()) return std::nullopt;
-    const auto file = dir / kAdvertisingIdFile;
+    const auto file = dir / MonetizationHelperFiles::kAdvertisingId;
     std::lock_guard lock(gMutex);
     std::string id;
     if (std::ifstream in(file); in && std::getline(in, id) && wellFormedId(id)) return id;
     id = newId();
     if (!createOwnerOnlyDirectories(dir).empty()) return std::nullopt;
     std::error_code ec;
-    const auto temp = dir / (std::string(kAdvertisingIdFile) + ".tmp");
+    const auto temp = dir / (std::string(MonetizationHelperFiles::kAdvertisingId) + ".tmp");
     {
         std::ofstream out(temp, std::ios::trunc);
         out << id << '\n';

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reset.h"
 #include "platform/core/Time.h"
+#include "platform/desktop/ToastRecords.h"
 #include "platform/desktop/ToastView.h"
 
 namespace pl {
@@ -35,9 +36,9 @@ void Toast::show(std::string message, ToastLength length) {
     ensureView();
 }
 
-const std::vector<ToastRecord>& Toast::history() { return gHistory; }
+const std::vector<ToastRecord>& ToastRecords::history() { return gHistory; }
 
-const ToastRecord* Toast::onScreen() {
+const ToastRecord* ToastRecords::onScreen() {
     const double now = Time::realtimeExact();
     for (auto it = gHistory.rbegin(); it != gHistory.rend(); ++it) {
         if (it->hideAt <= now) break;  // later ones start after earlier ones end

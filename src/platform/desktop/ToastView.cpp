@@ -1,13 +1,13 @@
 #include "platform/desktop/ToastView.h"
 
 #include "platform/core/Screen.h"
+#include "platform/desktop/ToastRecords.h"
 #include "platform/render/Gui.h"
-#include "platform/services/Toast.h"
 
 namespace pl {
 
 void ToastView::OnGUI() {
-    const ToastRecord* toast = Toast::onScreen();
+    const ToastRecord* toast = ToastRecords::onScreen();
     if (!toast) return;
     // Where Android puts toasts: centred, above the bottom edge.
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());

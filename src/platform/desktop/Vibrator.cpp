@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/Time.h"
+#include "platform/desktop/VibratorRecords.h"
 
 namespace pl {
 namespace {
@@ -13,8 +14,8 @@ const bool kRegistered = Reset::add([] { gHistory.clear(); });
 
 void record(VibrationRecord r) {
     // The older half goes when full: one move every kRecorded / 2 requests, not one per request.
-    if (gHistory.size() >= Vibrator::kRecorded)
-        gHistory.erase(gHistory.begin(), gHistory.begin() + Vibrator::kRecorded / 2);
+    if (gHistory.size() >= VibratorRecords::kRecorded)
+        gHistory.erase(gHistory.begin(), gHistory.begin() + VibratorRecords::kRecorded / 2);
     gHistory.push_back(std::move(r));
 }
 
@@ -52,6 +53,6 @@ void Vibrator::cancel() {
 
 bool Vibrator::hasVibrator() { return true; }
 
-const std::vector<VibrationRecord>& Vibrator::history() { return gHistory; }
+const std::vector<VibrationRecord>& VibratorRecords::history() { return gHistory; }
 
 }  // namespace pl

@@ -6,6 +6,7 @@
 #include "monetization/ads/AdsManager.h"
 #include "monetization/services/AnalyticsManager.h"
 #include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/MaxBanners.h"
 #include "platform/services/AppLovinMax.h"
 #include "platform/store/Prefs.h"
 #include "support/GameFixture.h"
@@ -42,9 +43,9 @@ TEST_F(AdsInGameTest, TheLaunchStartsTheAdsAndTheGameShowsTheMaxBannerFromItsFir
     EXPECT_TRUE(AdsManager::Instance->BannerStatus) << "asked for at the level reset";
     runFor(4);
     ASSERT_TRUE(AdsManager::Instance->Applovin->bannerLoaded);
-    EXPECT_TRUE(pl::AppLovinMax::bannerState("max-banner-0001")->shown);
+    EXPECT_TRUE(pl::MaxBanners::state("max-banner-0001")->shown);
     gm().NextLevel();
-    EXPECT_TRUE(pl::AppLovinMax::bannerState("max-banner-0001")->shown);
+    EXPECT_TRUE(pl::MaxBanners::state("max-banner-0001")->shown);
 }
 
 TEST_F(AdsInGameTest, TheFirstWinPastTheSkippedLevelsAsksForTheCompleteInterstitial) {

@@ -5,6 +5,7 @@
 
 #include "game/feedback/ParticleManager.h"
 #include "platform/core/Log.h"
+#include "platform/desktop/VibratorRecords.h"
 #include "platform/services/Vibrator.h"
 #include "support/CharacterFixture.h"
 
@@ -23,7 +24,7 @@ protected:
     }
     static int vibrations(int64_t ms) {
         int n = 0;
-        for (const auto& v : pl::Vibrator::history())
+        for (const auto& v : pl::VibratorRecords::history())
             n += v.kind == pl::VibrationRecord::Kind::OneShot && v.milliseconds == ms;
         return n;
     }
@@ -38,7 +39,7 @@ TEST_F(HitResolutionTest, PunchingALivingCharacterSoundsShakesVibratesAndSparksA
     play(at(-1, 2.5f) + "," + at(1, 2.5f));
     rememberCharacters();
     pl::Log::clearRecent();
-    const size_t vibratedBefore = pl::Vibrator::history().size();
+    const size_t vibratedBefore = pl::VibratorRecords::history().size();
     punch(chest(character(0)));
 
     EXPECT_TRUE(character(0).damaged);
@@ -48,7 +49,7 @@ TEST_F(HitResolutionTest, PunchingALivingCharacterSoundsShakesVibratesAndSparksA
     ASSERT_NE(effect(ParticleType::PunchHit), nullptr);
     EXPECT_TRUE(effect(ParticleType::PunchHit)->activeSelf());
     EXPECT_LT(glm::distance(effect(ParticleType::PunchHit)->transform().position(), gm().hitAble->hitPos), 1e-4f);
-    EXPECT_EQ(pl::Vibrator::history().size() - vibratedBefore, 1u);
+    EXPECT_EQ(pl::VibratorRecords::history().size() - vibratedBefore, 1u);
     EXPECT_EQ(vibrations(50), 1);
     EXPECT_EQ(level().ragdollHandler.size(), 1u);
     EXPECT_FALSE(gm().hitAble->isAllDead);
@@ -62,7 +63,7 @@ TEST_F(HitResolutionTest, AHeadShotOnADeadCharacterFreesTheHeadAndPushesWithoutA
     level().CheckForAllDead(&c);
     runFor(0.05f);
     pl::Log::clearRecent();
-    const size_t vibratedBefore = pl::Vibrator::history().size();
+    const size_t vibratedBefore = pl::VibratorRecords::history().size();
     ASSERT_TRUE(c.headRb->isKinematic());
 
     punch(head(c));
@@ -71,7 +72,7 @@ TEST_F(HitResolutionTest, AHeadShotOnADeadCharacterFreesTheHeadAndPushesWithoutA
     EXPECT_TRUE(c.HeadCollider->enabled());
     EXPECT_EQ(soundRequests(), (std::vector<std::string>{"PlayOnShot GroundHit 0.3"}));
     EXPECT_EQ(effect(ParticleType::PunchHit), nullptr);
-    EXPECT_EQ(pl::Vibrator::history().size(), vibratedBefore);
+    EXPECT_EQ(pl::VibratorRecords::history().size(), vibratedBefore);
     EXPECT_FALSE(character(1).damaged);
 }
 

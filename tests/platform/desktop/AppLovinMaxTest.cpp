@@ -3,6 +3,7 @@
 #include "SdkFixture.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/desktop/MaxBanners.h"
 #include "platform/desktop/SimScreen.h"
 #include "platform/services/AppLovinMax.h"
 
@@ -172,14 +173,14 @@ TEST_F(AppLovinMaxTest, ABannerShowsAfterItsShowCallAndRefreshesOnTheProfilesInt
     AppLovinMax::setBannerWidth("banner", 320);
     AppLovinMax::startBannerAutoRefresh("banner");
     runFor(0.2f);
-    ASSERT_TRUE(AppLovinMax::bannerState("banner")->loaded);
+    ASSERT_TRUE(pl::MaxBanners::state("banner")->loaded);
     EXPECT_FALSE(pl::SimScreen::bannerShown("max:banner")) << "loaded, not shown yet";
     AppLovinMax::showBanner("banner");
     runFrames(1);
     EXPECT_TRUE(pl::SimScreen::bannerShown("max:banner"));
     runFor(2.2f);  // two refreshes: no fill, and no fill again (the last entry repeats)
     EXPECT_EQ(seenNames(), (std::vector<std::string>{"loaded banner", "failed 204", "failed 204"}));
-    EXPECT_TRUE(AppLovinMax::bannerState("banner")->loaded) << "a failed refresh keeps the shown ad";
+    EXPECT_TRUE(pl::MaxBanners::state("banner")->loaded) << "a failed refresh keeps the shown ad";
     AppLovinMax::stopBannerAutoRefresh("banner");
     runFor(2.2f);
     EXPECT_EQ(seen().size(), 3u);
@@ -190,7 +191,7 @@ TEST_F(AppLovinMaxTest, ABannerShowsAfterItsShowCallAndRefreshesOnTheProfilesInt
     EXPECT_EQ(seen().size(), 5u) << "a load at once and one a refresh interval later";
     AppLovinMax::destroyBanner("banner");
     runFrames(1);
-    EXPECT_FALSE(AppLovinMax::bannerState("banner"));
+    EXPECT_FALSE(pl::MaxBanners::state("banner"));
     EXPECT_FALSE(pl::SimScreen::bannerRect("max:banner"));
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/desktop/DeviceProfile.h"
+#include "platform/desktop/MonetizationHelperFiles.h"
 #include "platform/services/MonetizationHelper.h"
 #include "support/EngineFixture.h"
 
@@ -14,7 +15,7 @@ using Helper = pl::MonetizationHelper;
 class MonetizationHelperTest : public pltest::EngineFixture {
 protected:
     std::string logText() {
-        std::ifstream in(dataDir() / Helper::kLogFile);
+        std::ifstream in(dataDir() / pl::MonetizationHelperFiles::kLog);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
@@ -37,15 +38,15 @@ TEST_F(MonetizationHelperTest, AdvertisingIdIsStableAcrossLaunchesAndKeptOutOfTh
     EXPECT_EQ(first->size(), 36u);
     EXPECT_EQ((*first)[14], '4');
     EXPECT_EQ(Helper::getAdvertisingId(), first);
-    EXPECT_TRUE(std::filesystem::exists(dataDir() / Helper::kAdvertisingIdFile));
-    EXPECT_EQ(std::filesystem::status(dataDir() / Helper::kAdvertisingIdFile).permissions() &
+    EXPECT_TRUE(std::filesystem::exists(dataDir() / pl::MonetizationHelperFiles::kAdvertisingId));
+    EXPECT_EQ(std::filesystem::status(dataDir() / pl::MonetizationHelperFiles::kAdvertisingId).permissions() &
                   std::filesystem::perms::group_all,
               std::filesystem::perms::none);
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "prefs.sqlite"));
 }
 
 TEST_F(MonetizationHelperTest, AdvertisingIdIsRenewedWhenItsFileIsDamaged) {
-    std::ofstream(dataDir() / Helper::kAdvertisingIdFile) << "not-an-id\n";
+    std::ofstream(dataDir() / pl::MonetizationHelperFiles::kAdvertisingId) << "not-an-id\n";
     const auto id = Helper::getAdvertisingId();
     ASSERT_TRUE(id);
     EXPECT_NE(*id, "not-an-id");
@@ -57,7 +58,7 @@ TEST_F(MonetizationHelperTest, NoAdvertisingIdWhenTheDeviceWithholdsIt) {
     p.advertisingIdPresent = false;
     pl::DeviceProfile::setCurrent(p);
     EXPECT_FALSE(Helper::getAdvertisingId());
-    EXPECT_FALSE(std::filesystem::exists(dataDir() / Helper::kAdvertisingIdFile));
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / pl::MonetizationHelperFiles::kAdvertisingId));
 }
 
 }  // namespace

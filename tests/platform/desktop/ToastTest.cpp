@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Application.h"
+#include "platform/desktop/ToastRecords.h"
 #include "platform/services/Toast.h"
 #include "support/EngineFixture.h"
 
@@ -10,8 +11,8 @@ class ToastTest : public pltest::EngineFixture {};
 
 TEST_F(ToastTest, HeadlessThereIsNoActivityAndNothingIsShown) {
     pl::Toast::show("Logs Enabled", pl::ToastLength::Short);
-    EXPECT_TRUE(pl::Toast::history().empty());
-    EXPECT_EQ(pl::Toast::onScreen(), nullptr);
+    EXPECT_TRUE(pl::ToastRecords::history().empty());
+    EXPECT_EQ(pl::ToastRecords::onScreen(), nullptr);
 }
 
 TEST_F(ToastTest, ShortLastsTwoSecondsLongThreeAndAHalfAndTheyQueue) {
@@ -19,19 +20,19 @@ TEST_F(ToastTest, ShortLastsTwoSecondsLongThreeAndAHalfAndTheyQueue) {
     pl::Toast::show("short", pl::ToastLength::Short);
     pl::Toast::show("long", pl::ToastLength::Long);
     pl::Application::setHeadless(true);
-    ASSERT_EQ(pl::Toast::history().size(), 2u);
-    EXPECT_EQ(pl::Toast::history()[1].shownAt - pl::Toast::history()[0].shownAt, 2.0);
+    ASSERT_EQ(pl::ToastRecords::history().size(), 2u);
+    EXPECT_EQ(pl::ToastRecords::history()[1].shownAt - pl::ToastRecords::history()[0].shownAt, 2.0);
 
-    ASSERT_NE(pl::Toast::onScreen(), nullptr);
-    EXPECT_EQ(pl::Toast::onScreen()->message, "short");
+    ASSERT_NE(pl::ToastRecords::onScreen(), nullptr);
+    EXPECT_EQ(pl::ToastRecords::onScreen()->message, "short");
     runFor(1.98f);
-    EXPECT_EQ(pl::Toast::onScreen()->message, "short");
+    EXPECT_EQ(pl::ToastRecords::onScreen()->message, "short");
     runFor(0.04f);
-    EXPECT_EQ(pl::Toast::onScreen()->message, "long");
+    EXPECT_EQ(pl::ToastRecords::onScreen()->message, "long");
     runFor(3.4f);
-    EXPECT_EQ(pl::Toast::onScreen()->message, "long");
+    EXPECT_EQ(pl::ToastRecords::onScreen()->message, "long");
     runFor(0.1f);
-    EXPECT_EQ(pl::Toast::onScreen(), nullptr);
+    EXPECT_EQ(pl::ToastRecords::onScreen(), nullptr);
 }
 
 }  // namespace
