@@ -12,7 +12,7 @@ class AdsBannerTest : public pltest::AdsFixture {};
 TEST_F(AdsBannerTest, BeforeTheMaxSdkHasStartedNoMaxBannerIsMade) {
     AdsManager& m = build();
     m.ShowBanner();
-    EXPECT_TRUE(m.BannerStatus);
+    EXPECT_TRUE(m.Banners.BannerStatus);
     EXPECT_FALSE(max().bannerCreated);
     EXPECT_FALSE(pl::MaxBanners::state("banner"));
 }
@@ -52,11 +52,11 @@ TEST_F(AdsBannerTest, HidingAllRemembersTheWishAndResumingShowsItAgain) {
     AdsManager& m = buildWithMax();
     m.ShowBanner();
     m.HideAllBanners();
-    EXPECT_TRUE(m.BannerWasActive);
-    EXPECT_FALSE(m.BannerStatus);
+    EXPECT_TRUE(m.Banners.BannerWasActive);
+    EXPECT_FALSE(m.Banners.BannerStatus);
     EXPECT_FALSE(pl::MaxBanners::state("banner")->shown);
     m.ResumeAllBanners();
-    EXPECT_TRUE(m.BannerStatus);
+    EXPECT_TRUE(m.Banners.BannerStatus);
     EXPECT_TRUE(pl::MaxBanners::state("banner")->shown);
 }
 
@@ -69,7 +69,7 @@ TEST_F(AdsBannerTest, RepositioningRemakesTheBannerAtTheNewPlaceAndWidthOnlyWhen
     m.RepositionBanner(0, BannerWidth::Half);
     EXPECT_FALSE(max().bannerCreated);
     EXPECT_FALSE(pl::MaxBanners::state("banner"));
-    EXPECT_TRUE(m.BannerStatus) << "the wish is kept";
+    EXPECT_TRUE(m.Banners.BannerStatus) << "the wish is kept";
     m.ShowBanner();
     ASSERT_TRUE(pl::MaxBanners::state("banner"));
     EXPECT_EQ(pl::MaxBanners::state("banner")->position, 1);
@@ -80,7 +80,7 @@ TEST_F(AdsBannerTest, AdMobPositionCodesTranslateToMaxCodes) {
     AdsManager& m = build();
     const std::pair<int, int> table[] = {{0, 1}, {1, 7}, {2, 0}, {3, 2}, {4, 6}, {5, 8}, {6, 3}, {9, 7}, {-1, 7}};
     for (auto [admob, maxCode] : table) {
-        m.BannerPos = admob;
+        m.Banners.BannerPos = admob;
         EXPECT_EQ(m.MaxBannerPos(), maxCode) << "AdMob code " << admob;
     }
 }
