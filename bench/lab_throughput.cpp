@@ -34,7 +34,7 @@ double childCpuSeconds() {
 double cpuOf(const std::vector<std::vector<std::string>>& commands) {
     const double before = childCpuSeconds();
     for (const auto& args : commands)
-        if (!bench::succeeded(bench::spawn(args))) return -1;
+        if (!bench::succeeded(bench::spawn(args, -1, true))) return -1;
     return childCpuSeconds() - before;
 }
 
