@@ -40,7 +40,6 @@ std::string registerGameContent(const std::filesystem::path& assetDir) {
     pl::SceneManager::registerScene(kGameSceneIndex, "Game", [settings, feedback, names](pl::Scene&) {
         buildRatingPrompts();
         buildGameContentScene(settings, feedback, names);
-        startInternetWatch();
     });
     return {};
 }

@@ -83,11 +83,11 @@ void AdNetworkAppLovin::OnDestroy() {
 
 void AdNetworkAppLovin::InitializeBannerAds() {
     if (bannerCreated) return;
-    const AdsManager& manager = *AdsManager::Instance;
-    AppLovinMax::createBanner(BannerID, manager.MaxBannerPos());
+    const AdsBanners& banners = AdsManager::Instance->Banners;
+    AppLovinMax::createBanner(BannerID, banners.MaxBannerPos());
     AppLovinMax::startBannerAutoRefresh(BannerID);
     AppLovinMax::setBannerExtraParameter(BannerID, "adaptive_banner", "true");
-    AppLovinMax::setBannerBackgroundColor(BannerID, manager.BannerBgColor);
+    AppLovinMax::setBannerBackgroundColor(BannerID, banners.BannerBgColor);
     const Self self = this;
     pl::MaxAdEvents& events = AppLovinMax::banner();
     subscribe(
@@ -104,19 +104,21 @@ void AdNetworkAppLovin::InitializeBannerAds() {
         bannerSubscriptions_);
     bannerCreated = true;
     bannerShown = false;  // the SDK creates it hidden
-    if (manager.BannerSize == BannerWidth::Half) AppLovinMax::setBannerWidth(BannerID, 320);
+    if (banners.BannerSize == BannerWidth::Half) AppLovinMax::setBannerWidth(BannerID, 320);
 }
 
 void AdNetworkAppLovin::OnBannerLoaded() {
     if (!bannerCreated) return;  // an event of a banner destroyed since
     bannerLoaded = true;
-    if (AdsManager::Instance->OnMaxBannerLoaded) AdsManager::Instance->OnMaxBannerLoaded();
+    const AdsBanners& banners = AdsManager::Instance->Banners;
+    if (banners.OnMaxBannerLoaded) banners.OnMaxBannerLoaded();
 }
 
 void AdNetworkAppLovin::OnBannerFailed() {
     if (!bannerCreated) return;
     bannerLoaded = false;
-    if (AdsManager::Instance->OnMaxBannerFailed) AdsManager::Instance->OnMaxBannerFailed();
+    const AdsBanners& banners = AdsManager::Instance->Banners;
+    if (banners.OnMaxBannerFailed) banners.OnMaxBannerFailed();
 }
 
 void AdNetworkAppLovin::ShowBanner() {
