@@ -28,6 +28,10 @@ code=0
 "$punchline" --lab-merge "$work"/shard-{0,1,3} --out "$work/partial" 2>"$work/partial.err" || code=$?
 [ "$code" -eq 2 ] && grep -q 'shard 2 of 4 is missing' "$work/partial.err" || fail "a merge without shard 2 was not refused"
 
+code=0
+"$punchline" --lab "$lab" --shard 4/4 --out "$work/none" 2>"$work/shard.err" || code=$?
+[ "$code" -eq 2 ] && grep -q 'K from 0 to N-1' "$work/shard.err" || fail "--shard 4/4 was not refused: $(cat "$work/shard.err")"
+
 printf '{"configurations": [{"name": "a"}], "population": [{"profile": "default", "weight": -2}]}' >"$work/bad.json"
 code=0
 "$punchline" --lab "$work/bad.json" --out "$work/bad" 2>"$work/bad.err" || code=$?
