@@ -49,7 +49,7 @@ std::string idFor(AdFormat format, const std::string& own, bool test) {
 // Start-up.
 
 void AdNetworkAdmob::Initialize() {
-    appStateId_ = AdMob::appStateChanged().subscribe([](pl::AdMobAppState state) {
+    appState_ = AdMob::appStateChanged().subscribeScoped([](pl::AdMobAppState state) {
         if (AdsManager::Instance) AdsManager::Instance->OnAppStateChanged(state);
     });
     const AdsRemoteSettings& remote = AdsManager::RemoteSettings();
@@ -80,7 +80,7 @@ void AdNetworkAdmob::AssignIDs() {
 }
 
 void AdNetworkAdmob::OnDestroy() {
-    if (appStateId_) AdMob::appStateChanged().unsubscribe(*appStateId_);
+    appState_.reset();
 }
 
 pl::AdMobRequest AdNetworkAdmob::CreateBannerAdRequest() { return requestWith({{"collapsible", "bottom"}}); }
