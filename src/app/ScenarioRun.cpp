@@ -2,11 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/QuitSignals.h"
 #include "app/Runner.h"
 #include "content/tools/Scenario.h"
 #include "content/tools/ScenarioCheck.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Application.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/DeviceStore.h"
+#include "platform/store/BoundedFile.h"
 #include "platform/store/Prefs.h"
 
 namespace app {
@@ -52,8 +54,13 @@ std::filesystem::path freshDataDir() {
 }
 
 std::vector<pl::Json::Value> readLog(const std::filesystem::path& file) {
+    constexpr std::uintmax_t kMaxLogBytes = std::uintmax_t{256} << 20;  // hours of a busy run
     std::vector<pl::Json::Value> log;
-    std::ifstream in(file);
+    std::string text;
+    if (const std::string error = pl::readBoundedFile(file, text, {.maxBytes = kMaxLogBytes, .followLinks = false});
+        !error.empty())
+        std::fprintf(stderr, "%s\n", error.c_str());
+    std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         pl::Json::Value record = pl::Json::Value::object();
         pl::Json::parse(line, record);
@@ -74,12 +81,13 @@ int playLaunches(const content::Scenario& s, const std::filesystem::path& dataDi
 }
 
 int runScenario(const std::filesystem::path& file, const std::filesystem::path& report) {
+    installQuitSignals();  // the scenario may come through a pipe whose writer never writes
     content::Scenario scenario;
     if (const pl::JsonResult read =
             content::readScenario(file, pl::Application::assetDirectory() / "profiles", scenario);
         !read) {
         std::fprintf(stderr, "%s\n", read.message.c_str());
-        return 2;
+        return quitSignal() ? 128 + quitSignal() : 2;
     }
     if (const std::string problem = report.empty() ? "" : content::reportPathProblem(report); !problem.empty()) {
         std::fprintf(stderr, "--report: %s\n", problem.c_str());
@@ -105,7 +113,7 @@ int runScenario(const std::filesystem::path& file, const std::filesystem::path& 
         outcomes = content::scenarioOutcomes(scenario, log, prefs);
         if (!report.empty()) {
             pl::Json::Value deviceStore = pl::Json::Value::object();
-            pl::Json::parseFile(dataDir / pl::DeviceStore::kFile, deviceStore);
+            pl::Json::parseFile(dataDir / pl::DeviceStore::kFile, deviceStore, {.followLinks = false});
             const content::ScenarioRunRecord record{
                 file.string(), scenario,    log,
                 outcomes,      runFailures, prefs,

@@ -121,7 +121,7 @@ void AutoPlayer::finish(std::string failure) {
     holding_ = false;
     if (report_) {
         if (!failure_.empty()) std::fprintf(report_, "autoplay: level %d %s\n", levelNo_ + 1, failure_.c_str());
-        std::fprintf(report_, "autoplay: %d levels won\n", won_);
+        std::fprintf(report_, "autoplay: %d %s won\n", won_, won_ == 1 ? "level" : "levels");
         std::fflush(report_);
     }
     if (quitWhenDone_) pl::Engine::current().requestQuit();

@@ -3,7 +3,7 @@
 // or the prop in its way), holds a few frames and releases, until it has won the levels asked for. Prints one line per
 // win,
 //   won level <LevelNo+1> template <index> punches <n> seconds <game seconds on that level>
-// then "autoplay: <N> levels won" and asks the engine to quit. A win is a level left through the win
+// then "autoplay: <N> levels won" ("1 level won") and asks the engine to quit. A win is a level left through the win
 // sequence (its "Complete" reported). A level not won within kGiveUpSeconds of game time (or
 // kGiveUpRealSeconds of real time, for a game stopped behind a popup), or left any other way (a press that
 // landed on a button), ends the run with "autoplay: level <LevelNo+1> <failure()>".

@@ -132,8 +132,8 @@ std::string readConfiguration(const std::filesystem::path& file, const std::file
     const std::string& name = entry.remote.get_ref<const std::string&>();
     const std::filesystem::path found = resolveNamedFile(file, assetDir / "remote", name);
     if (found.empty())
-        return file.string() + ": " + path + ": expected a remote answer's name under assets/remote/ or a file, got \"" +
-               name + "\"";
+        return file.string() + ": " + path + ": expected a remote answer's name under assets/remote/ or a file, got " +
+               pl::Json::quoted(name);
     if (const pl::JsonResult r = pl::Json::parseFile(found, out.answer); !r) return r.message;
     const std::string fail = checkAnswer(out.answer, "$");
     return fail.empty() ? fail : found.string() + ": " + fail;
@@ -183,7 +183,7 @@ pl::JsonResult readLab(const std::filesystem::path& file, const std::filesystem:
         for (size_t j = 0; j < i; ++j)
             if (read.population[j].name == phone.name)
                 return pl::JsonResult::failure(file.string() + ": " + at("population", i, "name") +
-                                               ": expected a name not used before (\"" + phone.name + "\")");
+                                               ": expected a name not used before (" + pl::Json::quoted(phone.name) + ")");
     }
     read.name = file.stem().string();
     out = std::move(read);

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "content/tools/lab/LabPage.h"
 #include "content/tools/lab/LabResults.h"
 #include "content/tools/lab/LabTable.h"
+#include "platform/store/BoundedFile.h"
 #include "platform/store/Json.h"
 
 namespace content {
 namespace {
+
+constexpr std::uintmax_t kMaxSessionsBytes = std::uintmax_t{4} << 30;  // millions of rows
 
 std::vector<std::string> configurationNames(const pl::Json::Value& description) {
     std::vector<std::string> names;
@@ -104,7 +108,11 @@ std::string mergeLabShards(const std::vector<std::filesystem::path>& shardDirs, 
         if (seen[static_cast<size_t>(shard)])
             return metaFile.string() + ": $.shard: shard " + std::to_string(shard) + " given twice";
         seen[static_cast<size_t>(shard)] = true;
-        std::ifstream csv(dir / kLabSessionsFile);
+        std::string text;
+        if (std::string fail = pl::readBoundedFile(dir / kLabSessionsFile, text, {.maxBytes = kMaxSessionsBytes});
+            !fail.empty())
+            return fail;
+        std::istringstream csv(text);
         std::string line;
         if (!std::getline(csv, line) || line != labCsvHeader())
             return (dir / kLabSessionsFile).string() + ": expected the header line this program writes";
