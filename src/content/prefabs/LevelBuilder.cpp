@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/data/LevelKit.h"
+#include "content/figures/FigureVariety.h"
 #include "content/prefabs/CharacterPrefab.h"
 #include "content/prefabs/LevelKitBuilder.h"
 #include "content/prefabs/ShapeBuilder.h"
@@ -111,7 +112,7 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
 
     for (size_t i = 0; i < t.characters.size(); ++i) {
         const CharacterRole role = t.kit ? t.kit->roleOf(i) : CharacterRole{};
-        level.ragdollHandler.emplace_back(&buildCharacterPrefab(t.characters[i], role, at));
+        level.ragdollHandler.emplace_back(&buildCharacterPrefab(t.characters[i], role, figureSeed(t.name, i), at));
     }
     // The template gives the camera's angle and lens; where it stands follows from the characters and
     // the screen the level opens on.
