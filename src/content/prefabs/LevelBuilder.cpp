@@ -5,6 +5,7 @@
 #include "content/data/LevelKit.h"
 #include "content/prefabs/CharacterPrefab.h"
 #include "content/prefabs/LevelKitBuilder.h"
+#include "content/prefabs/PropMeshes.h"
 #include "content/prefabs/ShapeBuilder.h"
 #include "content/scene/CameraFit.h"
 #include "game/characters/Bone.h"
@@ -138,6 +139,11 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
     }
     for (const VehicleDesc& v : t.vehicles) {
         pl::GameObject& car = shapeWithId(v.shape, "Vehicle", at, ids);
+        if (v.shape.shape == pl::PrimitiveType::Box) {
+            auto* look = car.getComponent<pl::MeshRenderer>();
+            look->setMesh(carMesh(v.shape.scale, v.shape.scale));
+            look->setMaterials(carMaterials(v.shape.color));
+        }
         pl::PathSettings path;
         path.points = v.path;
         path.speed = v.speed;
@@ -145,8 +151,11 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
         mover.setEnabled(false);
         level.Cars.emplace_back(&mover);
     }
-    for (const ShapeDesc& s : t.rings)
-        level.OlympicRings.emplace_back(shapeWithId(s, "Ring", at, ids).getComponent<pl::Rigidbody>());
+    for (const ShapeDesc& s : t.rings) {
+        pl::GameObject& ring = shapeWithId(s, "Ring", at, ids);
+        if (s.shape == pl::PrimitiveType::Cylinder) ring.getComponent<pl::MeshRenderer>()->setMesh(ringMesh(s.scale));
+        level.OlympicRings.emplace_back(ring.getComponent<pl::Rigidbody>());
+    }
     if (t.kit) buildLevelKit(*t.kit, level, at);
     if (!t.levelTutorial.empty()) level.LevelTutorial = ids[t.levelTutorial];
     for (const ActionDesc& a : t.onAllPlayerKill) bindAction(a, ids, level);
