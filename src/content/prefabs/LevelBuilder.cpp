@@ -6,6 +6,7 @@
 #include "content/prefabs/CharacterPrefab.h"
 #include "content/prefabs/LevelKitBuilder.h"
 #include "content/prefabs/PropMeshes.h"
+#include "content/prefabs/SetDressing.h"
 #include "content/prefabs/ShapeBuilder.h"
 #include "content/scene/CameraFit.h"
 #include "game/characters/Bone.h"
@@ -121,7 +122,9 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
 
     Ids ids;
     for (const ShapeDesc& s : t.props) shapeWithId(s, "Prop", at, ids);
-    for (const ShapeDesc& s : t.decorations) shapeWithId(s, "Decoration", at, ids);
+    for (const ShapeDesc& s : t.decorations)
+        shapeWithId(s, "Decoration", at, ids).getComponent<pl::MeshRenderer>()->rimLight = false;
+    buildSetDressing(t, at);
     for (size_t i = 0; i < t.queueSpots.size(); ++i) {
         pl::GameObject& spot = pl::GameObject::create("Spot " + std::to_string(i), &at);
         spot.transform().setLocalPosition(t.queueSpots[i]);
