@@ -32,6 +32,4 @@ std::string registerMonetizationContent(const std::filesystem::path& assetDir) {
 
 void buildRatingPrompts() { instantiateIfRegistered(kRatingPromptsResource); }
 
-void startInternetWatch() { instantiateIfRegistered(kInternetWatchResource); }
-
 }  // namespace content

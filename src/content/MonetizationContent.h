@@ -12,7 +12,5 @@ std::string registerMonetizationContent(const std::filesystem::path& assetDir);
 
 /// Into the active scene, when registered. Before the game's objects: the first level may ask for a rating.
 void buildRatingPrompts();
-/// When registered: the connectivity watch, held by the ads manager when there is one.
-void startInternetWatch();
 
 }  // namespace content

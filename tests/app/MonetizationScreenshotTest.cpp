@@ -1,5 +1,5 @@
-// The no-internet popup over the game (`--scene game --profile offline-at-launch.json --screenshot f.png
-// --frames 160`) and the star panel (`--scene rating`), as drawn offscreen at 540x960.
+// The no-internet popup over the launch scene (`--profile offline-at-launch.json --press AcceptBtn@10
+// --screenshot f.png --frames 130`) and the star panel (`--scene rating`), as drawn offscreen at 540x960.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -36,11 +36,11 @@ void expectPixels(app::Options o, const std::vector<Probe>& probes) {
     stbi_image_free(data);
 }
 
-TEST(MonetizationScreenshot, ThePopupCoversTheGameWithItsMessageAndRetryButton) {
+TEST(MonetizationScreenshot, ThePopupCoversTheAppWithItsMessageAndRetryButton) {
     app::Options o;
     o.profile = pl::Application::assetDirectory() / "profiles" / "offline-at-launch.json";
-    o.scene = "game";  // straight to the game, past the launch scene's policy panel
-    o.frames = 160;    // past the watch's first check, two seconds in
+    o.presses = {{"AcceptBtn", 10}};  // the accepted policy starts the watch
+    o.frames = 130;                   // past the watch's first check, two seconds later
     expectPixels(o, {{270, 655, {0.2f, 0.62f, 0.35f}, "the retry button"},
                      {270, 395, {0.95f, 0.45f, 0.3f}, "the Wi-Fi mark's dot"},
                      {80, 300, {0.12f, 0.14f, 0.2f}, "the popup's window"}});

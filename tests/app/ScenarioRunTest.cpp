@@ -30,7 +30,7 @@ TEST(ScenarioRun, OneWrongExpectationFailsWithExitOneAndSaysWhatWasSeen) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 1);
     EXPECT_NE(err.find(file.string() + ": events[1] max/call/setHasUserConsent {\"value\":false}: not found after "
-                                       "line 1 (t 1.320 s); seen instead at line 18 (t 3.620 s): "
+                                       "line 1 (t 1.320 s); seen instead at line 19 (t 3.620 s): "
                                        "{\"service\":\"max\",\"kind\":\"call\",\"name\":\"setHasUserConsent\","
                                        "\"value\":true,"),
               std::string::npos)
@@ -41,7 +41,7 @@ TEST(ScenarioRun, OneWrongExpectationFailsWithExitOneAndSaysWhatWasSeen) {
 
 TEST(ScenarioRun, ARunStuckBehindThePopupEndsAtItsTimeLimitWithAFailureLine) {
     const auto dir = pltest::makeTempDir("scenario");
-    // Offline for good: the bot wins the first level, then the no-internet popup stops the game.
+    // Offline for good: the no-internet popup stops the launch before the bot has won a level.
     const auto file = pltest::writeFile(dir, "stuck.json", R"({
       "profile": "offline-at-launch", "seed": 1, "levels": 2, "timeLimit": 14,
       "script": [{"do": "press", "button": "NoSuchButton", "at": 2}]
@@ -54,7 +54,7 @@ TEST(ScenarioRun, ARunStuckBehindThePopupEndsAtItsTimeLimitWithAFailureLine) {
                                        "2.000 s"),
               std::string::npos)
         << err;
-    EXPECT_NE(err.find(file.string() + ": timeLimit: launch 1 stopped after 14.000 s with levels 2 at 1 of its levels"),
+    EXPECT_NE(err.find(file.string() + ": timeLimit: launch 1 stopped after 14.000 s with levels 2 at 0 of its levels"),
               std::string::npos)
         << err;
 }

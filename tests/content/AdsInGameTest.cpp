@@ -39,7 +39,7 @@ TEST_F(AdsInGameTest, TheLaunchStartsTheAdsAndTheGameShowsTheMaxBannerFromItsFir
     launchIntoGame();
     ASSERT_TRUE(AdsManager::Instance);
     EXPECT_TRUE(AdsManager::Instance->Initialized);
-    EXPECT_TRUE(AdsManager::Instance->BannerStatus) << "asked for at the level reset";
+    EXPECT_TRUE(AdsManager::Instance->Banners.BannerStatus) << "asked for at the level reset";
     runFor(4);
     ASSERT_TRUE(AdsManager::Instance->Applovin->bannerLoaded);
     EXPECT_TRUE(pl::AppLovinMax::bannerState("max-banner-0001")->shown);

@@ -73,16 +73,17 @@ TEST_F(MonetizationContentTest, OfflineInPlayThePopupFreezesTheLevelHidesTheBann
     pl::DeviceProfile::setCurrent(profile_);
     startGame();
     AdsManager& ads = *AdsManager::Instance;
-    ASSERT_TRUE(ads.InternetPanel) << "the ads manager holds the game scene's watch";
-    EXPECT_TRUE(ads.BannerStatus);
+    ASSERT_TRUE(ads.InternetPanel) << "the ads manager's object carries the watch";
+    EXPECT_TRUE(ads.Banners.BannerStatus);
+    ads.Initialize_AdNetworks();  // as the accepted policy does; it starts the watch
 
     runUntilRealtime(4.2);  // the first check after the network went
     ASSERT_TRUE(popupShown());
     EXPECT_EQ(popupReports("Show"), 1u);
     EXPECT_EQ(pl::Time::timeScale(), 0);
     EXPECT_TRUE(pl::AudioListener::pause());
-    EXPECT_FALSE(ads.BannerStatus);
-    EXPECT_TRUE(ads.BannerWasActive);
+    EXPECT_FALSE(ads.Banners.BannerStatus);
+    EXPECT_TRUE(ads.Banners.BannerWasActive);
     const float gameTime = pl::Time::time();
 
     press("RetryButton");
@@ -98,7 +99,7 @@ TEST_F(MonetizationContentTest, OfflineInPlayThePopupFreezesTheLevelHidesTheBann
     EXPECT_EQ(popupReports("Hide"), 1u);
     EXPECT_EQ(pl::Time::timeScale(), 1);
     EXPECT_FALSE(pl::AudioListener::pause());
-    EXPECT_TRUE(ads.BannerStatus);
+    EXPECT_TRUE(ads.Banners.BannerStatus);
     runFor(2);
     EXPECT_EQ(popupReports("Show"), 1u);  // the watch finds the network too and shows nothing again
 }

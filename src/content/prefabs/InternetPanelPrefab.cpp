@@ -1,6 +1,5 @@
 #include "content/prefabs/InternetPanelPrefab.h"
 
-#include "monetization/ads/AdsManager.h"
 #include "monetization/services/InternetPanelManager.h"
 #include "monetization/services/NoInternetPanel.h"
 #include "platform/core/GameObject.h"
@@ -59,13 +58,9 @@ pl::GameObject& buildPopup(const InternetWatchSettings& s) {
     return root;
 }
 
-pl::GameObject& buildWatch(const InternetPanelManagerSettings& s) {
-    if (pl::GameObject* existing = pl::GameObject::find(kWatchObject)) return *existing;
-    pl::GameObject& holder = pl::GameObject::create(kWatchObject);
-    holder.dontDestroyOnLoad();
-    InternetPanelManager& watch = addInternetPanelManager(holder, s);
-    if (AdsManager::Instance && !AdsManager::Instance->InternetPanel) AdsManager::Instance->InternetPanel = &watch;
-    watch.Initialize();
+pl::GameObject& buildWatch(const InternetPanelManagerSettings& s, pl::Transform* parent) {
+    pl::GameObject& holder = pl::GameObject::create(kWatchObject, parent);
+    addInternetPanelManager(holder, s);
     return holder;
 }
 
@@ -76,7 +71,9 @@ void registerInternetPanel(const InternetWatchSettings& settings) {
                                    [settings](pl::Transform*) -> pl::GameObject& { return buildPopup(settings); });
     pl::Templates::registerBuilder(
         kInternetWatchResource,
-        [manager = settings.InternetPanelManager](pl::Transform*) -> pl::GameObject& { return buildWatch(manager); });
+        [manager = settings.InternetPanelManager](pl::Transform* parent) -> pl::GameObject& {
+            return buildWatch(manager, parent);
+        });
 }
 
 InternetPanelManager& addInternetPanelManager(pl::GameObject& holder, const InternetPanelManagerSettings& settings) {

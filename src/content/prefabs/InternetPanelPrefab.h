@@ -9,9 +9,8 @@ class InternetPanelManager;
 
 namespace content {
 
-/// The watch on an object of its own, kept across scene loads, handed to the ads manager when one is
-/// alive and holds none, and initialised as it is built; an instance returns the first watch when one
-/// exists. Stands in until the ads manager's object carries the watch and its start-up initialises it.
+/// The watch on an object of its own under the given parent: the ads manager's object carries it and its
+/// start-up initialises it.
 constexpr const char* kInternetWatchResource = "Monetization/InternetWatch";
 
 /// Registers the popup's resource at settings.InternetPanelManager.resourcePath: a canvas over

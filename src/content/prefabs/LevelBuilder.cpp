@@ -11,6 +11,7 @@
 #include "content/scene/CameraFit.h"
 #include "game/characters/Bone.h"
 #include "game/characters/RagdollHandler.h"
+#include "game/feedback/VehicleHitFeel.h"
 #include "game/flow/LevelData.h"
 #include "platform/anim/PathMover.h"
 #include "platform/core/GameObject.h"
@@ -160,6 +161,7 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
         level.OlympicRings.emplace_back(ring.getComponent<pl::Rigidbody>());
     }
     if (t.kit) buildLevelKit(*t.kit, level, at);
+    for (auto& car : level.Cars) car->gameObject().addComponent<VehicleHitFeel>();
     if (!t.levelTutorial.empty()) level.LevelTutorial = ids[t.levelTutorial];
     for (const ActionDesc& a : t.onAllPlayerKill) bindAction(a, ids, level);
 

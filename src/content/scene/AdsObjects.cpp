@@ -1,12 +1,16 @@
 #include "content/scene/AdsObjects.h"
 
+#include "content/prefabs/InternetPanelPrefab.h"
 #include "content/scene/ConsentObjects.h"
 #include "monetization/ads/AdNetworkAdmob.h"
 #include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/ads/RemoteInterstitialValue.h"
 #include "monetization/ads/RemoteShowAds.h"
+#include "monetization/services/InternetPanelManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Template.h"
 
 namespace content {
 namespace {
@@ -25,12 +29,23 @@ void setUp(AdsManager& m, const AdsManagerSettings& s) {
     m.MaxInterstitial = s.MaxInterstitial;
     m.MaxRewarded = s.MaxRewarded;
     m.MaxAppopen = s.MaxAppopen;
-    m.BannerBgColor = s.BannerBgColor;
-    m.BannerSize = s.BannerSize;
-    m.BannerPos = s.BannerPos;
-    m.MrecPos = s.MrecPos;
+    m.Banners.BannerBgColor = s.BannerBgColor;
+    m.Banners.BannerSize = s.BannerSize;
+    m.Banners.BannerPos = s.BannerPos;
+    m.Banners.MrecPos = s.MrecPos;
     m.PrivacyPolicy = s.PrivacyPolicy;
     m.NextAppOpenDelay = s.NextAppOpenDelay;
+}
+
+// The connectivity watch, when its resource is registered, rides on the manager's object.
+void addInternetWatch(AdsManager& manager) {
+    if (!pl::Templates::has(kInternetWatchResource)) return;
+    const pl::InstantiateResult watch = pl::Templates::instantiate(kInternetWatchResource, &manager.transform());
+    if (!watch) {
+        pl::Log::line(watch.error);
+        return;
+    }
+    manager.InternetPanel = watch.object->getComponent<InternetPanelManager>();
 }
 
 }  // namespace
@@ -49,6 +64,7 @@ void buildAdsObjects(const AdsSceneSettings& s) {
     switches.ShowAppOpen_AfterAd = s.RemoteShowAds.ShowAppOpen_AfterAd;
     root.addComponent<RemoteInterstitialValue>()._AdTimerValue.AdTimer = s.AdTimer;
     addConsentController(manager, s.AdmobConsentController);
+    addInternetWatch(manager);
     root.setActive(true);
 }
 

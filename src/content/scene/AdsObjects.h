@@ -1,6 +1,7 @@
 #pragma once
 // The advertising objects of a scene: the ads manager (one per process, surviving scene loads) with its
-// two network adapters and consent controller, the remote ad switches and the interstitial delay table.
+// two network adapters, consent controller and connectivity watch, the remote ad switches and the
+// interstitial delay table.
 #include "content/data/AdsSceneSettings.h"
 
 namespace content {

@@ -49,7 +49,7 @@ std::string idFor(AdFormat format, const std::string& own, bool test) {
 // Start-up.
 
 void AdNetworkAdmob::Initialize() {
-    appStateId_ = AdMob::appStateChanged().subscribe([](pl::AdMobAppState state) {
+    appState_ = AdMob::appStateChanged().subscribeScoped([](pl::AdMobAppState state) {
         if (AdsManager::Instance) AdsManager::Instance->OnAppStateChanged(state);
     });
     const AdsRemoteSettings& remote = AdsManager::RemoteSettings();
@@ -80,7 +80,7 @@ void AdNetworkAdmob::AssignIDs() {
 }
 
 void AdNetworkAdmob::OnDestroy() {
-    if (appStateId_) AdMob::appStateChanged().unsubscribe(*appStateId_);
+    appState_.reset();
 }
 
 pl::AdMobRequest AdNetworkAdmob::CreateBannerAdRequest() { return requestWith({{"collapsible", "bottom"}}); }
@@ -125,10 +125,10 @@ void AdNetworkAdmob::DestroyBanner() {
 
 void AdNetworkAdmob::RequestBanner() {
     if (bannerAdUnit.empty()) return;
-    const AdsManager& m = *AdsManager::Instance;
-    const float width = m.BannerSize == BannerWidth::Half ? 320.f : AdMob::fullWidth();
+    const AdsBanners& banners = AdsManager::Instance->Banners;
+    const float width = banners.BannerSize == BannerWidth::Half ? 320.f : AdMob::fullWidth();
     if (bannerView) bannerView->destroy();
-    bannerView = AdMobBannerView::create(bannerAdUnit, AdMob::anchoredAdaptiveBannerSize(width), m.BannerPos);
+    bannerView = AdMobBannerView::create(bannerAdUnit, AdMob::anchoredAdaptiveBannerSize(width), banners.BannerPos);
     subscribeView(bannerView, &AdNetworkAdmob::OnBannerLoaded, &AdNetworkAdmob::OnBannerFailed, AdFormat::Banner);
     bannerView->loadAd(CreateBannerAdRequest());
 }
@@ -145,7 +145,8 @@ void AdNetworkAdmob::OnBannerLoaded(const View& view) {
 void AdNetworkAdmob::OnBannerFailed(const View& view) {
     if (view != bannerView) return;
     DestroyBanner();
-    if (AdsManager::Instance->OnAdmobBannerFailed) AdsManager::Instance->OnAdmobBannerFailed();
+    const AdsBanners& banners = AdsManager::Instance->Banners;
+    if (banners.OnAdmobBannerFailed) banners.OnAdmobBannerFailed();
 }
 
 // MREC.
@@ -170,13 +171,13 @@ void AdNetworkAdmob::DestroyMREC() {
 void AdNetworkAdmob::RequestMREC() {
     if (mrecAdUnit.empty()) return;
     if (mrecView) mrecView->destroy();
-    mrecView = AdMobBannerView::create(mrecAdUnit, AdMob::kMediumRectangle, AdsManager::Instance->MrecPos);
+    mrecView = AdMobBannerView::create(mrecAdUnit, AdMob::kMediumRectangle, AdsManager::Instance->Banners.MrecPos);
     subscribeView(mrecView, &AdNetworkAdmob::OnMrecLoaded, &AdNetworkAdmob::OnMrecFailed, AdFormat::MREC);
     mrecView->loadAd(CreateAdRequest());
 }
 
 void AdNetworkAdmob::OnMrecLoaded(const View& view) {
-    if (view != mrecView || AdsManager::Instance->MrecStatus) return;
+    if (view != mrecView || AdsManager::Instance->Banners.MrecStatus) return;
     mrecView->hide();
 }
 

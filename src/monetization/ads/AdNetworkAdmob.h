@@ -4,13 +4,13 @@
 // every request, reports placements and paid revenue. The SDK raises its ad events off the main thread;
 // each one is handed to the main-thread dispatcher, so the adapter's state is touched on the main thread.
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "monetization/ads/AdNetworkBase.h"
 #include "monetization/services/AdTypes.h"
 #include "platform/services/AdMob.h"
 #include "platform/services/AdMobFullScreenAd.h"
+#include "platform/services/ServiceEvent.h"
 
 namespace pl {
 class AdMobBannerView;
@@ -75,5 +75,5 @@ private:
     /// The shared availability rule of interstitials and rewarded ads.
     bool ReadyOrRequest(const Ad& ad, bool doRequest, void (AdNetworkAdmob::*request)());
 
-    std::optional<int> appStateId_;
+    pl::Subscription appState_;
 };

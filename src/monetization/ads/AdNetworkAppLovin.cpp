@@ -26,14 +26,8 @@ void reportRevenue(const pl::MaxAdInfo& info, AdFormat format) {
 }  // namespace
 
 template <class Event, class Handler>
-void AdNetworkAppLovin::subscribe(Event& event, Handler handler, std::vector<Unsubscribe>& into) {
-    const auto id = event.subscribe(std::move(handler));
-    into.push_back([&event, id] { event.unsubscribe(id); });
-}
-
-void AdNetworkAppLovin::unsubscribeAll(std::vector<Unsubscribe>& subscriptions) {
-    for (Unsubscribe& undo : subscriptions) undo();
-    subscriptions.clear();
+void AdNetworkAppLovin::subscribe(Event& event, Handler handler, std::vector<pl::Subscription>& into) {
+    into.push_back(event.subscribeScoped(std::move(handler)));
 }
 
 void AdNetworkAppLovin::Initialize() {
@@ -42,8 +36,8 @@ void AdNetworkAppLovin::Initialize() {
     if (manager.TestAds)
         if (auto id = AdsManager::GetAdvertisingID()) AppLovinMax::setTestDeviceAdvertisingIds({*id});
     const Self self = this;
-    sdkInitializedId_ =
-        AppLovinMax::sdkInitialized().subscribe([self] { onMainThread(self, &AdNetworkAppLovin::OnSdkInitialized); });
+    sdkInitialized_ = AppLovinMax::sdkInitialized().subscribeScoped(
+        [self] { onMainThread(self, &AdNetworkAppLovin::OnSdkInitialized); });
     const std::vector<std::string> adUnits = AssignIDs();
     AppLovinMax::setVerboseLogging(AdConstants::UseLogs());
     AppLovinMax::setIsAgeRestrictedUser(manager.IsForFamily);
@@ -69,25 +63,25 @@ void AdNetworkAppLovin::OnSdkInitialized() {
 }
 
 void AdNetworkAppLovin::OnDisable() {
-    if (isInitialized) AppLovinMax::sdkInitialized().unsubscribe(sdkInitializedId_);
+    if (isInitialized) sdkInitialized_.reset();
 }
 
 void AdNetworkAppLovin::OnDestroy() {
     // SDK threads must find no handler of a destroyed adapter.
-    AppLovinMax::sdkInitialized().unsubscribe(sdkInitializedId_);
-    unsubscribeAll(bannerSubscriptions_);
-    unsubscribeAll(formatSubscriptions_);
+    sdkInitialized_.reset();
+    bannerSubscriptions_.clear();
+    formatSubscriptions_.clear();
 }
 
 // Banner.
 
 void AdNetworkAppLovin::InitializeBannerAds() {
     if (bannerCreated) return;
-    const AdsManager& manager = *AdsManager::Instance;
-    AppLovinMax::createBanner(BannerID, manager.MaxBannerPos());
+    const AdsBanners& banners = AdsManager::Instance->Banners;
+    AppLovinMax::createBanner(BannerID, banners.MaxBannerPos());
     AppLovinMax::startBannerAutoRefresh(BannerID);
     AppLovinMax::setBannerExtraParameter(BannerID, "adaptive_banner", "true");
-    AppLovinMax::setBannerBackgroundColor(BannerID, manager.BannerBgColor);
+    AppLovinMax::setBannerBackgroundColor(BannerID, banners.BannerBgColor);
     const Self self = this;
     pl::MaxAdEvents& events = AppLovinMax::banner();
     subscribe(
@@ -104,19 +98,21 @@ void AdNetworkAppLovin::InitializeBannerAds() {
         bannerSubscriptions_);
     bannerCreated = true;
     bannerShown = false;  // the SDK creates it hidden
-    if (manager.BannerSize == BannerWidth::Half) AppLovinMax::setBannerWidth(BannerID, 320);
+    if (banners.BannerSize == BannerWidth::Half) AppLovinMax::setBannerWidth(BannerID, 320);
 }
 
 void AdNetworkAppLovin::OnBannerLoaded() {
     if (!bannerCreated) return;  // an event of a banner destroyed since
     bannerLoaded = true;
-    if (AdsManager::Instance->OnMaxBannerLoaded) AdsManager::Instance->OnMaxBannerLoaded();
+    const AdsBanners& banners = AdsManager::Instance->Banners;
+    if (banners.OnMaxBannerLoaded) banners.OnMaxBannerLoaded();
 }
 
 void AdNetworkAppLovin::OnBannerFailed() {
     if (!bannerCreated) return;
     bannerLoaded = false;
-    if (AdsManager::Instance->OnMaxBannerFailed) AdsManager::Instance->OnMaxBannerFailed();
+    const AdsBanners& banners = AdsManager::Instance->Banners;
+    if (banners.OnMaxBannerFailed) banners.OnMaxBannerFailed();
 }
 
 void AdNetworkAppLovin::ShowBanner() {
@@ -135,7 +131,7 @@ void AdNetworkAppLovin::DestroyBanner() {
     if (!bannerCreated) return;
     bannerCreated = false;
     bannerShown = false;
-    unsubscribeAll(bannerSubscriptions_);
+    bannerSubscriptions_.clear();
     AppLovinMax::destroyBanner(BannerID);
 }
 
@@ -264,12 +260,13 @@ void AdNetworkAppLovin::InitializeAppOpenAd() {
     const Self self = this;
     pl::MaxAdEvents& events = AppLovinMax::appOpen();
     // On the SDK's thread: the show-on-load switch is consumed in one exchange, and loads are watched no more.
-    appOpenLoadedId_ = events.loaded.subscribe([this, self, &events](const std::string&, const pl::MaxAdInfo&) {
+    pl::Subscription loaded = events.loaded.subscribeScoped([this, self, &events](const std::string&, const pl::MaxAdInfo&) {
         if (!ShowAppOpenOnLoad.exchange(false)) return;
         onMainThread(self, &AdNetworkAppLovin::ShowAppOpen);
         events.loaded.unsubscribe(appOpenLoadedId_);
     });
-    formatSubscriptions_.push_back([this, &events] { events.loaded.unsubscribe(appOpenLoadedId_); });
+    appOpenLoadedId_ = loaded.id();
+    formatSubscriptions_.push_back(std::move(loaded));
     subscribe(
         events.hidden,
         [self](const std::string&, const pl::MaxAdInfo&) { onMainThread(self, &AdNetworkAppLovin::OnAppOpenHidden); },

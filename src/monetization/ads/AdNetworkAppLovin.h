@@ -4,13 +4,13 @@
 // tells the manager when its banner loads or fails. SDK events arrive on the SDK's thread; all but four
 // small steps are handed to the main-thread dispatcher.
 #include <atomic>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "monetization/ads/AdNetworkBase.h"
 #include "platform/core/Routine.h"
 #include "platform/services/AdRevenueData.h"
+#include "platform/services/ServiceEvent.h"
 
 namespace pl {
 struct MaxAdEvents;
@@ -61,7 +61,6 @@ public:
     void OnDestroy() override;
 
 private:
-    using Unsubscribe = std::function<void()>;
     using Request = void (AdNetworkAppLovin::*)();
     using RetryAt = float AdNetworkAppLovin::*;
 
@@ -81,13 +80,14 @@ private:
     pl::Routine RetryAfterDelay(Request request, RetryAt at);
     /// Keeps `showing` true from the format's display to its hiding, on the SDK's thread.
     void subscribeShowing(pl::MaxAdEvents& events, std::atomic<bool>& showing);
-    /// Subscribes `handler` to `event` and keeps how to undo it in `into`.
+    /// Subscribes `handler` to `event` for as long as `into` keeps it.
     template <class Event, class Handler>
-    static void subscribe(Event& event, Handler handler, std::vector<Unsubscribe>& into);
-    static void unsubscribeAll(std::vector<Unsubscribe>& subscriptions);
+    static void subscribe(Event& event, Handler handler, std::vector<pl::Subscription>& into);
 
-    int sdkInitializedId_ = 0;
     std::atomic<int> appOpenLoadedId_{0};
-    std::vector<Unsubscribe> bannerSubscriptions_;
-    std::vector<Unsubscribe> formatSubscriptions_;
+    // Last, so they end first: a handler running on the SDK's thread is waited for before the members
+    // it writes go.
+    pl::Subscription sdkInitialized_;
+    std::vector<pl::Subscription> bannerSubscriptions_;
+    std::vector<pl::Subscription> formatSubscriptions_;
 };

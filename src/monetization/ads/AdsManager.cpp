@@ -3,13 +3,17 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdNetworkBase.h"
+#include "monetization/ads/RemoteShowAds.h"
+#include "monetization/ads/StoredRemoteSettings.h"
+#include "monetization/consent/AdmobConsentController.h"
+#include "monetization/consent/ConsentApplier.h"
 #include "monetization/services/AdConstants.h"
 #include "monetization/services/AnalyticsManager.h"
 #include "monetization/services/FirebaseManager.h"
+#include "monetization/services/InternetPanelManager.h"
 #include "monetization/services/MobileToast.h"
 #include "monetization/services/MonetizationLogger.h"
 #include "monetization/services/ThreadDispatcher.h"
@@ -21,57 +25,23 @@
 #include "platform/core/Time.h"
 #include "platform/services/MonetizationHelper.h"
 #include "platform/services/UserMessagingPlatform.h"
-#include "platform/store/Json.h"
 #include "platform/store/Prefs.h"
-#include "platform/store/SettingsReader.h"
 
 namespace {
-std::optional<AdsRemoteSettings> gRemoteSettings;
-RemoteValueSource gRemoteSource = RemoteValueSource::Default;
-const bool kRegistered = pl::Reset::add([] {
-    gRemoteSettings.reset();
-    AdsManager::Instance.reset();
-});
+const bool kRegistered = pl::Reset::add([] { AdsManager::Instance.reset(); });
 
 const char* trueFalse(bool value) { return value ? "True" : "False"; }
+
+// Full-screen requests read the remote switches; without them nothing full-screen is shown.
+const RemoteShowAds* switches() {
+    if (!RemoteShowAds::instance) MonetizationLogger::LogError("RemoteShowAds missing: full-screen ad refused");
+    return RemoteShowAds::instance.get();
+}
+bool showAds() {
+    const RemoteShowAds* s = switches();
+    return s && s->ShowAds;
+}
 }  // namespace
-
-AdsRemoteSettings& AdsManager::RemoteSettings() {
-    if (gRemoteSettings) return *gRemoteSettings;
-    AdsRemoteSettings record;
-    gRemoteSource = RemoteValueSource::Default;
-    if (pl::Prefs::hasKey(kRemoteValuesKey)) {
-        const std::string text = pl::Prefs::getString(kRemoteValuesKey);
-        std::vector<std::string> problems;
-        if (!pl::Settings::readLenientText(text, record, problems)) {
-            // Kept as stored: the next remote write replaces it; until then the defaults serve.
-            for (const std::string& problem : problems)
-                pl::Log::line("Local RemoteValues unreadable, defaults in force : " + problem);
-        } else {
-            gRemoteSource = RemoteValueSource::Stored;
-            pl::Log::line("Local RemoteValues : " + text);
-            for (const std::string& problem : problems) pl::Log::line("Local RemoteValues default kept : " + problem);
-        }
-    } else {
-        const std::string text = pl::Json::write(record);
-        pl::Prefs::setString(kRemoteValuesKey, text);
-        pl::Log::line("Local RemoteValues : " + text);
-    }
-    return gRemoteSettings.emplace(record);
-}
-
-void AdsManager::SetRemoteSettings(const AdsRemoteSettings& value) {
-    const std::string text = pl::Json::write(value);
-    gRemoteSettings = value;
-    gRemoteSource = RemoteValueSource::Fetched;
-    pl::Prefs::setString(kRemoteValuesKey, text);
-    pl::Log::line("Cloud RemoteValues : " + text);
-}
-
-std::optional<RemoteValueSource> AdsManager::RemoteSettingsSource() {
-    if (!gRemoteSettings) return std::nullopt;
-    return gRemoteSource;
-}
 
 void AdsManager::Awake() {
     if (Instance && Instance.get() != this) {
@@ -88,12 +58,16 @@ void AdsManager::Start() {
     ThreadDispatcher::Initialize();
 }
 
+// Start-up, in the order of its steps.
+
 void AdsManager::Initialize_AdNetworks() {
     if (Initialized) {
         MonetizationLogger::LogError(std::string("Ads v") + Version + " already Initialized");
         return;
     }
     Initialized = true;
+    // The watch runs while the routine waits for a network.
+    if (InternetPanel) InternetPanel->Initialize();
     startRoutine(Initialize_Routine());
     MonetizationLogger::Log(std::string("Initializing Ads v") + Version);
 }
@@ -102,7 +76,8 @@ pl::Routine AdsManager::Initialize_Routine() {
     pl::Wait::Awaiter wait = pl::Wait::realtime(1);
     if (!AdConstants::InternetAvailable()) co_await WaitForInternet(wait);
     co_await wait;
-    FirebaseManager::Initialize();
+    // Firebase hands its analytics the consent stored so far, until the consent below is applied.
+    FirebaseManager::Initialize(AdmobConsentController::isPersonalized());
     co_await wait;
     co_await Gather_Consent();
     ApplyConsentSettings();
@@ -121,36 +96,31 @@ pl::Routine AdsManager::WaitForInternet(pl::Wait::Awaiter wait) {
     } while (!AdConstants::InternetAvailable());
 }
 
+pl::Routine AdsManager::Gather_Consent() {
+    if (ConsentSettings) {
+        const pl::Ref<AdsManager> self = this;
+        ConsentSettings->OnConsentFormDue = [self] {
+            if (self) self->SetAppOpenAutoShow(false);
+        };
+    }
+    co_await ConsentApplier::Gather(ConsentSettings, TestAds, IsForFamily);
+}
+
+void AdsManager::ApplyConsentSettings() { ConsentApplier::Apply(); }
+
 bool AdsManager::MaxShouldInitialize() {
-    OnMaxBannerLoaded = [this] { BannerToMax(); };
-    OnMaxBannerFailed = [this] {
-        Applovin->HideBanner();
-        if (!Admob) return;
-        if (BannerStatus)
-            Admob->ShowBanner();
-        else
-            Admob->HideBanner();
-    };
+    Banners.InstallMaxHandOver();
     return true;
 }
 
-void AdsManager::BannerToMax() {
-    if (Admob) Admob->HideBanner();
-    if (BannerStatus)
-        Applovin->ShowBanner();
-    else
-        Applovin->HideBanner();
-}
-
 bool AdsManager::AdmobDependency() {
-    OnAdmobBannerFailed = [this] { BannerToMax(); };
+    Banners.InstallAdmobHandOver();
     return true;
 }
 
 void AdsManager::ReportAnalytics() {
-    // The consent facts as the consent controller stores them.
-    const bool isPersonalized = pl::Prefs::getInt("UMP_isPersonalized", 1) == 1;
-    const bool isEurArea = pl::Prefs::getInt("UMP_isEurArea", 0) == 1;
+    const bool isPersonalized = AdmobConsentController::isPersonalized();
+    const bool isEurArea = AdmobConsentController::isEurArea();
     MonetizationLogger::Log(std::string("isPersonalized = ") + trueFalse(isPersonalized) +
                             ", isEurArea = " + trueFalse(isEurArea));
     AnalyticsManager::ReportCustomEvent(AnalyticsType::Extras,
@@ -163,11 +133,144 @@ void AdsManager::ReportAnalytics() {
     }
 }
 
+// Remote settings and stored state.
+
+AdsRemoteSettings& AdsManager::RemoteSettings() { return StoredRemoteSettings::Get(); }
+void AdsManager::SetRemoteSettings(const AdsRemoteSettings& value) { StoredRemoteSettings::Set(value); }
+std::optional<RemoteValueSource> AdsManager::RemoteSettingsSource() { return StoredRemoteSettings::Source(); }
+
 bool AdsManager::isFirstLaunch() {
     if (pl::Prefs::hasKey(kFirstLaunchKey)) return false;
     pl::Prefs::setInt(kFirstLaunchKey, 1);
     return true;
 }
+
+// Banners and MREC.
+
+void AdsManager::ShowBanner() { Banners.ShowBanner(); }
+void AdsManager::HideBanner() { Banners.HideBanner(); }
+void AdsManager::DestroyBanner() { Banners.DestroyBanner(); }
+void AdsManager::RepositionBanner(int pos, BannerWidth width) { Banners.RepositionBanner(pos, width); }
+int AdsManager::MaxBannerPos() const { return Banners.MaxBannerPos(); }
+void AdsManager::ShowMREC() { Banners.ShowMREC(); }
+void AdsManager::HideMREC() { Banners.HideMREC(); }
+void AdsManager::DestroyMREC() { Banners.DestroyMREC(); }
+void AdsManager::RepositionMREC(int newPos) { Banners.RepositionMREC(newPos); }
+void AdsManager::HideAllBanners() { Banners.HideAllBanners(); }
+void AdsManager::ResumeAllBanners() { Banners.ResumeAllBanners(); }
+
+// Full-screen ads.
+
+void AdsManager::ShowInterstitial(const std::string& placementName) {
+    AnalyticsManager::PlacementName = placementName;
+    OnRewardComplete = nullptr;
+    ShowInterstitial();
+}
+
+void AdsManager::ShowInterstitial(Handler onReward, const std::string& placementName) {
+    AnalyticsManager::PlacementName = placementName;
+    OnRewardComplete = std::move(onReward);
+    InterstitialTimer = 0;
+    ShowInterstitial();
+}
+
+void AdsManager::ShowInterstitial() {
+    if (!showAds()) return;
+    if (!ReadyForNextInterstitial()) return;
+    if (Applovin->HasInterstitial(true)) {
+        ExtendAdsTime();
+        Applovin->ShowInterstitial();
+    } else if (Admob && Admob->HasInterstitial(true)) {
+        ExtendAdsTime();
+        Admob->ShowInterstitial();
+    }
+}
+
+void AdsManager::ShowRewarded(Handler UserReward, const std::string& placementName) {
+    if (!showAds()) return;
+    if (!AdConstants::InternetAvailable()) {
+        MobileToast::Show("Sorry, No Internet Connection!", true);
+        return;
+    }
+    OnRewardComplete = std::move(UserReward);
+    AnalyticsManager::PlacementName = placementName;
+    if (Applovin->HasRewarded(true)) {
+        ExtendAdsTime();
+        Applovin->ShowRewardedAd();
+    } else if (Applovin->HasInterstitial(true)) {
+        ExtendAdsTime();
+        Applovin->ShowInterstitial();
+    } else if (Admob && Admob->HasRewarded(true)) {
+        ExtendAdsTime();
+        Admob->ShowRewardedAd();
+    }
+}
+
+void AdsManager::InvokeReward() {
+    // Cleared before the call, so a reward that asks for another ad cannot run twice.
+    Handler reward = std::move(OnRewardComplete);
+    OnRewardComplete = nullptr;
+    if (reward) reward();
+}
+
+AdFormat AdsManager::InterstitialType() const {
+    return OnRewardComplete ? AdFormat::RewardedInt : AdFormat::Interstitial;
+}
+
+bool AdsManager::HasInterstitial() const {
+    return (Applovin->HasInterstitial(false) || (Admob && Admob->HasInterstitial(false))) && ReadyForNextInterstitial();
+}
+
+bool AdsManager::HasRewarded() const { return Applovin->HasRewarded(false) || (Admob && Admob->HasRewarded(false)); }
+
+bool AdsManager::HasAnyRewarded() const {
+    return Applovin->HasRewarded(false) || Applovin->HasInterstitial(false) || (Admob && Admob->HasRewarded(false));
+}
+
+// Pacing.
+
+bool AdsManager::ReadyForNextInterstitial() const { return pl::Time::time() > InterstitialTimer; }
+
+void AdsManager::ExtendInterstitialTime() {
+    InterstitialTimer = pl::Time::time() + static_cast<float>(RemoteSettings().NextInterstitialDelay);
+}
+
+void AdsManager::ResetInterstitialTime() { InterstitialTimer = 0; }
+
+void AdsManager::ExtendAdsTime() {
+    const RemoteShowAds* s = switches();
+    if (!(s && s->ShowAppOpen_AfterAd)) ExtendAppOpenTime();
+    ExtendInterstitialTime();
+}
+
+void AdsManager::ExtendAppOpenTime() { AppOpenTimer = pl::Time::time() + static_cast<float>(NextAppOpenDelay); }
+
+void AdsManager::SetAppOpenAutoShow(bool value) {
+    if (isFirstLaunch() && SkipFirstAppopen) return;
+    Applovin->ShowAppOpenOnLoad = value;
+}
+
+void AdsManager::OnAppStateChanged(pl::AdMobAppState) {}
+
+void AdsManager::OnApplicationFocus(bool focus) {
+    if (!focus) return;
+    MonetizationLogger::Log("state change for Appopen");
+    pl::Ref<AdsManager> self = this;
+    ThreadDispatcher::Enqueue([self] {
+        if (self) self->ShowAppOpen();
+    });
+}
+
+void AdsManager::ShowAppOpen() {
+    if (!showAds()) return;
+    if (IsForFamily) return;
+    MonetizationLogger::Log("Trying to show Appopen");
+    if (pl::Time::time() <= AppOpenTimer) return;
+    AppOpenTimer = pl::Time::time() + static_cast<float>(NextAppOpenDelay);
+    Applovin->ShowAppOpen();
+}
+
+// Other.
 
 void AdsManager::VisitPrivacyPolicy() {
     AppOpenTimer = pl::Time::time() + static_cast<float>(NextAppOpenDelay);

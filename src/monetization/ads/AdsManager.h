@@ -1,14 +1,14 @@
 #pragma once
 // The one entry point through which the game and the launch scene use advertising: the start-up of the
-// monetization layer, which network serves each request, the banner and MREC wishes, the pending reward,
-// the pacing gates of full-screen ads and the shared remote settings record. One per process; it
-// survives scene loads. Main thread.
+// monetization layer, which network serves each full-screen request, the pending reward, the pacing
+// gates of full-screen ads, and the shared remote settings record. The banner and the MREC are its
+// Banners'; the consent steps of the start-up are ConsentApplier's. One per process; it survives scene
+// loads. Main thread.
 #include <functional>
 #include <optional>
 #include <string>
 
-#include <glm/vec4.hpp>
-
+#include "monetization/ads/AdsBanners.h"
 #include "monetization/ads/AdsRemoteSettings.h"
 #include "monetization/ads/BannerWidth.h"
 #include "monetization/services/AdTypes.h"
@@ -28,15 +28,14 @@ public:
 
     static constexpr const char* Version = "3.0.0";
     static constexpr const char* Release_Date = "June 07, 2024";
-    static constexpr const char* kRemoteValuesKey = "RemoteValues";
     static constexpr const char* kFirstLaunchKey = "FirstLaunch";
     static constexpr const char* kAppVersionKey = "AppVersion";
 
     /// The one live manager.
     static inline pl::Ref<AdsManager> Instance;
 
-    /// The shared record, loaded on first use from the stored "RemoteValues" (or the defaults, which are
-    /// then stored). Every caller gets the same object; changes made through it are not stored.
+    /// The shared record (StoredRemoteSettings): every caller gets the same object; changes made through
+    /// it are not stored.
     static AdsRemoteSettings& RemoteSettings();
     /// Replaces the record's values (references stay valid) and stores them under "RemoteValues".
     static void SetRemoteSettings(const AdsRemoteSettings& value);
@@ -51,30 +50,22 @@ public:
     pl::Ref<AdNetworkBase> Admob;  ///< null until the AdMob adapter is on the scene
     pl::Ref<AdNetworkAppLovin> Applovin;
     pl::Ref<AdmobConsentController> ConsentSettings;
-    pl::Ref<InternetPanelManager> InternetPanel;
+    pl::Ref<InternetPanelManager> InternetPanel;  ///< the connectivity watch, started with the networks
     // AdMob ids (scene).
     std::string AppID;
     std::string BannerID, MrecID, InterstitialID, RewardedID;
     // AppLovin ids (scene).
     std::string MaxSDKKey;
     std::string MaxBanner, MaxInterstitial, MaxRewarded, MaxAppopen;
-    // Banner settings (scene).
-    glm::vec4 BannerBgColor{0, 0, 0, 1};  ///< MAX banner background, r g b a
-    BannerWidth BannerSize = BannerWidth::Full;
-    int BannerPos =
-        1;  ///< AdMob position code: 0 top, 1 bottom, 2 top-left, 3 top-right, 4 bottom-left, 5 bottom-right, 6 centre
-    int MrecPos = 4;  ///< AdMob position code
     // Links (scene).
     std::string PrivacyPolicy;  ///< URL
     int NextAppOpenDelay = 5;   ///< seconds of game clock between app-open attempts
 
+    /// The banner and the MREC: their settings (scene), the game's wishes and the hand-over.
+    AdsBanners Banners{Applovin, Admob};
+
     // Run time.
-    bool Initialized = false;                             ///< the start-up routine has been started
-    bool BannerStatus = false;                            ///< a banner is wanted on screen
-    bool MrecStatus = false;                              ///< an MREC is wanted on screen
-    bool BannerWasActive = false, MrecWasActive = false;  ///< taken by HideAllBanners
-    /// Banner hand-over between the networks; the adapters invoke them on the main thread.
-    Handler OnMaxBannerLoaded, OnMaxBannerFailed, OnAdmobBannerFailed;
+    bool Initialized = false;  ///< the start-up routine has been started
     /// Granted when the current full-screen ad earns its reward.
     Handler OnRewardComplete;
     float InterstitialTimer = 0;  ///< game clock: the next interstitial only strictly after it
@@ -86,41 +77,37 @@ public:
     void OnApplicationFocus(bool focus) override;
 
     // Start-up.
-    /// Once, when the privacy policy is accepted: starts Initialize_Routine.
+    /// Once, when the privacy policy is accepted: the connectivity watch, then Initialize_Routine.
     void Initialize_AdNetworks();
     /// Connectivity, then 1 s real time apart: remote configuration, consent, MAX, AdMob, the report.
     pl::Routine Initialize_Routine();
     /// Waits `wait`, then again until the device reports a network.
     pl::Routine WaitForInternet(pl::Wait::Awaiter wait);
+    /// Waits for the consent SDK unless an earlier gathering finished; no app-open ad opens over its form.
+    pl::Routine Gather_Consent();
+    /// Hands the stored consent facts to Adjust, Firebase Analytics and MAX.
+    static void ApplyConsentSettings();
     /// Installs the MAX banner hand-over handlers; always true.
     bool MaxShouldInitialize();
     /// Installs the AdMob banner failure hand-over; always true.
     bool AdmobDependency();
     /// The consent facts and, once per app version, the version.
     void ReportAnalytics();
-    /// Waits for the consent SDK unless an earlier gathering finished.
-    pl::Routine Gather_Consent();
-    /// Hands the stored consent facts to Adjust, Firebase Analytics and MAX.
-    static void ApplyConsentSettings();
 
     /// True on the first read in the life of the installation (which marks it launched).
     bool isFirstLaunch();
 
-    // Banners and MREC.
+    // Banners and MREC (Banners').
     void ShowBanner();
     void HideBanner();
     void DestroyBanner();
-    /// Banners are made again at the new place and width by the next ShowBanner.
     void RepositionBanner(int pos, BannerWidth width);
-    /// BannerPos as a MAX position code.
     int MaxBannerPos() const;
     void ShowMREC();
     void HideMREC();
     void DestroyMREC();
     void RepositionMREC(int newPos);
-    /// Remembers what was wanted, then hides banner and MREC.
     void HideAllBanners();
-    /// Shows again what HideAllBanners found wanted.
     void ResumeAllBanners();
 
     // Full-screen ads.
@@ -161,8 +148,4 @@ public:
     float Ram();
     /// Null when the device withholds it.
     static std::optional<std::string> GetAdvertisingID();
-
-private:
-    /// The banner hand-over to MAX: AdMob's hidden, MAX's shown if wanted.
-    void BannerToMax();
 };

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <utility>
 
-#include "monetization/ads/AdsManager.h"
-#include "monetization/consent/ConsentReport.h"
 #include "monetization/services/MonetizationLogger.h"
 #include "monetization/services/ThreadDispatcher.h"
 #include "platform/core/Time.h"
@@ -47,10 +45,9 @@ void AdmobConsentController::GatherConsent(bool debugConsent, bool targetUnderAg
         SetCanInitializeAds(true);
     };
     isLoading = true;
-    pl::UmpRequestParameters parameters = GetRequestParameters(debugConsent, targetUnderAge);
-    ConsentReport::SentToConsentSdk(parameters);
     pl::UserMessagingPlatform::requestConsentInfoUpdate(
-        std::move(parameters), answerTo(lifeline_, &AdmobConsentController::OnConsentInfoUpdated));
+        GetRequestParameters(debugConsent, targetUnderAge),
+        answerTo(lifeline_, &AdmobConsentController::OnConsentInfoUpdated));
 }
 
 void AdmobConsentController::OnConsentInfoUpdated(std::optional<pl::UmpError> error) {
@@ -58,7 +55,7 @@ void AdmobConsentController::OnConsentInfoUpdated(std::optional<pl::UmpError> er
     if (pl::UserMessagingPlatform::canRequestAds()) return Complete(std::nullopt);
     duration = kFormSeconds;
     timeout = 0;
-    // The ads manager lives on the main thread.
+    // The form-due handler and the form run on the main thread.
     const pl::Ref<AdmobConsentController> self = this;
     ThreadDispatcher::Enqueue([self] {
         if (self) self->ShowConsentForm();
@@ -66,8 +63,7 @@ void AdmobConsentController::OnConsentInfoUpdated(std::optional<pl::UmpError> er
 }
 
 void AdmobConsentController::ShowConsentForm() {
-    // An app-open ad must not open over the form.
-    if (AdsManager::Instance) AdsManager::Instance->SetAppOpenAutoShow(false);
+    if (OnConsentFormDue) OnConsentFormDue();
     pl::UserMessagingPlatform::loadAndShowConsentFormIfRequired(
         answerTo(lifeline_, &AdmobConsentController::OnConsentFormDismissed));
 }

@@ -19,6 +19,7 @@ class AdmobConsentController : public pl::Component {
 public:
     /// Receives the error text; nullopt on success.
     using Completion = std::function<void(std::optional<std::string>)>;
+    using Handler = std::function<void()>;
 
     static constexpr const char* kInitializeAdsKey = "UMP_initializeAds";
     static constexpr const char* kPersonalizedKey = "UMP_isPersonalized";
@@ -40,6 +41,8 @@ public:
     std::atomic<float> timeout{0};  ///< real seconds waited in the current step
     std::atomic<bool> isLoading{false};
     Completion m_OnComplete;  ///< kept after it ran: a late answer runs it again
+    /// Main thread, just before a consent form is loaded: its owner keeps app-open ads from opening over it.
+    Handler OnConsentFormDue;
 
     /// Starts a gathering; `onComplete` first, then the finishing handler, when it ends in any way.
     void GatherConsent(bool debugConsent, bool targetUnderAge, Completion onComplete);

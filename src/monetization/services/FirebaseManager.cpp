@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "monetization/ads/AdsManager.h"
-#include "monetization/consent/AdmobConsentController.h"
+#include "monetization/ads/StoredRemoteSettings.h"
 #include "monetization/consent/ConsentReport.h"
 #include "monetization/services/AdConstants.h"
 #include "monetization/services/AnalyticsManager.h"
@@ -22,6 +21,8 @@
 #include "platform/store/SettingsReader.h"
 
 namespace {
+// Written on the main thread, read by the dependency check's worker.
+std::atomic<bool> gConsentGranted{true};
 FirebaseManager::ServedValues gServed;
 pl::RemoteFetchInfo gLastFetch;
 
@@ -53,11 +54,13 @@ void FirebaseManager::ResetToStart() {
     pl::ServiceWorker::stopAll();  // a dependency answer in flight would set the flag again
     hasInitialized = false;
     isConfigReady = false;
+    gConsentGranted = true;
     gServed.clear();
     gLastFetch = {};
 }
 
-void FirebaseManager::Initialize() {
+void FirebaseManager::Initialize(bool consentGranted) {
+    gConsentGranted = consentGranted;
     pl::FirebaseApp::setLogLevel(AdConstants::UseLogs() ? pl::FirebaseLogLevel::Info : pl::FirebaseLogLevel::Error);
     MonetizationLogger::Log("Initializing Firebase...");
     hasInitialized = false;
@@ -69,7 +72,7 @@ void FirebaseManager::InitFirebase() {
     pl::FirebaseApp::checkAndFixDependenciesAsync([](pl::DependencyStatus status) {
         if (status != pl::DependencyStatus::Available) return;
         hasInitialized = true;
-        UpdateConsentStatus();
+        SendConsent();
         InitAnalytics();
         InitRemoteConfig();
     });
@@ -122,7 +125,7 @@ void FirebaseManager::ParseData(const std::string& json) {
         return;
     }
     for (const std::string& problem : problems) pl::Log::line("RemoteConfig AdsSettings default kept : " + problem);
-    AdsManager::SetRemoteSettings(settings);
+    StoredRemoteSettings::Set(settings);
     AnalyticsManager::ReportAdsRemoteConfig(json);
     pl::Log::line(json);
 }
@@ -184,9 +187,14 @@ bool FirebaseManager::GetRemoteValueBoolean(std::string_view key, bool defaultVa
 const FirebaseManager::ServedValues& FirebaseManager::Served() { return gServed; }
 const pl::RemoteFetchInfo& FirebaseManager::LastFetch() { return gLastFetch; }
 
-void FirebaseManager::UpdateConsentStatus() {
+void FirebaseManager::UpdateConsentStatus(bool granted) {
+    gConsentGranted = granted;
+    SendConsent();
+}
+
+void FirebaseManager::SendConsent() {
     if (!hasInitialized) return;
-    const bool granted = AdmobConsentController::isPersonalized();
+    const bool granted = gConsentGranted;
     const auto status = granted ? pl::ConsentStatus::Granted : pl::ConsentStatus::Denied;
     pl::FirebaseAnalytics::setConsent({{pl::ConsentType::AdStorage, status},
                                        {pl::ConsentType::AnalyticsStorage, status},

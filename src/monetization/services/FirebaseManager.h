@@ -25,16 +25,17 @@ public:
     static constexpr const char* kLevelOrderKey = "lvl_order_test";  ///< the level order's JSON
     static constexpr const char* kAdTimerKey = "AdTimer";            ///< the interstitial delay table's JSON
 
-    /// Main thread, once per launch (the ads manager's start-up): sets the SDK log level from UseLogs and
-    /// starts the chain: dependency check, consent, analytics, Remote Config defaults, fetch, activation.
-    static void Initialize();
+    /// Main thread, once per launch (the ads start-up): sets the SDK log level from UseLogs and starts the
+    /// chain: dependency check, consent, analytics, Remote Config defaults, fetch, activation.
+    /// `consentGranted` is the consent stored so far: the chain hands it on unless newer comes first.
+    static void Initialize(bool consentGranted);
     static void InitFirebase();
     static void InitAnalytics();
     static void InitRemoteConfig();
     static void FetchDataAsync();
     /// Judges the ended fetch and activates it. Main thread.
     static void FetchComplete(bool fetchCompleted);
-    /// Reads an "AdsSettings" text into AdsManager::RemoteSettings and reports it; texts of at most two
+    /// Reads an "AdsSettings" text into the shared remote settings record and reports it; texts of at most two
     /// characters ("{}") are ignored, unreadable ones dropped.
     static void ParseData(const std::string& json);
 
@@ -57,11 +58,13 @@ public:
     /// The fetch information FetchComplete last judged; Pending before any. Main thread.
     static const pl::RemoteFetchInfo& LastFetch();
 
-    /// Hands the stored consent result ("UMP_isPersonalized", default 1) to Firebase Analytics: all four
-    /// consent types granted or all denied. Nothing before the dependencies are known available.
-    static void UpdateConsentStatus();
+    /// The consent applied: all four consent types granted or all denied. Handed to Firebase Analytics at
+    /// once when the dependencies are available, else by the dependency check when it finds them so.
+    static void UpdateConsentStatus(bool granted);
 
 private:
+    /// Hands Firebase Analytics the latest consent, when the dependencies are available. Any thread.
+    static void SendConsent();
     static void OnActivated();
     static void ResetToStart();
     static const bool kResetRegistered;

@@ -1,6 +1,6 @@
 #include "monetization/services/InternetPanelManager.h"
 
-#include "monetization/ads/AdsManager.h"
+#include "monetization/ads/StoredRemoteSettings.h"
 #include "monetization/services/AdConstants.h"
 #include "monetization/services/CheckInternetOverTime.h"
 #include "monetization/services/MonetizationLogger.h"
@@ -38,7 +38,7 @@ void InternetPanelManager::Hide(bool internetStatus) {
         Panel.reset();
         return;
     }
-    if (!AdsManager::RemoteSettings().ShowInternetPopup || Panel) return;
+    if (!StoredRemoteSettings::Get().ShowInternetPopup || Panel) return;
     const pl::InstantiateResult built = pl::Templates::instantiate(resourcePath);
     if (!built) {
         MonetizationLogger::LogError("InternetPanel : " + built.error);

@@ -38,12 +38,14 @@ Engine::Engine(EngineConfig config)
     Time::deltaTime_ = 0;
     Time::unscaledDeltaTime_ = 0;
     Time::timeScale_ = 1;
+    Time::feelScale_ = 1;
     Time::frameCount_ = 0;
     lastTicks_ = nowNanos();
     ServiceClock::restart(config_.fixedFrameDt > 0);
 }
 
 void Engine::unloadAll() {
+    ServiceClock::stopServices();
     for (auto& root : active_->roots_) root->notifyDestroy();
     for (auto& root : persistent_->roots_) root->notifyDestroy();
     active_ = std::make_unique<Scene>("Untitled", -1);
@@ -158,7 +160,7 @@ void Engine::advanceClocks() {
     dt = std::min(dt, kMaxFrameDt);
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = dt;
-    Time::deltaTime_ = gameHeld() ? 0.f : dt * Time::timeScale_;
+    Time::deltaTime_ = gameHeld() ? 0.f : dt * Time::timeScale_ * Time::feelScale_;
     Time::realtime_ += dt;
     Time::time_ += Time::deltaTime_;
     fixedAccumulator_ += Time::deltaTime_;

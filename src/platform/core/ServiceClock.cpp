@@ -27,6 +27,10 @@ std::function<void()>& modeListener() {
     static std::function<void()> f;
     return f;
 }
+std::function<void()>& stopHook() {
+    static std::function<void()> f;
+    return f;
+}
 
 void setDriven(bool driven) {
     if (gDriven.exchange(driven) == driven) return;
@@ -80,6 +84,21 @@ bool ServiceClock::setModeListener(std::function<void()> changed) {
     std::lock_guard lock(hookMutex());
     modeListener() = std::move(changed);
     return true;
+}
+
+bool ServiceClock::setStopHook(std::function<void()> stop) {
+    std::lock_guard lock(hookMutex());
+    stopHook() = std::move(stop);
+    return true;
+}
+
+void ServiceClock::stopServices() {
+    std::function<void()> stop;
+    {
+        std::lock_guard lock(hookMutex());
+        stop = stopHook();
+    }
+    if (stop) stop();
 }
 
 }  // namespace pl

@@ -25,6 +25,11 @@ public:
     static bool setFrameHook(std::function<void()> hook);
     /// Called when engineDriven changes, so waiting workers look again.
     static bool setModeListener(std::function<void()> changed);
+    /// How the services stop (one, registered at start): their threads end before the objects they call
+    /// into go.
+    static bool setStopHook(std::function<void()> stop);
+    /// Engine only: stops the services as the engine's objects are about to be destroyed.
+    static void stopServices();
 };
 
 }  // namespace pl

@@ -67,6 +67,29 @@ const Font::Glyph& Font::glyph(uint32_t cp) const {
     return glyphs_->table['?' - kFirstLow];
 }
 
+Font::Line Font::nextLine(std::string_view text, size_t start, float scale, float maxWidth) const {
+    size_t i = start, space = std::string_view::npos;
+    float width = 0, widthAtSpace = 0;
+    while (i < text.size()) {
+        size_t j = i;
+        const uint32_t c = decodeUtf8(text, j);
+        if (c == '\n') return {start, i, i + 1, width};
+        const float advance = glyph(c).advance * scale;
+        if (maxWidth > 0 && width + advance > maxWidth && i > start) {
+            if (c == ' ') return {start, i, j, width};
+            if (space != std::string_view::npos) return {start, space, space + 1, widthAtSpace};
+            return {start, i, i, width};
+        }
+        if (c == ' ') {
+            space = i;
+            widthAtSpace = width;
+        }
+        width += advance;
+        i = j;
+    }
+    return {start, text.size(), text.size(), width};
+}
+
 std::unique_ptr<Font> Font::load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -105,6 +128,8 @@ std::unique_ptr<Font> Font::load(const std::filesystem::path& file) {
     std::vector<uint8_t> rgba(coverage.size() * 4, 255);
     for (size_t k = 0; k < coverage.size(); ++k) rgba[k * 4 + 3] = coverage[k];
     font->atlas_ = Texture::fromRGBA("FontAtlas", kAtlasSize, kAtlasSize, std::move(rgba));
+    // Small text samples far fewer pixels than a glyph has: without mipmaps thin strokes drop out.
+    if (font->atlas_) font->atlas_->setMipmapped(true);
 
     for (size_t k = 0; k < packed.size(); ++k) {
         float x = 0, y = 0;

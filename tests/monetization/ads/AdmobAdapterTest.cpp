@@ -113,7 +113,7 @@ TEST_F(AdmobAdapterTest, BannersAskCollapsibleAtTheBottomOthersOnlyNpaWhichFollo
 
 TEST_F(AdmobAdapterTest, TheAdaptiveBannerIsSizedForItsWidthAtTheManagersPosition) {
     AdsManager& m = startAdmob(false, true);
-    m.BannerPos = 0;
+    m.Banners.BannerPos = 0;
     m.ShowBanner();
     EXPECT_EQ(admob().bannerView->size().width, AdMob::fullWidth());
     EXPECT_EQ(admob().bannerView->position(), 0);
@@ -162,11 +162,11 @@ TEST_F(AdmobAdapterTest, FailedViewsAreDestroyedAndTheBannerIsHandedOverOnlyWhen
     EXPECT_FALSE(admob().bannerView);
     EXPECT_FALSE(admob().BannerStatus);
     EXPECT_FALSE(admob().mrecView);
-    EXPECT_FALSE(m.MrecStatus) << "the manager's wish is cleared";
+    EXPECT_FALSE(m.Banners.MrecStatus) << "the manager's wish is cleared";
     EXPECT_EQ(admobRecords("loadBanner").size(), 2u) << "no retry of its own";
 
     int handedOver = 0;
-    m.OnAdmobBannerFailed = [&handedOver] { ++handedOver; };
+    m.Banners.OnAdmobBannerFailed = [&handedOver] { ++handedOver; };
     m.ShowBanner();
     runFor(0.3f);
     EXPECT_EQ(handedOver, 1);

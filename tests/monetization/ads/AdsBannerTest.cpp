@@ -11,7 +11,7 @@ class AdsBannerTest : public pltest::AdsFixture {};
 TEST_F(AdsBannerTest, BeforeTheMaxSdkHasStartedNoMaxBannerIsMade) {
     AdsManager& m = build();
     m.ShowBanner();
-    EXPECT_TRUE(m.BannerStatus);
+    EXPECT_TRUE(m.Banners.BannerStatus);
     EXPECT_FALSE(max().bannerCreated);
     EXPECT_FALSE(AppLovinMax::bannerState("banner"));
 }
@@ -51,11 +51,11 @@ TEST_F(AdsBannerTest, HidingAllRemembersTheWishAndResumingShowsItAgain) {
     AdsManager& m = buildWithMax();
     m.ShowBanner();
     m.HideAllBanners();
-    EXPECT_TRUE(m.BannerWasActive);
-    EXPECT_FALSE(m.BannerStatus);
+    EXPECT_TRUE(m.Banners.BannerWasActive);
+    EXPECT_FALSE(m.Banners.BannerStatus);
     EXPECT_FALSE(AppLovinMax::bannerState("banner")->shown);
     m.ResumeAllBanners();
-    EXPECT_TRUE(m.BannerStatus);
+    EXPECT_TRUE(m.Banners.BannerStatus);
     EXPECT_TRUE(AppLovinMax::bannerState("banner")->shown);
 }
 
@@ -68,7 +68,7 @@ TEST_F(AdsBannerTest, RepositioningRemakesTheBannerAtTheNewPlaceAndWidthOnlyWhen
     m.RepositionBanner(0, BannerWidth::Half);
     EXPECT_FALSE(max().bannerCreated);
     EXPECT_FALSE(AppLovinMax::bannerState("banner"));
-    EXPECT_TRUE(m.BannerStatus) << "the wish is kept";
+    EXPECT_TRUE(m.Banners.BannerStatus) << "the wish is kept";
     m.ShowBanner();
     ASSERT_TRUE(AppLovinMax::bannerState("banner"));
     EXPECT_EQ(AppLovinMax::bannerState("banner")->position, 1);
@@ -79,7 +79,7 @@ TEST_F(AdsBannerTest, AdMobPositionCodesTranslateToMaxCodes) {
     AdsManager& m = build();
     const std::pair<int, int> table[] = {{0, 1}, {1, 7}, {2, 0}, {3, 2}, {4, 6}, {5, 8}, {6, 3}, {9, 7}, {-1, 7}};
     for (auto [admob, maxCode] : table) {
-        m.BannerPos = admob;
+        m.Banners.BannerPos = admob;
         EXPECT_EQ(m.MaxBannerPos(), maxCode) << "AdMob code " << admob;
     }
 }

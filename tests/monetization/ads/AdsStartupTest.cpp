@@ -3,6 +3,9 @@
 #include <fstream>
 #include "AdsFixture.h"
 
+#include "monetization/services/InternetPanelManager.h"
+#include "monetization/services/NoInternetPanel.h"
+#include "platform/core/Template.h"
 #include "platform/services/MonetizationHelper.h"
 
 namespace {
@@ -75,6 +78,34 @@ TEST_F(AdsStartupTest, OfflineAtLaunchRemoteConfigurationStartsOneRealSecondAfte
     EXPECT_TRUE(checks[3]["online"].get<bool>());
     EXPECT_NEAR(checks[3]["t"].get<double>(), start + 3, 1e-6);
     EXPECT_NEAR(firstAt("firebase", "setLogLevel"), start + 4, 1e-6);
+}
+
+TEST_F(AdsStartupTest, TheConnectivityWatchStartsWithTheNetworksAndFindsAnOfflineDeviceTwoSecondsLater) {
+    pl::Templates::registerBuilder("Prefabs/InternetPanel", [](pl::Transform*) -> pl::GameObject& {
+        pl::GameObject& go = pl::GameObject::createInactive("InternetPanel");
+        go.addComponent<NoInternetPanel>(NoInternetPanelSettings{});
+        go.setActive(true);
+        return go;
+    });
+    profile_.online = false;
+    pl::DeviceProfile::setCurrent(profile_);
+    AdsManager& m = build();
+    auto& watch = pl::GameObject::create("Watch", &m.transform()).addComponent<InternetPanelManager>(PopupStatus::OnUpdateLoop);
+    m.InternetPanel = &watch;
+    const auto shown = [] {
+        return records("appmetrica", "Extras").empty() ? -1.0 : records("appmetrica", "Extras")[0]["t"].get<double>();
+    };
+    runFor(5);
+    EXPECT_FALSE(watch.Panel) << "nothing watches before the networks start";
+
+    const double start = pl::Time::realtimeExact();
+    m.Initialize_AdNetworks();
+    runFor(1.9f);
+    EXPECT_FALSE(watch.Panel);
+    runFor(0.2f);
+    ASSERT_TRUE(watch.Panel);
+    EXPECT_NEAR(shown(), start + 2, 0.05);
+    EXPECT_TRUE(records("firebase", "setLogLevel").empty()) << "the start-up still waits for a network";
 }
 
 }  // namespace

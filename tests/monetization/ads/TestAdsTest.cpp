@@ -27,7 +27,7 @@ protected:
 
 TEST_F(TestAdsTest, ThePanelShowsABannerAtStartAndCountsEachRewardGranted) {
     TestAds& panel = buildPanel();
-    EXPECT_TRUE(AdsManager::Instance->BannerStatus);
+    EXPECT_TRUE(AdsManager::Instance->Banners.BannerStatus);
     for (int i = 0; i < 2; ++i) {
         panel.ShowRewarded();
         watchAd();

@@ -40,27 +40,37 @@ protected:
     }
     /// Starts the chain and waits until it can go no further.
     void startAndSettle() {
-        FirebaseManager::Initialize();
+        FirebaseManager::Initialize(storedConsent_);
         // Each hop is a worker answer or a frame's drain; a few rounds cover the whole chain.
-        for (int i = 0; i < 10; ++i) {
-            ASSERT_TRUE(pl::ServiceWorker::waitAllIdle());
-            runFrames(1);
-        }
+        settle();
     }
     void activate(const std::string& remote) {
         useRemoteValues(remote);
         startAndSettle();
         ASSERT_TRUE(FirebaseManager::isConfigReady);
     }
+    void settle() {
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_TRUE(pl::ServiceWorker::waitAllIdle());
+            runFrames(1);
+        }
+    }
     static int linesStartingWith(const std::string& prefix) {
         int n = 0;
         for (const auto& l : pl::Log::recent()) n += l.rfind(prefix, 0) == 0;
         return n;
     }
+    static std::vector<std::string> consentsSent() {
+        std::vector<std::string> out;
+        for (const auto& r : recordsOf("firebase", "consent")) out.push_back(r["consent"]["AdStorage"]);
+        return out;
+    }
+
+    bool storedConsent_ = true;  ///< what the ads start-up hands Initialize
 };
 
 TEST_F(FirebaseManagerTest, AvailableDependenciesLeadToActiveValuesAndTheAdsSettings) {
-    pl::Prefs::setInt("UMP_isPersonalized", 0);
+    storedConsent_ = false;
     activate(kRemote);
     EXPECT_TRUE(FirebaseManager::hasInitialized);
     EXPECT_EQ(pl::FirebaseApp::logLevel(), pl::FirebaseLogLevel::Error);
@@ -95,9 +105,22 @@ TEST_F(FirebaseManagerTest, AvailableDependenciesLeadToActiveValuesAndTheAdsSett
     EXPECT_EQ(events[0]["params"], R"({"RemoteSettings":{"HeelIndex1":2,"ShowAdMob":true}})");
 }
 
+TEST_F(FirebaseManagerTest, WhicheverComesLaterTheDependencyAnswerOrTheAppliedConsentHandsOnTheLatestConsent) {
+    useProfile([](pl::DeviceProfile& p) { p.firebaseLatencySeconds = 1; });
+    FirebaseManager::Initialize(true);
+    FirebaseManager::UpdateConsentStatus(false);  // applied before the dependencies are known
+    EXPECT_TRUE(consentsSent().empty());
+    runFor(1.2f);
+    settle();
+    EXPECT_EQ(consentsSent(), std::vector<std::string>{"Denied"}) << "the applied consent, not the stored one";
+
+    FirebaseManager::UpdateConsentStatus(true);  // applied later: sent at once
+    EXPECT_EQ(consentsSent(), (std::vector<std::string>{"Denied", "Granted"}));
+}
+
 TEST_F(FirebaseManagerTest, UseLogsRaisesTheSdkLogLevelToInfo) {
     pl::Prefs::setInt("UseLogs", 1);
-    FirebaseManager::Initialize();
+    FirebaseManager::Initialize(true);
     EXPECT_EQ(pl::FirebaseApp::logLevel(), pl::FirebaseLogLevel::Info);
 }
 
@@ -105,7 +128,7 @@ TEST_F(FirebaseManagerTest, UnavailableDependenciesStopTheChainSilently) {
     useProfile([](pl::DeviceProfile& p) { p.dependencyStatus = pl::DependencyStatus::UnavailableUpdaterequired; });
     pl::Log::clearRecent();
     startAndSettle();
-    FirebaseManager::UpdateConsentStatus();  // the ads manager's later call after consent gathering
+    FirebaseManager::UpdateConsentStatus(true);  // the ads start-up's later call after consent gathering
     EXPECT_FALSE(FirebaseManager::hasInitialized);
     EXPECT_FALSE(FirebaseManager::isConfigReady);
     EXPECT_TRUE(recordsOf("firebase", "consent").empty());

@@ -25,7 +25,7 @@ TEST_F(ShippedRemoteSourcesTest, AdmobOnAndCollapsibleOnTurnTheirRemoteSettingOn
         profile.firebaseLatencySeconds = 0;
         pl::DeviceProfile::setCurrent(profile);
         ThreadDispatcher::Initialize();
-        FirebaseManager::Initialize();
+        FirebaseManager::Initialize(true);
         for (int i = 0; i < 10; ++i) {
             ASSERT_TRUE(pl::ServiceWorker::waitAllIdle());
             runFrames(1);

@@ -1,11 +1,12 @@
-// The banner and MREC wishes of the ads manager and which network serves them.
+#include "monetization/ads/AdsBanners.h"
+
 #include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdNetworkBase.h"
-#include "monetization/ads/AdsManager.h"
+#include "monetization/ads/StoredRemoteSettings.h"
 
-void AdsManager::ShowBanner() {
+void AdsBanners::ShowBanner() {
     BannerStatus = true;
-    if (RemoteSettings().ShowCollapsable) {
+    if (StoredRemoteSettings::Get().ShowCollapsable) {
         if (Admob) Admob->ShowBanner();
         return;
     }
@@ -18,19 +19,19 @@ void AdsManager::ShowBanner() {
     if (Admob) Admob->ShowBanner();
 }
 
-void AdsManager::HideBanner() {
+void AdsBanners::HideBanner() {
     BannerStatus = false;
     Applovin->HideBanner();
     if (Admob) Admob->HideBanner();
 }
 
-void AdsManager::DestroyBanner() {
+void AdsBanners::DestroyBanner() {
     BannerStatus = false;
     Applovin->DestroyBanner();
     if (Admob) Admob->DestroyBanner();
 }
 
-void AdsManager::RepositionBanner(int pos, BannerWidth width) {
+void AdsBanners::RepositionBanner(int pos, BannerWidth width) {
     if (pos == BannerPos && width == BannerSize) return;
     BannerPos = pos;
     BannerSize = width;
@@ -39,7 +40,7 @@ void AdsManager::RepositionBanner(int pos, BannerWidth width) {
     BannerStatus = wanted;
 }
 
-int AdsManager::MaxBannerPos() const {
+int AdsBanners::MaxBannerPos() const {
     switch (BannerPos) {
         case 0: return 1;
         case 1: return 7;
@@ -52,35 +53,59 @@ int AdsManager::MaxBannerPos() const {
     }
 }
 
-void AdsManager::ShowMREC() {
+void AdsBanners::ShowMREC() {
     MrecStatus = true;
     if (Admob) Admob->ShowMREC();
 }
 
-void AdsManager::HideMREC() {
+void AdsBanners::HideMREC() {
     MrecStatus = false;
     if (Admob) Admob->HideMREC();
 }
 
-void AdsManager::DestroyMREC() {
+void AdsBanners::DestroyMREC() {
     MrecStatus = false;
     if (Admob) Admob->DestroyMREC();
 }
 
-void AdsManager::RepositionMREC(int newPos) {
+void AdsBanners::RepositionMREC(int newPos) {
     if (newPos == MrecPos) return;
     MrecPos = newPos;
     DestroyMREC();
 }
 
-void AdsManager::HideAllBanners() {
+void AdsBanners::HideAllBanners() {
     BannerWasActive = BannerStatus;
     MrecWasActive = MrecStatus;
     HideBanner();
     HideMREC();
 }
 
-void AdsManager::ResumeAllBanners() {
+void AdsBanners::ResumeAllBanners() {
     if (BannerWasActive) ShowBanner();
     if (MrecWasActive) ShowMREC();
+}
+
+void AdsBanners::InstallMaxHandOver() {
+    OnMaxBannerLoaded = [this] { BannerToMax(); };
+    OnMaxBannerFailed = [this] {
+        Applovin->HideBanner();
+        if (!Admob) return;
+        if (BannerStatus)
+            Admob->ShowBanner();
+        else
+            Admob->HideBanner();
+    };
+}
+
+void AdsBanners::InstallAdmobHandOver() {
+    OnAdmobBannerFailed = [this] { BannerToMax(); };
+}
+
+void AdsBanners::BannerToMax() {
+    if (Admob) Admob->HideBanner();
+    if (BannerStatus)
+        Applovin->ShowBanner();
+    else
+        Applovin->HideBanner();
 }

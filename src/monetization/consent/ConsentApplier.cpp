@@ -1,9 +1,8 @@
-// The consent steps of the ads manager's start-up: waiting for the consent SDK, and handing the stored
-// consent facts to Adjust, Firebase Analytics and MAX.
+#include "monetization/consent/ConsentApplier.h"
+
 #include <optional>
 #include <string>
 
-#include "monetization/ads/AdsManager.h"
 #include "monetization/consent/AdmobConsentController.h"
 #include "monetization/consent/ConsentReport.h"
 #include "monetization/services/FirebaseManager.h"
@@ -26,18 +25,19 @@ void ConsentGathered(std::optional<std::string> error) {
 }
 }  // namespace
 
-pl::Routine AdsManager::Gather_Consent() {
-    if (!ConsentSettings) {
+pl::Routine ConsentApplier::Gather(pl::Ref<AdmobConsentController> controller, bool testAds, bool forFamily) {
+    if (!controller) {
         // A scene without one: the stored consent facts serve as they are.
         MonetizationLogger::LogError("No consent controller : consent is not gathered");
         co_return;
     }
-    ConsentSettings->GatherConsent(TestAds, IsForFamily, &ConsentGathered);
+    ConsentReport::SentToConsentSdk(controller->GetRequestParameters(testAds, forFamily));
+    controller->GatherConsent(testAds, forFamily, &ConsentGathered);
     if (AdmobConsentController::CanInitializeAds()) co_return;
-    co_await ConsentSettings->WaitForConsentForm();
+    co_await controller->WaitForConsentForm();
 }
 
-void AdsManager::ApplyConsentSettings() {
+void ConsentApplier::Apply() {
     const bool isEurArea = AdmobConsentController::isEurArea();
     const bool isPersonalized = AdmobConsentController::isPersonalized();
     const char* personalization = isPersonalized ? "1" : "0";
@@ -47,7 +47,7 @@ void AdsManager::ApplyConsentSettings() {
     sharing.addGranularOption("google_dma", "ad_user_data", personalization);
     pl::Adjust::trackThirdPartySharing(sharing);
     ConsentReport::SentToAdjust(isEurArea, isPersonalized);
-    FirebaseManager::UpdateConsentStatus();
+    FirebaseManager::UpdateConsentStatus(isPersonalized);
     pl::AppLovinMax::setHasUserConsent(isPersonalized);
     ConsentReport::SentToMax(isPersonalized);
     MonetizationLogger::Log("Applying Consent Settings.");
