@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "content/tools/lab/LabFile.h"
-#include "content/tools/lab/LabPlan.h"
 #include "platform/core/Application.h"
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
 #include "support/Process.h"
 #include "support/Ratio.h"
+#include "tools/lab/LabFile.h"
+#include "tools/lab/LabPlan.h"
 
 namespace {
 

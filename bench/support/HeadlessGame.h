@@ -16,7 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/json/SettingsReader.h"
 
 namespace bench {
 

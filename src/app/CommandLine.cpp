@@ -9,7 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/store/JsonValue.h"
+#include "platform/json/JsonValue.h"
 
 namespace app {
 

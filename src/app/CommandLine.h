@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/DeviceProfile.h"
+#include "platform/desktop/DeviceProfile.h"
 
 namespace content {
 class ScriptPlayer;

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "app/ScenarioRun.h"
-#include "content/tools/ScenarioState.h"
-#include "content/tools/lab/LabFile.h"
-#include "content/tools/lab/LabMetrics.h"
-#include "content/tools/lab/LabOutputs.h"
-#include "content/tools/lab/LabPlan.h"
-#include "content/tools/lab/LabTable.h"
-#include "content/tools/lab/LabWorkers.h"
 #include "platform/core/Application.h"
-#include "platform/services/AnalyticsLog.h"
-#include "platform/store/Json.h"
+#include "platform/desktop/AnalyticsLog.h"
+#include "platform/json/Json.h"
+#include "tools/ScenarioState.h"
+#include "tools/lab/LabFile.h"
+#include "tools/lab/LabMetrics.h"
+#include "tools/lab/LabOutputs.h"
+#include "tools/lab/LabPlan.h"
+#include "tools/lab/LabTable.h"
+#include "tools/lab/LabWorkers.h"
 
 namespace app {
 namespace {

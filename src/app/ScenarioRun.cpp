@@ -9,16 +9,16 @@
 
 #include "app/QuitSignals.h"
 #include "app/Runner.h"
-#include "content/tools/Scenario.h"
-#include "content/tools/ScenarioCheck.h"
-#include "content/tools/ScenarioReport.h"
-#include "content/tools/ScenarioState.h"
-#include "content/tools/ScriptPlayer.h"
 #include "platform/core/Application.h"
-#include "platform/services/AnalyticsLog.h"
-#include "platform/services/DeviceStore.h"
-#include "platform/store/BoundedFile.h"
+#include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/DeviceStore.h"
+#include "platform/json/BoundedFile.h"
 #include "platform/store/Prefs.h"
+#include "tools/Scenario.h"
+#include "tools/ScenarioCheck.h"
+#include "tools/ScenarioReport.h"
+#include "tools/ScenarioState.h"
+#include "tools/ScriptPlayer.h"
 
 namespace app {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/JsonValue.h"
+#include "platform/json/JsonValue.h"
 
 namespace content {
 struct Scenario;

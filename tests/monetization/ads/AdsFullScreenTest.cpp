@@ -2,6 +2,7 @@
 
 #include "AdsFixture.h"
 #include "monetization/services/AnalyticsManager.h"
+#include "platform/desktop/ToastRecords.h"
 #include "platform/services/Toast.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(AdsFullScreenTest, ShowAdsOffRefusesFullScreenRequestsWithoutAWord) {
     watchAd();
     EXPECT_EQ(shows(), 0u);
     EXPECT_TRUE(maxRecords("showRewardedAd", "Rewarded").empty());
-    EXPECT_TRUE(pl::Toast::history().empty());
+    EXPECT_TRUE(pl::ToastRecords::history().empty());
     EXPECT_FALSE(m.OnRewardComplete);
 }
 
@@ -92,9 +93,9 @@ TEST_F(AdsFullScreenTest, ARewardedRequestOfflineSaysSoAndKeepsThePendingReward)
         WithActivity phone;
         m.ShowRewarded([] {}, "Bonus");
     }
-    ASSERT_EQ(pl::Toast::history().size(), 1u);
-    EXPECT_EQ(pl::Toast::history()[0].message, "Sorry, No Internet Connection!");
-    EXPECT_EQ(pl::Toast::history()[0].length, pl::ToastLength::Long);
+    ASSERT_EQ(pl::ToastRecords::history().size(), 1u);
+    EXPECT_EQ(pl::ToastRecords::history()[0].message, "Sorry, No Internet Connection!");
+    EXPECT_EQ(pl::ToastRecords::history()[0].length, pl::ToastLength::Long);
     EXPECT_EQ(AnalyticsManager::PlacementName, "Earlier");
     m.InvokeReward();
     EXPECT_EQ(first, 1);
