@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "content/data/LevelKit.h"
-#include "content/tools/AutoAim.h"
 #include "game/characters/RagdollHandler.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelData.h"
@@ -22,6 +21,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "support/HeadlessGame.h"
 #include "support/Ratio.h"
+#include "tools/AutoAim.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "app/PlatformRuntime.h"
 #include "content/GameContent.h"
 #include "content/scene/GameScene.h"
-#include "content/tools/AutoPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -19,10 +18,11 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/desktop/DeviceProfile.h"
 #include "platform/render/Light.h"
-#include "platform/services/DeviceProfile.h"
 #include "platform/store/Prefs.h"
 #include "support/Ratio.h"
+#include "tools/AutoPlayer.h"
 
 namespace {
 

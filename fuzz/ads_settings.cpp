@@ -2,7 +2,7 @@
 // leniently, then written back and read again as the game does on its next launch.
 #include "FuzzInput.h"
 #include "monetization/ads/AdsRemoteSettings.h"
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // lvl_order_test as the remote configuration serves it: read leniently, then split into indices.
 #include "FuzzInput.h"
 #include "game/flow/RemoteLevelOrder.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/json/SettingsReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LevelOrder served;

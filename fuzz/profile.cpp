@@ -1,6 +1,6 @@
 // Device profiles (assets/profiles/*.json).
 #include "FuzzInput.h"
-#include "platform/services/DeviceProfile.h"
+#include "platform/desktop/DeviceProfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pl::DeviceProfile profile;

@@ -1,7 +1,8 @@
 // The remote configuration's answer (a JSON object of key: value) through a whole fetch on its worker.
 #include "FuzzInput.h"
+#include "platform/desktop/DeviceProfile.h"
+#include "platform/desktop/ServiceWorker.h"
 #include "platform/services/RemoteConfig.h"
-#include "platform/services/ServiceWorker.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Template.h"
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
 
 namespace {
 pl::Engine& engine() {

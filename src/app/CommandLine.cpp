@@ -9,7 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/store/JsonValue.h"
+#include "platform/json/JsonValue.h"
 
 namespace app {
 
@@ -90,6 +90,20 @@ std::string parseWindowSize(const std::string& text, WindowSize& size) {
     return {};
 }
 
+std::string parseShard(const std::string& text, int& shard, int& shards) {
+    const size_t slash = text.find('/');
+    int k = -1, n = 0;
+    const char* end = text.data() + text.size();
+    const bool read = slash != std::string::npos &&
+                      std::from_chars(text.data(), text.data() + slash, k).ptr == text.data() + slash &&
+                      std::from_chars(text.data() + slash + 1, end, n).ptr == end;
+    if (!read || n < 1 || n > 100000 || k < 0 || k >= n)
+        return "expected K/N with N from 1 to 100000 and K from 0 to N-1 (an array index), not " + pl::Json::quoted(text);
+    shard = k;
+    shards = n;
+    return {};
+}
+
 ParseResult parseCommandLine(int argc, char** argv) {
     Options o;
     CLI::App cli{"Punchline: knock the ragdolls down with a stretching punch."};
@@ -119,6 +133,21 @@ ParseResult parseCommandLine(int argc, char** argv) {
         cli.add_option("--scenario", scenario, "Play a scenario (JSON) headless and check its expectations");
     cli.add_option("--report", report, "With --scenario: write the run's timeline page (HTML) to this file")
         ->needs(scenarioOpt);
+    std::string lab, shard, out;
+    std::vector<std::string> labMerge;
+    auto* labOpt = cli.add_option("--lab", lab, "Play a lab (JSON): simulated sessions under remote configurations");
+    auto* mergeOpt = cli.add_option("--lab-merge", labMerge, "Merge the output folders of a lab's shards (--out DIR)");
+    cli.add_option("--jobs", o.jobs, "With --lab: worker processes")->check(CLI::Range(1, 1024))->needs(labOpt);
+    cli.add_option("--shard", shard, "With --lab: play slice K of N (K from 0, as array indices count)")
+        ->needs(labOpt)
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                int k = 0, n = 1;
+                return parseShard(text, k, n);
+            },
+            "K/N"));
+    auto* outOpt = cli.add_option("--out", out, "With --lab or --lab-merge: the output folder");
+    mergeOpt->needs(outOpt)->excludes(labOpt);
     std::string window;
     cli.add_option("--window", window, "Window size in pixels (default 540x960); headless runs lay out for it")
         ->type_name("WxH")
@@ -154,6 +183,10 @@ ParseResult parseCommandLine(int argc, char** argv) {
     o.screenshot = screenshot;
     o.scenario = scenario;
     o.report = report;
+    o.lab = lab;
+    if (!shard.empty()) parseShard(shard, o.shard, o.shards);
+    for (const std::string& dir : labMerge) o.labMerge.emplace_back(dir);
+    o.out = out;
     for (const std::string& text : presses) {
         const std::optional<Press> press = parsePress(text);
         if (!press) {

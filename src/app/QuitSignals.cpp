@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "platform/store/BoundedFile.h"
+#include "platform/json/BoundedFile.h"
 
 namespace app {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopPhone.h"
 #include "app/PlatformRuntime.h"
 #include "app/QuitSignals.h"
 #include "content/GameContent.h"
 #include "content/MonetizationContent.h"
 #include "content/clips/GameClips.h"
-#include "content/demo/AdPreview.h"
 #include "content/demo/AdTestScene.h"
 #include "content/demo/CharactersGallery.h"
 #include "content/demo/DemoScene.h"
@@ -19,27 +19,29 @@
 #include "content/demo/RatingPanelDemo.h"
 #include "content/scene/GameScene.h"
 #include "content/scene/LaunchScene.h"
-#include "content/tools/AutoAccept.h"
-#include "content/tools/AutoPlayer.h"
-#include "content/tools/ButtonPress.h"
-#include "content/tools/ScriptPlayer.h"
-#include "content/tools/ValidateLevels.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/DeviceProfile.h"
+#include "platform/desktop/DeviceStore.h"
+#include "platform/desktop/MonetizationHelperFiles.h"
+#include "platform/desktop/SimScreen.h"
 #include "platform/render/ProgramCache.h"
 #include "platform/render/Screenshot.h"
-#include "platform/services/AnalyticsLog.h"
-#include "platform/services/DeviceProfile.h"
-#include "platform/services/DeviceStore.h"
 #include "platform/services/MonetizationHelper.h"
-#include "platform/services/SimScreen.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/LostWrites.h"
 #include "platform/store/Prefs.h"
+#include "tools/AdPreview.h"
+#include "tools/AutoAccept.h"
+#include "tools/AutoPlayer.h"
+#include "tools/ButtonPress.h"
+#include "tools/ScriptPlayer.h"
+#include "tools/ValidateLevels.h"
 
 namespace app {
 namespace {
@@ -115,8 +117,8 @@ std::string useDataFolder(std::filesystem::path& dir) {
     dir = folder.dir;
     return pl::checkDataEntries(dir, {{pl::AnalyticsLog::kFile},
                                       {pl::DeviceStore::kFile},
-                                      {pl::MonetizationHelper::kAdvertisingIdFile},
-                                      {pl::MonetizationHelper::kLogFile},
+                                      {pl::MonetizationHelperFiles::kAdvertisingId},
+                                      {pl::MonetizationHelperFiles::kLog},
                                       {kShaderCache, true}});
 }
 
@@ -141,9 +143,7 @@ int runWithStore(const Options& o) {
         std::fprintf(stderr, "%s\n", loaded.message.c_str());
         return 2;
     }
-    pl::DeviceProfile::setCurrent(profile);
-    pl::Application::setDeviceLanguage(profile.systemLanguage);
-    pl::Application::setDeviceMemoryMB(profile.services.memoryMB);
+    installDesktopPhone(profile);
     content::registerGameClips();
 
     // Without --scene the game starts, as a phone does, in the launch scene.
@@ -201,7 +201,6 @@ int runWithStore(const Options& o) {
     window.height = o.window.height;
     PlatformRuntime runtime(engine, o.headless, !o.screenshot.empty(), window);
     if (o.script) o.script->begin();
-    pl::SimScreen::setDensity(static_cast<float>(profile.services.screenWidthDp));
     // A run driven by --press has nobody at the window to close its ads.
     pl::SimScreen::setAttended(runtime.hasWindow() && !o.autoplay && o.presses.empty());
     if (game) {

@@ -9,25 +9,19 @@
 
 #include "app/QuitSignals.h"
 #include "app/Runner.h"
-#include "content/tools/Scenario.h"
-#include "content/tools/ScenarioCheck.h"
-#include "content/tools/ScenarioReport.h"
-#include "content/tools/ScenarioState.h"
-#include "content/tools/ScriptPlayer.h"
 #include "platform/core/Application.h"
-#include "platform/services/AnalyticsLog.h"
-#include "platform/services/DeviceStore.h"
-#include "platform/store/BoundedFile.h"
+#include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/DeviceStore.h"
+#include "platform/json/BoundedFile.h"
 #include "platform/store/Prefs.h"
+#include "tools/Scenario.h"
+#include "tools/ScenarioCheck.h"
+#include "tools/ScenarioReport.h"
+#include "tools/ScenarioState.h"
+#include "tools/ScriptPlayer.h"
 
 namespace app {
 namespace {
-
-std::filesystem::path freshDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "punchline-scenario-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
 
 /// One launch: the bot and the presses are the script's steps.
 Options runOptions(const content::Scenario& s, const std::filesystem::path& dataDir, content::ScriptPlayer& script) {
@@ -43,20 +37,22 @@ Options runOptions(const content::Scenario& s, const std::filesystem::path& data
     return o;
 }
 
-/// Plays the launches one after the other on the data folder; the exit code of a launch that could not
-/// run (2, kExitUnsaved, a signal), else 0 with what failed in `failures`.
-int playLaunches(const content::Scenario& s, const std::filesystem::path& dataDir, std::vector<std::string>& failures) {
-    for (size_t i = 0; i < s.launches.size(); ++i) {
-        const int number = static_cast<int>(i) + 1;
-        content::ScriptPlayer script(s.launches[i], number, s.timeLimit, s.frames == 0);
-        if (const int code = run(runOptions(s, dataDir, script)); code != 0) return code;
-        const std::string launch = s.launches.size() > 1 ? "launch " + std::to_string(number) + ": " : "";
-        for (const std::string& line : script.failures()) failures.push_back(launch + line);
-    }
-    return 0;
+std::map<std::string, std::string> readPrefs(const std::filesystem::path& dataDir) {
+    std::map<std::string, std::string> prefs;
+    if (!pl::Prefs::open(dataDir)) return prefs;
+    for (const auto& e : pl::Prefs::all()) prefs[e.key] = e.value;
+    pl::Prefs::close();
+    return prefs;
 }
 
-/// The services log's records; a line that is not JSON is kept as an empty record.
+}  // namespace
+
+std::filesystem::path freshDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "punchline-scenario-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
 std::vector<pl::Json::Value> readLog(const std::filesystem::path& file) {
     constexpr std::uintmax_t kMaxLogBytes = std::uintmax_t{256} << 20;  // hours of a busy run
     std::vector<pl::Json::Value> log;
@@ -73,15 +69,16 @@ std::vector<pl::Json::Value> readLog(const std::filesystem::path& file) {
     return log;
 }
 
-std::map<std::string, std::string> readPrefs(const std::filesystem::path& dataDir) {
-    std::map<std::string, std::string> prefs;
-    if (!pl::Prefs::open(dataDir)) return prefs;
-    for (const auto& e : pl::Prefs::all()) prefs[e.key] = e.value;
-    pl::Prefs::close();
-    return prefs;
+int playLaunches(const content::Scenario& s, const std::filesystem::path& dataDir, std::vector<std::string>& failures) {
+    for (size_t i = 0; i < s.launches.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        content::ScriptPlayer script(s.launches[i], number, s.timeLimit, s.frames == 0);
+        if (const int code = run(runOptions(s, dataDir, script)); code != 0) return code;
+        const std::string launch = s.launches.size() > 1 ? "launch " + std::to_string(number) + ": " : "";
+        for (const std::string& line : script.failures()) failures.push_back(launch + line);
+    }
+    return 0;
 }
-
-}  // namespace
 
 int runScenario(const std::filesystem::path& file, const std::filesystem::path& report) {
     installQuitSignals();  // the scenario may come through a pipe whose writer never writes

@@ -4,7 +4,7 @@
 #include "content/scene/RatingPrompts.h"
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/json/SettingsReader.h"
 
 namespace content {
 namespace {

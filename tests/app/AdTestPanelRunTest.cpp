@@ -11,7 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "platform/core/Application.h"
-#include "platform/services/AnalyticsLog.h"
+#include "platform/desktop/AnalyticsLog.h"
 #include "support/EngineFixture.h"
 
 namespace {

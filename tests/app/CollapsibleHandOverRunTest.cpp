@@ -11,8 +11,8 @@
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "platform/core/Application.h"
-#include "platform/services/AnalyticsLog.h"
-#include "platform/store/Json.h"
+#include "platform/desktop/AnalyticsLog.h"
+#include "platform/json/Json.h"
 #include "support/EngineFixture.h"
 
 namespace {

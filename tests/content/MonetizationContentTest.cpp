@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
 #include "content/MonetizationContent.h"
 #include "content/demo/RatingPanelDemo.h"
 #include "monetization/ads/AdsManager.h"
@@ -14,12 +13,14 @@
 #include "monetization/services/NoInternetPanel.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Time.h"
+#include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/DeviceProfile.h"
+#include "platform/desktop/ToastRecords.h"
 #include "platform/input/Input.h"
-#include "platform/services/AnalyticsLog.h"
-#include "platform/services/DeviceProfile.h"
 #include "platform/services/Toast.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/RectTransform.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -87,8 +88,8 @@ TEST_F(MonetizationContentTest, OfflineInPlayThePopupFreezesTheLevelHidesTheBann
     const float gameTime = pl::Time::time();
 
     press("RetryButton");
-    ASSERT_EQ(pl::Toast::history().size(), 1u);
-    EXPECT_EQ(pl::Toast::history()[0].message, "No Internet Connection!");
+    ASSERT_EQ(pl::ToastRecords::history().size(), 1u);
+    EXPECT_EQ(pl::ToastRecords::history()[0].message, "No Internet Connection!");
     EXPECT_TRUE(popupShown());
 
     runUntilRealtime(7.5);  // back online, before the watch's next check

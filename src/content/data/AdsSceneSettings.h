@@ -9,7 +9,7 @@
 #include "content/data/ConsentControllerSettings.h"
 #include "monetization/ads/AdTimerValue.h"
 #include "monetization/ads/BannerWidth.h"
-#include "platform/store/SettingsFields.h"
+#include "platform/json/SettingsFields.h"
 
 namespace content {
 

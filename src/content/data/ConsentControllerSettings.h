@@ -2,7 +2,7 @@
 // The values set on the consent controller of the ads manager's object.
 #include <string>
 
-#include "platform/store/SettingsFields.h"
+#include "platform/json/SettingsFields.h"
 
 namespace content {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/core/Application.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/json/SettingsReader.h"
 
 namespace content {
 

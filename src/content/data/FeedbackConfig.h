@@ -12,8 +12,8 @@
 #include "game/feedback/ParticleType.h"
 #include "game/feedback/SoundType.h"
 #include "platform/core/Ease.h"
-#include "platform/store/JsonValue.h"
-#include "platform/store/SettingsFields.h"
+#include "platform/json/JsonValue.h"
+#include "platform/json/SettingsFields.h"
 
 namespace content {
 

@@ -3,7 +3,7 @@
 // assets/scenes/launch.json.
 #include <string>
 
-#include "platform/store/SettingsFields.h"
+#include "platform/json/SettingsFields.h"
 
 namespace content {
 

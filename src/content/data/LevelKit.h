@@ -8,7 +8,7 @@
 
 #include "content/data/WorldRanges.h"
 #include "content/prefabs/CharacterRole.h"
-#include "platform/store/SettingsFields.h"
+#include "platform/json/SettingsFields.h"
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #include "content/data/LevelKitReader.h"
 
-#include "platform/store/SettingsReader.h"
+#include "platform/json/SettingsReader.h"
 
 namespace content {
 namespace {

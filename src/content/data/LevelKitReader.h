@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/data/LevelKit.h"
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
 
 namespace content {
 

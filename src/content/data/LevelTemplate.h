@@ -11,7 +11,7 @@
 #include "content/data/PrimitiveNames.h"
 #include "content/data/WorldRanges.h"
 #include "game/flow/LevelFlags.h"
-#include "platform/store/SettingsFields.h"
+#include "platform/json/SettingsFields.h"
 
 namespace content {
 

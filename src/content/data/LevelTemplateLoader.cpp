@@ -5,7 +5,7 @@
 #include "content/data/LevelKit.h"
 #include "content/data/LevelKitReader.h"
 #include "platform/anim/Clip.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/json/SettingsReader.h"
 
 namespace content {
 namespace {

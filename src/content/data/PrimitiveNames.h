@@ -1,7 +1,7 @@
 #pragma once
 // The shapes' names as scene and level files write them.
+#include "platform/json/SettingsFields.h"
 #include "platform/render/Primitives.h"
-#include "platform/store/SettingsFields.h"
 
 namespace content {
 

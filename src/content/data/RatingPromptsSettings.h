@@ -2,7 +2,7 @@
 // The star panel's values (assets/scenes/rating.json).
 #include <string>
 
-#include "platform/store/SettingsFields.h"
+#include "platform/json/SettingsFields.h"
 
 namespace content {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/store/Json.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/json/Json.h"
+#include "platform/json/SettingsReader.h"
 
 namespace content {
 namespace {

@@ -3,7 +3,7 @@
 // inside them; a value beyond is a typo that would put a part out of sight or make a level unwinnable.
 #include <glm/glm.hpp>
 
-#include "platform/store/SettingsFields.h"
+#include "platform/json/SettingsFields.h"
 
 namespace content {
 

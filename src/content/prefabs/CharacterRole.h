@@ -2,7 +2,7 @@
 // What a level sets on one of its characters beyond its look.
 #include <string>
 
-#include "platform/store/SettingsFields.h"
+#include "platform/json/SettingsFields.h"
 
 namespace content {
 

@@ -1,11 +1,12 @@
 #include "content/scene/BannerArea.h"
 
-#include "platform/services/SimScreen.h"
+#include "platform/core/Screen.h"
+#include "platform/services/AdMob.h"
 
 namespace content {
 
 float bottomBannerHeightPx() {
-    return pl::SimScreen::adaptiveBannerHeightDp(pl::SimScreen::screenSizeDp().x) * pl::SimScreen::pixelsPerDp();
+    return pl::AdMob::anchoredAdaptiveBannerSize(pl::AdMob::fullWidth()).height * pl::Screen::pixelsPerDp();
 }
 
 }  // namespace content

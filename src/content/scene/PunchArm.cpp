@@ -6,9 +6,9 @@
 #include "game/punch/PunchHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/json/SettingsReader.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
-#include "platform/store/SettingsReader.h"
 
 namespace {
 

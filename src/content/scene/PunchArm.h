@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "content/data/WorldRanges.h"
-#include "platform/store/JsonValue.h"
-#include "platform/store/SettingsFields.h"
+#include "platform/json/JsonValue.h"
+#include "platform/json/SettingsFields.h"
 
 namespace pl {
 class GameObject;

@@ -9,8 +9,8 @@
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
-#include "platform/store/Json.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/json/Json.h"
+#include "platform/json/SettingsReader.h"
 
 namespace {
 

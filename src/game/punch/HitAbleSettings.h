@@ -1,7 +1,7 @@
 #pragma once
 // The aiming component's values set in the game scene (assets/scenes/game.json).
+#include "platform/json/SettingsFields.h"
 #include "platform/physics/Physics.h"
-#include "platform/store/SettingsFields.h"
 
 struct HitAbleSettings {
     pl::LayerMask layerMask = pl::Physics::kAllLayers;  ///< layers the aiming cast can hit

@@ -23,6 +23,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/Time.h"
+#include "platform/json/Json.h"
+#include "platform/json/SettingsReader.h"
 #include "platform/services/Browser.h"
 #include "platform/services/MonetizationHelper.h"
 #include "platform/services/UserMessagingPlatform.h"

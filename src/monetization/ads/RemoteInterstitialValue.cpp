@@ -7,8 +7,8 @@
 #include "monetization/services/FirebaseManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
-#include "platform/store/Json.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/json/Json.h"
+#include "platform/json/SettingsReader.h"
 
 namespace {
 const bool kRegistered = pl::Reset::add([] {

@@ -5,9 +5,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
-#include "platform/store/Json.h"
+#include "platform/json/Json.h"
+#include "platform/json/SettingsReader.h"
 #include "platform/store/Prefs.h"
-#include "platform/store/SettingsReader.h"
 
 namespace {
 std::optional<AdsRemoteSettings> gRecord;

@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Template.h"
-#include "platform/services/AnalyticsLog.h"
+#include "platform/services/ServiceTimeline.h"
 
 void SplashManager::Start() {
     if (AdConstants::PolicyAccepted()) return OnPolicyAccepted();
@@ -35,7 +35,7 @@ void SplashManager::Start() {
 
 void SplashManager::Accept() {
     // On the services timeline, so that what runs before and after the player's consent can be told apart.
-    pl::AnalyticsLog::append(pl::AnalyticsLog::record("app", "event", "policyAccepted"));
+    pl::ServiceTimeline::markAppEvent("policyAccepted");
     OnPolicyAccepted();
     AdConstants::AcceptPolicy();
     if (PolicyPanel) PolicyPanel->setActive(false);

@@ -12,13 +12,13 @@
 #include "monetization/services/ThreadDispatcher.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
+#include "platform/json/Json.h"
+#include "platform/json/SettingsReader.h"
 #include "platform/services/FirebaseAnalytics.h"
 #include "platform/services/FirebaseApp.h"
 #include "platform/services/RemoteConfig.h"
-#include "platform/services/ServiceWorker.h"
-#include "platform/store/Json.h"
+#include "platform/services/SdkThreads.h"
 #include "platform/store/Prefs.h"
-#include "platform/store/SettingsReader.h"
 
 namespace {
 // Written on the main thread, read by the dependency check's worker.
@@ -51,7 +51,7 @@ std::string dateTimeText(std::chrono::system_clock::time_point t) {
 const bool FirebaseManager::kResetRegistered = pl::Reset::add(&FirebaseManager::ResetToStart);
 
 void FirebaseManager::ResetToStart() {
-    pl::ServiceWorker::stopAll();  // a dependency answer in flight would set the flag again
+    pl::SdkThreads::stopAll();  // a dependency answer in flight would set the flag again
     hasInitialized = false;
     isConfigReady = false;
     gConsentGranted = true;

@@ -12,16 +12,9 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
-#include "platform/services/DeviceProfile.h"
 #include "platform/services/WifiPicker.h"
 
 namespace {
-
-/// The device's language as the engine names it: the profile's when it sets one, else the machine's.
-std::string systemLanguage() {
-    const std::string& code = pl::DeviceProfile::current()->systemLanguage;
-    return code.empty() ? pl::Application::systemLanguage() : pl::Application::languageName(code);
-}
 
 void report(const char* what) {
     AnalyticsManager::ReportCustomEvent(AnalyticsType::Extras, {"Monetization", "InternetPopup", what});
@@ -61,7 +54,7 @@ void NoInternetPanel::PauseBackground(bool value) {
 }
 
 void NoInternetPanel::ShowToast() {
-    if (systemLanguage() == "English" || !OpenWifiSettings()) MobileToast::Show(kNoInternetMessage, false);
+    if (pl::Application::systemLanguage() == "English" || !OpenWifiSettings()) MobileToast::Show(kNoInternetMessage, false);
 }
 
 bool NoInternetPanel::OpenWifiSettings() {

@@ -1,6 +1,6 @@
 #pragma once
 // When the connectivity watch looks for the network.
-#include "platform/store/SettingsFields.h"
+#include "platform/json/SettingsFields.h"
 
 enum class PopupStatus {
     NeverShow,     ///< the no-internet popup is never shown

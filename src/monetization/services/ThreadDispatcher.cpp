@@ -11,7 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reset.h"
 #include "platform/services/AppMetrica.h"
-#include "platform/services/ServiceWorker.h"
+#include "platform/services/SdkThreads.h"
 
 namespace {
 // Re-entrant: an action that enqueues during the drain takes the lock again on the same thread.
@@ -41,7 +41,7 @@ void report(std::string_view message, const std::string& trace) {
 const bool ThreadDispatcher::kResetRegistered = pl::Reset::add(&ThreadDispatcher::ResetToStart);
 
 void ThreadDispatcher::ResetToStart() {
-    pl::ServiceWorker::stopAll();  // producers on service threads first, or they refill the queue
+    pl::SdkThreads::stopAll();  // producers on service threads first, or they refill the queue
     Queue& q = queue();
     std::lock_guard guard(q.lock);
     q.adEventsQueue.clear();

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "platform/core/Reset.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/json/SettingsReader.h"
 
 namespace pl {
 namespace {

@@ -16,7 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/json/SettingsReader.h"
 
 namespace pl {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/store/BoundedFile.h"
+#include "platform/json/BoundedFile.h"
 #include "platform/store/OwnerOnlyFile.h"
 
 namespace pl::ProgramCache {

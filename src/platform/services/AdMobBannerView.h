@@ -4,12 +4,12 @@
 // same request every refresh interval of the profile until destroyed. Events arrive as the SDK raises them.
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/services/AdMob.h"
 #include "platform/services/AdRevenueData.h"
 #include "platform/services/ServiceEvent.h"
-#include "platform/services/ServiceScripts.h"
 
 namespace pl {
 
@@ -37,7 +37,7 @@ public:
 private:
     AdMobBannerView(std::string unit, AdMobAdSize size, int position, uint64_t id);
     void load(uint64_t generation);
-    void answer(uint64_t generation, AdLoadOutcome outcome, double revenue, const std::string& network);
+    void answer(uint64_t generation, std::optional<AdMobError> error, double revenue, const std::string& network);
     void placeOnScreen();  // with mutex_ held
 
     const std::string unit_;

@@ -7,7 +7,6 @@
 // the SDK's thread.
 // Desktop: answers follow the profile's "ads.max" section; every call (settings included) and event is
 // in the services log.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,17 +43,6 @@ struct MaxAdEvents {
     }
 };
 
-/// What a banner is now. It is on screen once shown and loaded.
-struct MaxBannerState {
-    int position = 7;
-    float width = 0;  ///< dp; 0: the full screen width
-    bool shown = false;
-    bool loaded = false;
-    bool autoRefresh = false;
-    glm::vec4 backgroundColor{0.f};
-    std::vector<std::pair<std::string, std::string>> extraParameters;
-};
-
 class AppLovinMax {
 public:
     static void setVerboseLogging(bool enabled);
@@ -78,7 +66,6 @@ public:
     static void showBanner(const std::string& unit);
     static void hideBanner(const std::string& unit);
     static void destroyBanner(const std::string& unit);
-    static std::optional<MaxBannerState> bannerState(const std::string& unit);
 
     static void loadInterstitial(const std::string& unit);
     static bool isInterstitialReady(const std::string& unit);

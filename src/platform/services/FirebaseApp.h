@@ -3,9 +3,20 @@
 // Desktop: the check answers with the profile's status on the Firebase worker thread after its latency.
 #include <functional>
 
-#include "platform/services/DeviceProfile.h"
 
 namespace pl {
+
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailablePermission,
+    UnavailableUpdaterequired,
+    UnavailableUpdating,
+    UnavailableOther
+};
+const char* nameOf(DependencyStatus status);
 
 enum class FirebaseLogLevel { Verbose, Debug, Info, Warning, Error, Assert };
 

@@ -11,9 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/services/DeviceProfile.h"
 
 namespace pl {
+
+enum class FetchStatus { Success, Failure, Pending };
+const char* nameOf(FetchStatus status);
 
 /// One reading of a key; a key without value reads as "", 0 and false.
 struct RemoteConfigValue {

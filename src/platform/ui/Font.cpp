@@ -7,7 +7,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/store/BoundedFile.h"
+#include "platform/json/BoundedFile.h"
 
 // Our own private copy of the rasteriser: static, so it never meets another copy at link time.
 #pragma GCC diagnostic push

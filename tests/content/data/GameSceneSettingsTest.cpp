@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/core/Application.h"
-#include "platform/store/SettingsReader.h"
+#include "platform/json/SettingsReader.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <tuple>
 #include <vector>
 
-#include "../characters/CharacterFixture.h"
 #include "content/figures/Figure.h"
 #include "content/figures/FigureFace.h"
 #include "content/figures/FigureVariety.h"
 #include "monetization/ads/AdsManager.h"
 #include "platform/core/Random.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/CharacterFixture.h"
 
 namespace {
 

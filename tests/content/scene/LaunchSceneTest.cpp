@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/GameFixture.h"
 #include "content/prefabs/PolicyPanelTemplate.h"
 #include "content/scene/LaunchScene.h"
 #include "monetization/ads/AdsManager.h"
@@ -9,14 +8,15 @@
 #include "monetization/services/MonetizationDebugger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/desktop/AnalyticsLog.h"
 #include "platform/input/Input.h"
-#include "platform/services/AnalyticsLog.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/GameFixture.h"
 
 namespace {
 

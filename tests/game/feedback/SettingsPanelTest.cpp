@@ -8,7 +8,7 @@
 #include "game/flow/GameData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/services/AnalyticsLog.h"
+#include "platform/desktop/AnalyticsLog.h"
 #include "platform/store/Prefs.h"
 #include "support/EngineFixture.h"
 

@@ -6,6 +6,7 @@
 #include "game/feedback/Vibrations.h"
 #include "game/flow/GameData.h"
 #include "platform/core/Log.h"
+#include "platform/desktop/VibratorRecords.h"
 #include "platform/services/Vibrator.h"
 #include "support/EngineFixture.h"
 
@@ -21,14 +22,14 @@ TEST_F(VibrationsTest, EveryVibrationFollowsTheStoredSettingButCancelDoesNot) {
     };
     for (const Case c : {Case{0, 0}, Case{1, 5}, Case{2, 5}, Case{-1, 5}}) {
         GameData::Vibration(c.setting);
-        const size_t before = pl::Vibrator::history().size();
+        const size_t before = pl::VibratorRecords::history().size();
         Vibrations::Vibrate(50);
         Vibrations::Vibrate();
         Vibrations::VibratePattern(-1);
         Vibrations::BoostVibratePattern(2);
         Vibrations::BrakeGlassPattern();
         Vibrations::Cancel();
-        const auto& h = pl::Vibrator::history();
+        const auto& h = pl::VibratorRecords::history();
         ASSERT_EQ(h.size() - before, c.vibrations + 1) << "setting " << c.setting;
         EXPECT_EQ(h.back().kind, Kind::Cancel);
     }
@@ -40,7 +41,7 @@ TEST_F(VibrationsTest, ThePulsesAndPatternsReachTheVibratorAsAsked) {
     Vibrations::VibratePattern(-1);
     Vibrations::BoostVibratePattern(3);
     Vibrations::BrakeGlassPattern();
-    const auto& h = pl::Vibrator::history();
+    const auto& h = pl::VibratorRecords::history();
     ASSERT_EQ(h.size(), 5u);
     EXPECT_EQ(h[0].milliseconds, 50);
     EXPECT_EQ(h[1].milliseconds, pl::Vibrator::kDefaultMilliseconds);
@@ -56,11 +57,11 @@ TEST_F(VibrationsTest, ThePulsesAndPatternsReachTheVibratorAsAsked) {
 }
 
 TEST_F(VibrationsTest, ALongPlayKeepsOnlyTheLatestRequests) {
-    const int64_t total = 3 * static_cast<int64_t>(pl::Vibrator::kRecorded) + 7;
+    const int64_t total = 3 * static_cast<int64_t>(pl::VibratorRecords::kRecorded) + 7;
     for (int64_t ms = 1; ms <= total; ++ms) ASSERT_TRUE(pl::Vibrator::vibrate(ms));
-    const auto& h = pl::Vibrator::history();
-    ASSERT_LE(h.size(), pl::Vibrator::kRecorded);
-    ASSERT_GE(h.size(), pl::Vibrator::kRecorded / 2);
+    const auto& h = pl::VibratorRecords::history();
+    ASSERT_LE(h.size(), pl::VibratorRecords::kRecorded);
+    ASSERT_GE(h.size(), pl::VibratorRecords::kRecorded / 2);
     for (size_t i = 0; i < h.size(); ++i)
         EXPECT_EQ(h[i].milliseconds, total - static_cast<int64_t>(h.size() - 1 - i)) << "the newest, in order";
 }
@@ -72,7 +73,7 @@ TEST_F(VibrationsTest, RefusedRequestsAreNotRecordedAndOnlyPatternRefusalsAreLog
     const int64_t pattern[] = {10, 20};
     Vibrations::Vibrate(pattern, 2);
     Vibrations::VibratePattern(6);
-    EXPECT_TRUE(pl::Vibrator::history().empty());
+    EXPECT_TRUE(pl::VibratorRecords::history().empty());
     const auto lines = pl::Log::recent();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "vibrate: repeat index 2 outside pattern 10,20");

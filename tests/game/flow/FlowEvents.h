@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/AnalyticsLog.h"
+#include "platform/desktop/AnalyticsLog.h"
 
 namespace pltest {
 

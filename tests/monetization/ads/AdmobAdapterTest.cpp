@@ -4,9 +4,9 @@
 #include "monetization/ads/AdShowFailure.h"
 #include "monetization/services/AdConstants.h"
 #include "monetization/services/AnalyticsManager.h"
+#include "platform/desktop/ToastRecords.h"
 #include "platform/services/AdMobBannerView.h"
 #include "platform/services/AdMobFullScreenAd.h"
-#include "platform/services/Toast.h"
 
 namespace {
 
@@ -245,7 +245,7 @@ TEST_F(AdmobAdapterTest, AnAdThatFailsToShowEndsItsShowingAndPendingRewardAndLoa
         EXPECT_FALSE(admob().rewardedShowing || admob().interstitialShowing) << "no close is waited for";
         EXPECT_FALSE(m.OnRewardComplete);
         EXPECT_EQ(admobRecords(rewarded ? "loadRewarded" : "loadInterstitial").size(), 2u);
-        EXPECT_EQ(pl::Toast::history().back().message, AdShowFailure::kRewardedToast);
+        EXPECT_EQ(pl::ToastRecords::history().back().message, AdShowFailure::kRewardedToast);
         watchAd();
         EXPECT_EQ(granted, 0);
         EXPECT_TRUE(placements().empty());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.h"
+#include "platform/desktop/MaxBanners.h"
 
 namespace {
 
@@ -13,19 +14,19 @@ TEST_F(AdsBannerTest, BeforeTheMaxSdkHasStartedNoMaxBannerIsMade) {
     m.ShowBanner();
     EXPECT_TRUE(m.Banners.BannerStatus);
     EXPECT_FALSE(max().bannerCreated);
-    EXPECT_FALSE(AppLovinMax::bannerState("banner"));
+    EXPECT_FALSE(pl::MaxBanners::state("banner"));
 }
 
 TEST_F(AdsBannerTest, AWantedBannerIsShownFromItsFirstLoadAndAHiddenOneStaysHidden) {
     AdsManager& m = buildWithMax();
     ASSERT_TRUE(max().bannerCreated) << "made when the SDK started";
     EXPECT_TRUE(max().bannerLoaded);
-    EXPECT_FALSE(AppLovinMax::bannerState("banner")->shown) << "not wanted yet";
+    EXPECT_FALSE(pl::MaxBanners::state("banner")->shown) << "not wanted yet";
     m.ShowBanner();
-    EXPECT_TRUE(AppLovinMax::bannerState("banner")->shown);
-    EXPECT_EQ(AppLovinMax::bannerState("banner")->position, 7);
+    EXPECT_TRUE(pl::MaxBanners::state("banner")->shown);
+    EXPECT_EQ(pl::MaxBanners::state("banner")->position, 7);
     m.HideBanner();
-    EXPECT_FALSE(AppLovinMax::bannerState("banner")->shown);
+    EXPECT_FALSE(pl::MaxBanners::state("banner")->shown);
 }
 
 TEST_F(AdsBannerTest, ABannerWantedBeforeTheSdkStartsAppearsWhenItLoads) {
@@ -34,7 +35,7 @@ TEST_F(AdsBannerTest, ABannerWantedBeforeTheSdkStartsAppearsWhenItLoads) {
     m.MaxShouldInitialize();
     max().Initialize();
     runFor(0.3f);
-    EXPECT_TRUE(AppLovinMax::bannerState("banner")->shown);
+    EXPECT_TRUE(pl::MaxBanners::state("banner")->shown);
 }
 
 TEST_F(AdsBannerTest, WithCollapsibleBannersShowBannerLeavesMaxAlone) {
@@ -53,10 +54,10 @@ TEST_F(AdsBannerTest, HidingAllRemembersTheWishAndResumingShowsItAgain) {
     m.HideAllBanners();
     EXPECT_TRUE(m.Banners.BannerWasActive);
     EXPECT_FALSE(m.Banners.BannerStatus);
-    EXPECT_FALSE(AppLovinMax::bannerState("banner")->shown);
+    EXPECT_FALSE(pl::MaxBanners::state("banner")->shown);
     m.ResumeAllBanners();
     EXPECT_TRUE(m.Banners.BannerStatus);
-    EXPECT_TRUE(AppLovinMax::bannerState("banner")->shown);
+    EXPECT_TRUE(pl::MaxBanners::state("banner")->shown);
 }
 
 TEST_F(AdsBannerTest, RepositioningRemakesTheBannerAtTheNewPlaceAndWidthOnlyWhenEitherChanges) {
@@ -67,12 +68,12 @@ TEST_F(AdsBannerTest, RepositioningRemakesTheBannerAtTheNewPlaceAndWidthOnlyWhen
 
     m.RepositionBanner(0, BannerWidth::Half);
     EXPECT_FALSE(max().bannerCreated);
-    EXPECT_FALSE(AppLovinMax::bannerState("banner"));
+    EXPECT_FALSE(pl::MaxBanners::state("banner"));
     EXPECT_TRUE(m.Banners.BannerStatus) << "the wish is kept";
     m.ShowBanner();
-    ASSERT_TRUE(AppLovinMax::bannerState("banner"));
-    EXPECT_EQ(AppLovinMax::bannerState("banner")->position, 1);
-    EXPECT_EQ(AppLovinMax::bannerState("banner")->width, 320);
+    ASSERT_TRUE(pl::MaxBanners::state("banner"));
+    EXPECT_EQ(pl::MaxBanners::state("banner")->position, 1);
+    EXPECT_EQ(pl::MaxBanners::state("banner")->width, 320);
 }
 
 TEST_F(AdsBannerTest, AdMobPositionCodesTranslateToMaxCodes) {
@@ -102,10 +103,10 @@ TEST_F(AdsBannerTest, AFailedLoadHidesTheMaxBannerUntilTheNextLoadSucceeds) {
     AdsManager& m = buildWithMax();
     m.ShowBanner();
     EXPECT_FALSE(max().bannerLoaded);
-    EXPECT_FALSE(AppLovinMax::bannerState("banner")->loaded);
+    EXPECT_FALSE(pl::MaxBanners::state("banner")->loaded);
     runFor(1.2f);
     EXPECT_TRUE(max().bannerLoaded);
-    EXPECT_TRUE(AppLovinMax::bannerState("banner")->shown);
+    EXPECT_TRUE(pl::MaxBanners::state("banner")->shown);
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/services/AnalyticsLog.h"
+#include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/DeviceProfile.h"
+#include "platform/desktop/SimScreen.h"
 #include "platform/services/AppLovinMax.h"
-#include "platform/services/DeviceProfile.h"
-#include "platform/services/SimScreen.h"
 #include "platform/store/Prefs.h"
 #include "support/EngineFixture.h"
 

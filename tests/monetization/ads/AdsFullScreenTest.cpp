@@ -6,7 +6,9 @@
 #include "AdsFixture.h"
 #include "monetization/ads/AdShowFailure.h"
 #include "monetization/services/AnalyticsManager.h"
-#include "platform/services/MonetizationHelper.h"
+#include "platform/desktop/MaxBanners.h"
+#include "platform/desktop/MonetizationHelperFiles.h"
+#include "platform/desktop/ToastRecords.h"
 #include "platform/services/Toast.h"
 
 namespace {
@@ -82,7 +84,7 @@ TEST_F(AdsFullScreenTest, ShowAdsOffRefusesFullScreenRequestsWithoutAWord) {
     watchAd();
     EXPECT_EQ(shows(), 0u);
     EXPECT_TRUE(maxRecords("showRewardedAd", "Rewarded").empty());
-    EXPECT_TRUE(pl::Toast::history().empty());
+    EXPECT_TRUE(pl::ToastRecords::history().empty());
     EXPECT_FALSE(m.OnRewardComplete);
 }
 
@@ -97,9 +99,9 @@ TEST_F(AdsFullScreenTest, ARewardedRequestOfflineSaysSoAndKeepsThePendingReward)
         WithActivity phone;
         m.ShowRewarded([] {}, "Bonus");
     }
-    ASSERT_EQ(pl::Toast::history().size(), 1u);
-    EXPECT_EQ(pl::Toast::history()[0].message, "Sorry, No Internet Connection!");
-    EXPECT_EQ(pl::Toast::history()[0].length, pl::ToastLength::Long);
+    ASSERT_EQ(pl::ToastRecords::history().size(), 1u);
+    EXPECT_EQ(pl::ToastRecords::history()[0].message, "Sorry, No Internet Connection!");
+    EXPECT_EQ(pl::ToastRecords::history()[0].length, pl::ToastLength::Long);
     EXPECT_EQ(AnalyticsManager::PlacementName, "Earlier");
     m.InvokeReward();
     EXPECT_EQ(first, 1);
@@ -165,12 +167,12 @@ TEST_F(AdsFullScreenTest, ARewardedRequestWhoseAdFailsToShowGrantsNothingHoldsNo
         EXPECT_EQ(maxRecords("displayFailed", c.served).size(), 1u);
         EXPECT_FALSE(m.OnRewardComplete) << "no close will come to grant it";
         EXPECT_EQ(maxRecords(load, c.served).size(), loadsBefore + 1) << "the format loads again";
-        ASSERT_FALSE(pl::Toast::history().empty());
-        EXPECT_EQ(pl::Toast::history().back().message, AdShowFailure::kRewardedToast);
+        ASSERT_FALSE(pl::ToastRecords::history().empty());
+        EXPECT_EQ(pl::ToastRecords::history().back().message, AdShowFailure::kRewardedToast);
         watchAd();
         EXPECT_EQ(granted, 0);
         EXPECT_TRUE(placements().empty()) << "no ad was shown to report";
-        std::ifstream helper(dataDir() / pl::MonetizationHelper::kLogFile);
+        std::ifstream helper(dataDir() / pl::MonetizationHelperFiles::kLog);
         const std::string log((std::istreambuf_iterator<char>(helper)), std::istreambuf_iterator<char>());
         EXPECT_NE(log.find(std::string(c.reported) + " failed to show: Ad display failed"), std::string::npos) << log;
     }
@@ -182,13 +184,13 @@ TEST_F(AdsFullScreenTest, AnAppOpenAdThatFailsToShowBringsTheBannerBackAndLoadsA
     AdsManager& m = buildWithMax();
     m.ShowBanner();
     runFor(0.3f);
-    ASSERT_TRUE(AppLovinMax::bannerState("banner")->shown);
+    ASSERT_TRUE(pl::MaxBanners::state("banner")->shown);
     max().ShowAppOpen();
     ASSERT_EQ(maxRecords("showAppOpenAd", "AppOpen").size(), 1u);
-    EXPECT_FALSE(AppLovinMax::bannerState("banner")->shown);
+    EXPECT_FALSE(pl::MaxBanners::state("banner")->shown);
     runFrames(3);
     EXPECT_FALSE(pl::SimScreen::covered());
-    EXPECT_TRUE(AppLovinMax::bannerState("banner")->shown) << "hidden for the show, back after its failure";
+    EXPECT_TRUE(pl::MaxBanners::state("banner")->shown) << "hidden for the show, back after its failure";
     EXPECT_FALSE(max().m_IsShowingAppOpenAd);
     EXPECT_EQ(maxRecords("loadAppOpenAd", "AppOpen").size(), 2u) << "set-up, then again after the failure";
 }

@@ -6,6 +6,7 @@
 #include "monetization/services/InternetPanelManager.h"
 #include "monetization/services/NoInternetPanel.h"
 #include "platform/core/Template.h"
+#include "platform/desktop/MonetizationHelperFiles.h"
 #include "platform/services/MonetizationHelper.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(AdsStartupTest, ASecondStartOnlyLogsAndTheVersionIsReportedOncePerAppVers
     runFor(6);
     EXPECT_EQ(records("max", "initialize").size(), 1u);
     EXPECT_EQ(records("firebase", "setLogLevel").size(), 1u);
-    std::ifstream helper(dataDir() / pl::MonetizationHelper::kLogFile);
+    std::ifstream helper(dataDir() / pl::MonetizationHelperFiles::kLog);
     const std::string log((std::istreambuf_iterator<char>(helper)), std::istreambuf_iterator<char>());
     EXPECT_NE(log.find("Ads v3.0.0 already Initialized"), std::string::npos) << log;
     EXPECT_EQ(pl::Prefs::getString("AppVersion"), pl::Application::version());

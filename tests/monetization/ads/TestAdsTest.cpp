@@ -3,6 +3,7 @@
 #include "AdmobFixture.h"
 #include "monetization/ads/RewardedAdAdapter.h"
 #include "monetization/ads/TestAds.h"
+#include "platform/desktop/ToastRecords.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
 #include "platform/services/Toast.h"
@@ -48,8 +49,8 @@ TEST_F(TestAdsTest, OfflineARewardedPressShowsTheToastAndNothingElse) {
         panel.ShowRewarded();
     }
     watchAd();
-    ASSERT_EQ(pl::Toast::history().size(), 1u);
-    EXPECT_EQ(pl::Toast::history()[0].message, "Sorry, No Internet Connection!");
+    ASSERT_EQ(pl::ToastRecords::history().size(), 1u);
+    EXPECT_EQ(pl::ToastRecords::history()[0].message, "Sorry, No Internet Connection!");
     EXPECT_TRUE(maxRecords("showRewardedAd", "Rewarded").empty());
     EXPECT_EQ(panel.rewardCount, 0);
     EXPECT_EQ(panel.RewardCounter->text(), "");

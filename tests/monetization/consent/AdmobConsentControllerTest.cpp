@@ -2,9 +2,9 @@
 
 #include "ConsentFixture.h"
 #include "monetization/services/FirebaseManager.h"
+#include "platform/desktop/DeviceStore.h"
+#include "platform/desktop/SimScreen.h"
 #include "platform/services/AppLovinMax.h"
-#include "platform/services/DeviceStore.h"
-#include "platform/services/SimScreen.h"
 #include "platform/services/UserMessagingPlatform.h"
 #include "platform/store/Prefs.h"
 

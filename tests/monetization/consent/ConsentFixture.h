@@ -8,7 +8,7 @@
 #include "monetization/consent/AdmobConsentController.h"
 #include "monetization/services/MonetizationFixture.h"
 #include "platform/core/GameObject.h"
-#include "platform/services/ServiceWorker.h"
+#include "platform/desktop/ServiceWorker.h"
 
 namespace pltest {
 

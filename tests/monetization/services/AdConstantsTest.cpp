@@ -5,6 +5,7 @@
 #include "monetization/services/MobileToast.h"
 #include "monetization/services/MonetizationLogger.h"
 #include "platform/core/Application.h"
+#include "platform/desktop/ToastRecords.h"
 #include "platform/services/Toast.h"
 
 namespace {
@@ -32,9 +33,9 @@ TEST_F(AdConstantsTest, EnableLogsAndAcceptPolicyAreStoredAndOnDiskAtOnce) {
     EXPECT_FALSE(AdConstants::PolicyAccepted());
     AdConstants::EnableLogs();
     AdConstants::AcceptPolicy();
-    ASSERT_EQ(pl::Toast::history().size(), 1u);
-    EXPECT_EQ(pl::Toast::history()[0].message, "Logs Enabled");
-    EXPECT_EQ(pl::Toast::history()[0].length, pl::ToastLength::Short);
+    ASSERT_EQ(pl::ToastRecords::history().size(), 1u);
+    EXPECT_EQ(pl::ToastRecords::history()[0].message, "Logs Enabled");
+    EXPECT_EQ(pl::ToastRecords::history()[0].length, pl::ToastLength::Short);
     EXPECT_TRUE(AdConstants::UseLogs());
     EXPECT_TRUE(AdConstants::PolicyAccepted());
 
@@ -58,11 +59,11 @@ TEST_F(AdConstantsTest, InternetAvailableAsksTheDeviceAtEveryCall) {
 
 TEST_F(AdConstantsTest, AToastWithoutACurrentActivityShowsNothingAndRaisesNothing) {
     MobileToast::Show("Sorry, No Internet Connection!", true);
-    EXPECT_TRUE(pl::Toast::history().empty());
+    EXPECT_TRUE(pl::ToastRecords::history().empty());
     pl::Application::setHeadless(false);
     MobileToast::Show("Sorry, No Internet Connection!", true);
-    ASSERT_EQ(pl::Toast::history().size(), 1u);
-    EXPECT_EQ(pl::Toast::history()[0].length, pl::ToastLength::Long);
+    ASSERT_EQ(pl::ToastRecords::history().size(), 1u);
+    EXPECT_EQ(pl::ToastRecords::history()[0].length, pl::ToastLength::Long);
 }
 
 TEST_F(AdConstantsTest, TheLoggerPassesMessagesAsComposedWhateverUseLogsSays) {

@@ -8,10 +8,10 @@
 #include "monetization/services/FirebaseManager.h"
 #include "monetization/services/RemoteReport.h"
 #include "monetization/services/ThreadDispatcher.h"
+#include "platform/desktop/LoopbackHttpServer.h"
+#include "platform/desktop/ServiceWorker.h"
 #include "platform/services/FirebaseAnalytics.h"
 #include "platform/services/FirebaseApp.h"
-#include "platform/services/LoopbackHttpServer.h"
-#include "platform/services/ServiceWorker.h"
 #include "support/Allocations.h"
 
 namespace {

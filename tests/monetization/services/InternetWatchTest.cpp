@@ -14,7 +14,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
-#include "platform/services/SimScreen.h"
+#include "platform/desktop/SimScreen.h"
+#include "platform/desktop/ToastRecords.h"
 #include "platform/services/Toast.h"
 
 namespace {
@@ -244,9 +245,9 @@ TEST_F(InternetWatchTest, RetryOfflineToastsOnAnEnglishDeviceAndOpensTheWifiPick
         runFor(1.5f);  // past the picker's cover
 
         EXPECT_EQ(recordsOf("wifi", "call").size(), c.pickerAsked ? 1u : 0u);
-        ASSERT_EQ(pl::Toast::history().size(), c.toast ? 1u : 0u);
+        ASSERT_EQ(pl::ToastRecords::history().size(), c.toast ? 1u : 0u);
         if (c.toast) {
-            EXPECT_EQ(pl::Toast::history()[0].message, "No Internet Connection!");
+            EXPECT_EQ(pl::ToastRecords::history()[0].message, "No Internet Connection!");
         }
         EXPECT_EQ(popups().size(), 1u);
         EXPECT_TRUE(gameFrozen()) << "the picker's end resumes nothing the popup paused";

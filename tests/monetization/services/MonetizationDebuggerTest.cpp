@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/desktop/ToastRecords.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
 #include "platform/render/Gui.h"
@@ -63,18 +64,18 @@ TEST_F(MonetizationDebuggerTest, TheFifthPressEnablesLogsOnceAndForAll) {
     for (int i = 0; i < 4; ++i) tapCorner();
     EXPECT_EQ(debugger_->logsCount, 4);
     EXPECT_FALSE(AdConstants::UseLogs());
-    EXPECT_TRUE(pl::Toast::history().empty());
+    EXPECT_TRUE(pl::ToastRecords::history().empty());
     EXPECT_FALSE(pl::Log::enabled());
 
     tapCorner();
     EXPECT_TRUE(AdConstants::UseLogs());
     EXPECT_TRUE(pl::Log::enabled());
-    ASSERT_EQ(pl::Toast::history().size(), 1u);
-    EXPECT_EQ(pl::Toast::history()[0].message, "Logs Enabled");
+    ASSERT_EQ(pl::ToastRecords::history().size(), 1u);
+    EXPECT_EQ(pl::ToastRecords::history()[0].message, "Logs Enabled");
 
     tapCorner();
     tapCorner();
-    EXPECT_EQ(pl::Toast::history().size(), 1u);
+    EXPECT_EQ(pl::ToastRecords::history().size(), 1u);
     pl::Prefs::close();
     ASSERT_TRUE(pl::Prefs::open(dataDir()));
     EXPECT_EQ(pl::Prefs::getInt("UseLogs"), 1) << "saved at once";

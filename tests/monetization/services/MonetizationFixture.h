@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/services/AnalyticsLog.h"
-#include "platform/services/DeviceProfile.h"
+#include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/DeviceProfile.h"
+#include "platform/desktop/MonetizationHelperFiles.h"
 #include "platform/services/MonetizationHelper.h"
 #include "platform/store/Prefs.h"
 #include "support/EngineFixture.h"
@@ -58,7 +59,7 @@ protected:
 
     std::vector<std::string> helperLines() const {
         std::vector<std::string> lines;
-        std::ifstream in(dataDir() / pl::MonetizationHelper::kLogFile);
+        std::ifstream in(dataDir() / pl::MonetizationHelperFiles::kLog);
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }

@@ -6,7 +6,7 @@
 #include "monetization/services/FirebaseManager.h"
 #include "monetization/services/ThreadDispatcher.h"
 #include "platform/core/Application.h"
-#include "platform/services/ServiceWorker.h"
+#include "platform/desktop/ServiceWorker.h"
 
 namespace {
 

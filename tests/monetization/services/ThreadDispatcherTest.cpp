@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/desktop/MonetizationHelperFiles.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(ThreadDispatcherTest, AThrowingActionIsLoggedOrReportedAndTheNextOneStill
         for (const bool useLogs : {true, false}) {
             SCOPED_TRACE(c.reported + (useLogs ? " logged" : " reported"));
             relaunch();
-            std::filesystem::remove(dataDir() / pl::MonetizationHelper::kLogFile);
+            std::filesystem::remove(dataDir() / pl::MonetizationHelperFiles::kLog);
             pl::Prefs::setInt("UseLogs", useLogs ? 1 : 0);
             ThreadDispatcher::Initialize();
             bool next = false;

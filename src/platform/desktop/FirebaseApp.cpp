@@ -1,0 +1,54 @@
+#include "platform/services/FirebaseApp.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+#include "platform/core/Reset.h"
+#include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/DeviceProfile.h"
+#include "platform/desktop/ServiceWorker.h"
+
+namespace pl {
+namespace {
+std::atomic<FirebaseLogLevel> gLevel{FirebaseLogLevel::Info};
+std::mutex gMutex;
+std::unique_ptr<ServiceWorker> gWorker;
+
+ServiceWorker& worker() {
+    std::lock_guard lock(gMutex);
+    if (!gWorker) gWorker = std::make_unique<ServiceWorker>("firebase");
+    return *gWorker;
+}
+
+const bool kRegistered = Reset::add([] {
+    ServiceWorker::stopAll();  // no service thread may still be handing answers over
+    std::lock_guard lock(gMutex);
+    gWorker.reset();
+    gLevel = FirebaseLogLevel::Info;
+});
+}  // namespace
+
+void FirebaseApp::setLogLevel(FirebaseLogLevel level) {
+    auto r = AnalyticsLog::record("firebase", "call", "setLogLevel");
+    r["level"] = static_cast<int>(level);
+    AnalyticsLog::append(r);
+    gLevel = level;
+}
+FirebaseLogLevel FirebaseApp::logLevel() { return gLevel; }
+
+void FirebaseApp::checkAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+    const auto profile = DeviceProfile::current();
+    const DependencyStatus status = profile->dependencyStatus;
+    AnalyticsLog::append(AnalyticsLog::record("firebase", "call", "checkAndFixDependenciesAsync"));
+    worker().post(
+        [done = std::move(done), status] {
+            auto r = AnalyticsLog::record("firebase", "event", "dependencyStatus");
+            r["status"] = nameOf(status);
+            AnalyticsLog::append(r);
+            done(status);
+        },
+        profile->firebaseLatencySeconds);
+}
+
+}  // namespace pl
