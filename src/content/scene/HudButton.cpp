@@ -11,7 +11,7 @@ namespace {
 
 constexpr glm::vec4 kPlate{0.1f, 0.11f, 0.16f, 0.92f};
 constexpr glm::vec4 kRim{1, 1, 1, 0.95f};
-constexpr int kRimStroke = 7;     ///< canvas units
+constexpr int kRimStroke = 7;        ///< canvas units
 constexpr float kIconShare = 0.72f;  ///< of the plate's diameter
 
 }  // namespace
@@ -26,8 +26,8 @@ pl::Button& createHudIconButton(const char* name, pl::Transform& parent, float d
     const int radius = static_cast<int>(diameter / 2);
     pl::Image& plate = pl::Ui::createImage(name, parent, glm::vec2(diameter), kPlate,
                                            pl::SpriteFactory::roundedRect(radius * 2, radius * 2, radius));
-    pl::Image& picture = pl::Ui::createImage("Icon", plate.transform(), glm::vec2(diameter * kIconShare), glm::vec4(1),
-                                             std::move(icon));
+    pl::Image& picture =
+        pl::Ui::createImage("Icon", plate.transform(), glm::vec2(diameter * kIconShare), glm::vec4(1), std::move(icon));
     picture.setRaycastTarget(false);
     pl::Ui::addOutline(plate, kRimStroke, kRim);
     return plate.gameObject().addComponent<pl::Button>();

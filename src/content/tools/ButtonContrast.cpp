@@ -46,7 +46,8 @@ float buttonContrast(const ButtonLook& look, const SceneFrame& frame, const pl::
             const glm::vec3 behind = glm::vec3(px[0], px[1], px[2]) / 255.f;
             const float background = relativeLuminance(behind);
             float ratio = contrastRatio(relativeLuminance(over(look.plate, behind)), background);
-            if (look.rim) ratio = std::max(ratio, contrastRatio(relativeLuminance(over(*look.rim, behind)), background));
+            if (look.rim)
+                ratio = std::max(ratio, contrastRatio(relativeLuminance(over(*look.rim, behind)), background));
             ratios.push_back(ratio);
         }
     const auto worst = ratios.begin() + static_cast<std::ptrdiff_t>(kWorstShare * static_cast<float>(ratios.size()));
@@ -57,7 +58,8 @@ float buttonContrast(const ButtonLook& look, const SceneFrame& frame, const pl::
 std::vector<LowContrastButton> findLowContrastButtons(const SceneFrame& frame) {
     std::vector<LowContrastButton> found;
     for (const pl::Button* button : activeButtons()) {
-        const float ratio = buttonContrast(lookOf(*button), frame, button->getComponent<pl::RectTransform>()->screenRect());
+        const float ratio =
+            buttonContrast(lookOf(*button), frame, button->getComponent<pl::RectTransform>()->screenRect());
         if (ratio < kLeastButtonContrast) found.push_back({buttonLabel(*button), ratio});
     }
     return found;

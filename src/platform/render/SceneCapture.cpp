@@ -67,8 +67,7 @@ RenderResult SceneCapture::open(int width, int height) {
 
 const std::vector<uint8_t>& SceneCapture::capture(int width, int height) {
     pixels_.clear();
-    if (!renderer_ || width <= 0 || height <= 0 || width > window_.width() || height > window_.height())
-        return pixels_;
+    if (!renderer_ || width <= 0 || height <= 0 || width > window_.width() || height > window_.height()) return pixels_;
     renderer_->drawFrame(width, height);
     pixels_.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

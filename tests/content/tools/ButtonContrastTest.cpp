@@ -87,8 +87,8 @@ TEST_F(ButtonContrastTest, TheHudButtonsReadOnAnyBackground) {
                 for (int b = 0; b <= 255; b += 15) {
                     pixel = {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), 255};
                     const float ratio = content::buttonContrast(content::lookOf(*button), frame, {{0, 0}, {1, 1}});
-                    ASSERT_GE(ratio, content::kLeastButtonContrast) << button->gameObject().name() << " on " << r
-                                                                     << "," << g << "," << b;
+                    ASSERT_GE(ratio, content::kLeastButtonContrast)
+                        << button->gameObject().name() << " on " << r << "," << g << "," << b;
                 }
 }
 

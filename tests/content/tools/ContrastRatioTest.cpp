@@ -4,9 +4,7 @@
 
 namespace {
 
-glm::vec3 hex(unsigned rgb) {
-    return glm::vec3((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255) / 255.f;
-}
+glm::vec3 hex(unsigned rgb) { return glm::vec3((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255) / 255.f; }
 
 TEST(ContrastRatio, KnownPairsMeasureAsTheGuidelinesGiveThem) {
     struct Case {
