@@ -50,8 +50,13 @@ pl::Image& buildLoadingBar(pl::Transform& canvas, const LaunchSceneSettings& s) 
 
 std::string registerLaunchContent(const std::filesystem::path& assetDir) {
     LaunchSceneSettings launch;
-    if (pl::JsonResult read = pl::Settings::readFile(assetDir / "scenes" / "launch.json", launch); !read)
-        return read.message;
+    const std::filesystem::path file = assetDir / "scenes" / "launch.json";
+    if (pl::JsonResult read = pl::Settings::readFile(file, launch); !read) return read.message;
+    // The launch scene loading itself would start over forever.
+    if (launch.SplashLoadingDummy.SceneToLoadIndex == kLaunchSceneIndex)
+        return file.string() + ": $.SplashLoadingDummy.SceneToLoadIndex: expected the build index of another scene (" +
+               std::to_string(kLaunchSceneIndex) + " is the launch scene itself), got " +
+               std::to_string(kLaunchSceneIndex);
     GameSceneSettings game;
     if (pl::JsonResult read = pl::Settings::readFile(assetDir / "scenes" / "game.json", game); !read)
         return read.message;

@@ -1,13 +1,13 @@
 #include "platform/ui/Font.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/store/BoundedFile.h"
 
 // Our own private copy of the rasteriser: static, so it never meets another copy at link time.
 #pragma GCC diagnostic push
@@ -91,11 +91,13 @@ Font::Line Font::nextLine(std::string_view text, size_t start, float scale, floa
 }
 
 std::unique_ptr<Font> Font::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    constexpr std::uintmax_t kMaxFontBytes = std::uintmax_t{32} << 20;  // a whole CJK font is about 20 MiB
+    std::string text;
+    const std::string error = readBoundedFile(file, text, {.maxBytes = kMaxFontBytes});
+    const auto* data = reinterpret_cast<const unsigned char*>(text.data());
     stbtt_fontinfo info;
-    if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
-        Log::line("Font: cannot read " + file.string());
+    if (!error.empty() || text.empty() || !stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
+        Log::line("Font: " + (error.empty() ? "cannot read " + file.string() : error));
         return nullptr;
     }
     std::unique_ptr<Font> font(new Font());
@@ -122,7 +124,7 @@ std::unique_ptr<Font> Font::load(const std::filesystem::path& file) {
         Log::line("Font: cannot start packing " + file.string());
         return nullptr;
     }
-    const int ok = stbtt_PackFontRanges(&pack, data.data(), 0, ranges, 2);
+    const int ok = stbtt_PackFontRanges(&pack, data, 0, ranges, 2);
     stbtt_PackEnd(&pack);
     if (!ok) Log::line("Font: atlas too small for every glyph of " + file.string());
     std::vector<uint8_t> rgba(coverage.size() * 4, 255);
