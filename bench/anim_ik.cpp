@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/clips/GameClips.h"
+#include "content/figures/FigureBody.h"
 #include "platform/anim/AnimationModule.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Clip.h"
@@ -44,7 +45,7 @@ int main() {
     std::vector<pl::Animator*> animators;
     const auto clips = pl::clipsFor(pl::RigKind::Humanoid);
     for (size_t i = 0; i < clips.size(); ++i) {
-        pl::HumanoidSkeleton rig = pl::buildHumanoidSkeleton(nullptr);
+        pl::HumanoidSkeleton rig = pl::buildHumanoidSkeleton(nullptr, content::figureDef());
         rig.root->transform().setPosition({static_cast<float>(i % 6) * 2, 0, static_cast<float>(i / 6) * 2});
         rig.root->addComponent<Goals>();
         rig.animator->setTrigger(clips[i].name);

@@ -12,9 +12,9 @@ extern char** environ;
 
 namespace bench {
 
-/// Starts args[0] with the environment of this process, its output into outFd (-1: /dev/null).
-/// Returns the child's id, or -1.
-inline pid_t spawn(const std::vector<std::string>& args, int outFd = -1) {
+/// Starts args[0] with the environment of this process, its output into outFd (-1: /dev/null), its errors
+/// to this process's unless `quiet`. Returns the child's id, or -1.
+inline pid_t spawn(const std::vector<std::string>& args, int outFd = -1, bool quiet = false) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -24,6 +24,7 @@ inline pid_t spawn(const std::vector<std::string>& args, int outFd = -1) {
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     else
         posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    if (quiet) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);

@@ -1,6 +1,6 @@
 #pragma once
 // Benchmarks report ours against a baseline measured in the same run, as one line:
-// "<name> ratio=<value> goal<=<goal> ok" (or "over").
+// "<name> ratio=<value> goal<=<goal> ok" (or "over"; a throughput: goal>= and "under").
 #include <time.h>
 
 #include <chrono>
@@ -40,6 +40,15 @@ inline bool reportRatio(const char* name, double ours, double baseline, double g
     const double ratio = baseline > 0 ? ours / baseline : 0;
     const bool ok = ratio <= goal;
     std::printf("%s ratio=%.3f goal<=%.2f %s\n", name, ratio, goal, ok ? "ok" : "over");
+    std::fflush(stdout);
+    return ok;
+}
+
+/// The same for a goal the ratio must reach: "<name> ratio=<value> goal>=<goal> ok" (or "under").
+inline bool reportRatioAtLeast(const char* name, double ours, double baseline, double goal) {
+    const double ratio = baseline > 0 ? ours / baseline : 0;
+    const bool ok = ratio >= goal;
+    std::printf("%s ratio=%.3f goal>=%.2f %s\n", name, ratio, goal, ok ? "ok" : "under");
     std::fflush(stdout);
     return ok;
 }

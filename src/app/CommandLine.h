@@ -48,6 +48,11 @@ struct Options {
     WindowSize window;               // --window WxH
     std::filesystem::path scenario;  // play this scenario file and check it instead of a normal run
     std::filesystem::path report;    // with scenario: write its report page here
+    std::filesystem::path lab;       // play this lab file instead of a normal run
+    int jobs = 1;                    // with lab: worker processes
+    int shard = 0, shards = 1;       // with lab: --shard K/N, K from 0
+    std::vector<std::filesystem::path> labMerge;  // merge these shard folders instead of a normal run
+    std::filesystem::path out;       // with lab or labMerge: the output folder
     /// The steps of a scenario's launch, played before each frame (not owned).
     content::ScriptPlayer* script = nullptr;
 };
@@ -61,6 +66,9 @@ ParseResult parseCommandLine(int argc, char** argv);
 
 /// "540x1170" as a window size; an empty text when it is one, else what was expected.
 std::string parseWindowSize(const std::string& text, WindowSize& size);
+
+/// "K/N" with 0 <= K < N; an empty text when it is one, else what was expected.
+std::string parseShard(const std::string& text, int& shard, int& shards);
 
 /// $XDG_DATA_HOME/punchline, else ~/.local/share/punchline.
 std::filesystem::path defaultDataDir();

@@ -1,7 +1,10 @@
 #include "app/PlatformRuntime.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/anim/AnimationModule.h"
 #include "platform/audio/AudioMixer.h"
@@ -15,11 +18,29 @@
 #include "platform/ui/UiModule.h"
 
 namespace app {
+namespace {
+
+// libwayland prints an error when it has no XDG_RUNTIME_DIR to look for a compositor in; SDL's probe then
+// leaves Wayland out rather than trying it. A driver asked for by name is left to SDL.
+void leaveUnreachableWaylandOut() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    if (std::getenv("SDL_VIDEODRIVER") || std::getenv("XDG_RUNTIME_DIR") || (display && display[0] == '/')) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name == "wayland" || name == "dummy" || name == "evdev") continue;  // the last two only when named
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+}  // namespace
 
 PlatformRuntime::PlatformRuntime(pl::Engine& engine, bool headless, bool mustDraw, const pl::WindowConfig& window)
     : engine_(engine) {
     pl::Screen::setSize(window.width, window.height);
     if (!headless) {
+        leaveUnreachableWaylandOut();
         window_ = std::make_unique<pl::Window>();
         auto opened = window_->open(window);
         if (!opened && mustDraw) {

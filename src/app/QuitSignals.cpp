@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "platform/store/BoundedFile.h"
+
 namespace app {
 namespace {
 
@@ -25,9 +27,11 @@ void setHandler(int signal, void (*handler)(int), int flags) {
 
 void installQuitSignals() {
     gSignal = 0;
-    // SA_RESETHAND: a second signal finds the default action, for a quit that hangs.
-    for (int signal : kQuitSignals) setHandler(signal, onQuitSignal, SA_RESETHAND | SA_RESTART);
+    // SA_RESETHAND: a second signal finds the default action, for a quit that hangs. No SA_RESTART: a call
+    // blocked on a pipe or a lock returns, so the first signal ends the run instead of waiting on it.
+    for (int signal : kQuitSignals) setHandler(signal, onQuitSignal, SA_RESETHAND);
     setHandler(SIGPIPE, SIG_IGN, 0);
+    pl::setReadInterruption([] { return quitSignal() != 0; });
 }
 
 void restoreQuitSignals() {

@@ -1,6 +1,7 @@
 #pragma once
 // SIGINT, SIGTERM and SIGHUP ask the game to quit as its own quit does, so stored values are saved and
-// services stopped; a second one ends the process at once. SIGPIPE is ignored: a closed stdout
+// services stopped; a second one ends the process at once. A read waiting on a pipe (`--profile <(...)`)
+// ends at the first one. SIGPIPE is ignored: a closed stdout
 // (`punchline ... | head`) only fails the writes to it.
 namespace app {
 

@@ -32,8 +32,13 @@
 #include "platform/core/Time.h"
 #include "platform/render/ProgramCache.h"
 #include "platform/render/Screenshot.h"
+#include "platform/services/AnalyticsLog.h"
 #include "platform/services/DeviceProfile.h"
+#include "platform/services/DeviceStore.h"
+#include "platform/services/MonetizationHelper.h"
 #include "platform/services/SimScreen.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/LostWrites.h"
 #include "platform/store/Prefs.h"
 
 namespace app {
@@ -101,6 +106,20 @@ int validate(const Options& o) {
     return content::validateLevels(pl::Application::assetDirectory(), config, boot, stdout);
 }
 
+constexpr const char* kShaderCache = "shader-cache";
+
+// Resolves the folder once and refuses a link or a non-regular file where the game keeps a file.
+std::string useDataFolder(std::filesystem::path& dir) {
+    pl::DataFolder folder = pl::resolveDataFolder(dir);
+    if (!folder.error.empty()) return folder.error;
+    dir = folder.dir;
+    return pl::checkDataEntries(dir, {{pl::AnalyticsLog::kFile},
+                                      {pl::DeviceStore::kFile},
+                                      {pl::MonetizationHelper::kAdvertisingIdFile},
+                                      {pl::MonetizationHelper::kLogFile},
+                                      {kShaderCache, true}});
+}
+
 // Says on stderr, whatever the log switch, when stored values are lost.
 bool closeStore() {
     const pl::StoreResult closed = pl::Prefs::close();
@@ -117,7 +136,8 @@ int runWithStore(const Options& o) {
     pl::DeviceProfile profile;
     if (o.device)
         profile = *o.device;
-    else if (auto loaded = pl::DeviceProfile::load(profileFile, profile); !loaded) {
+    else if (auto loaded = pl::DeviceProfile::load(profileFile, profile, {.pipeAllowed = !o.profile.empty()});
+             !loaded) {
         std::fprintf(stderr, "%s\n", loaded.message.c_str());
         return 2;
     }
@@ -227,25 +247,45 @@ int runWithStore(const Options& o) {
             return 2;
         }
     }
-    if (bot && bot->won() < (o.levels > 0 ? o.levels : 1)) return 1;
+    const int wanted = o.levels > 0 ? o.levels : 1;
+    if (bot && bot->won() < wanted) {
+        // A bot that gave up has said why; one stopped from outside has not.
+        if (!bot->finished()) {
+            const std::string by = quitSignal()         ? "a quit signal"
+                                   : o.frames && !engine.quitRequested() ? "--frames " + std::to_string(*o.frames)
+                                                                        : "the window's quit";
+            std::fprintf(stderr, "autoplay: %s ended the run with %d won of the %d %s asked\n", by.c_str(), bot->won(),
+                         wanted, wanted == 1 ? "level" : "levels");
+        }
+        return 1;
+    }
     return 0;
 }
 
 }  // namespace
 
-int run(const Options& o) {
+int run(const Options& given) {
     installQuitSignals();
+    pl::LostWrites::clear();
+    Options o = given;
     pl::Application::setDev(o.dev);
-    pl::Application::setDataDirectory(o.dataDir);
     // Validation plays from a fresh state in memory: it leaves the player's data folder as it found it.
     const bool usesStore = !o.validateLevels || o.printPrefs;
+    if (usesStore) {
+        if (const std::string error = useDataFolder(o.dataDir); !error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    pl::Application::setDataDirectory(o.dataDir);
     if (auto opened = usesStore ? pl::Prefs::open(o.dataDir) : pl::OpenResult{}; !opened) {
         std::fprintf(stderr, "%s\n", opened.message.c_str());
         return 2;
     }
-    if (usesStore) pl::ProgramCache::setDirectory(o.dataDir / "shader-cache");
+    if (usesStore) pl::ProgramCache::setDirectory(o.dataDir / kShaderCache);
     const int code = runWithStore(o);
     if (usesStore && !closeStore()) return kExitUnsaved;
+    if (pl::LostWrites::any()) return kExitUnsaved;
     if (const int signal = quitSignal()) return 128 + signal;
     return code;
 }

@@ -2,11 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/QuitSignals.h"
 #include "app/Runner.h"
 #include "content/tools/Scenario.h"
 #include "content/tools/ScenarioCheck.h"
@@ -16,16 +17,11 @@
 #include "platform/core/Application.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/DeviceStore.h"
+#include "platform/store/BoundedFile.h"
 #include "platform/store/Prefs.h"
 
 namespace app {
 namespace {
-
-std::filesystem::path freshDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "punchline-scenario-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
 
 /// One launch: the bot and the presses are the script's steps.
 Options runOptions(const content::Scenario& s, const std::filesystem::path& dataDir, content::ScriptPlayer& script) {
@@ -41,8 +37,38 @@ Options runOptions(const content::Scenario& s, const std::filesystem::path& data
     return o;
 }
 
-/// Plays the launches one after the other on the data folder; the exit code of a launch that could not
-/// run (2, kExitUnsaved, a signal), else 0 with what failed in `failures`.
+std::map<std::string, std::string> readPrefs(const std::filesystem::path& dataDir) {
+    std::map<std::string, std::string> prefs;
+    if (!pl::Prefs::open(dataDir)) return prefs;
+    for (const auto& e : pl::Prefs::all()) prefs[e.key] = e.value;
+    pl::Prefs::close();
+    return prefs;
+}
+
+}  // namespace
+
+std::filesystem::path freshDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "punchline-scenario-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+std::vector<pl::Json::Value> readLog(const std::filesystem::path& file) {
+    constexpr std::uintmax_t kMaxLogBytes = std::uintmax_t{256} << 20;  // hours of a busy run
+    std::vector<pl::Json::Value> log;
+    std::string text;
+    if (const std::string error = pl::readBoundedFile(file, text, {.maxBytes = kMaxLogBytes, .followLinks = false});
+        !error.empty())
+        std::fprintf(stderr, "%s\n", error.c_str());
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        pl::Json::Value record = pl::Json::Value::object();
+        pl::Json::parse(line, record);
+        log.push_back(std::move(record));
+    }
+    return log;
+}
+
 int playLaunches(const content::Scenario& s, const std::filesystem::path& dataDir, std::vector<std::string>& failures) {
     for (size_t i = 0; i < s.launches.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
@@ -54,35 +80,14 @@ int playLaunches(const content::Scenario& s, const std::filesystem::path& dataDi
     return 0;
 }
 
-/// The services log's records; a line that is not JSON is kept as an empty record.
-std::vector<pl::Json::Value> readLog(const std::filesystem::path& file) {
-    std::vector<pl::Json::Value> log;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        pl::Json::Value record = pl::Json::Value::object();
-        pl::Json::parse(line, record);
-        log.push_back(std::move(record));
-    }
-    return log;
-}
-
-std::map<std::string, std::string> readPrefs(const std::filesystem::path& dataDir) {
-    std::map<std::string, std::string> prefs;
-    if (!pl::Prefs::open(dataDir)) return prefs;
-    for (const auto& e : pl::Prefs::all()) prefs[e.key] = e.value;
-    pl::Prefs::close();
-    return prefs;
-}
-
-}  // namespace
-
 int runScenario(const std::filesystem::path& file, const std::filesystem::path& report) {
+    installQuitSignals();  // the scenario may come through a pipe whose writer never writes
     content::Scenario scenario;
     if (const pl::JsonResult read =
             content::readScenario(file, pl::Application::assetDirectory() / "profiles", scenario);
         !read) {
         std::fprintf(stderr, "%s\n", read.message.c_str());
-        return 2;
+        return quitSignal() ? 128 + quitSignal() : 2;
     }
     if (const std::string problem = report.empty() ? "" : content::reportPathProblem(report); !problem.empty()) {
         std::fprintf(stderr, "--report: %s\n", problem.c_str());
@@ -108,7 +113,7 @@ int runScenario(const std::filesystem::path& file, const std::filesystem::path& 
         outcomes = content::scenarioOutcomes(scenario, log, prefs);
         if (!report.empty()) {
             pl::Json::Value deviceStore = pl::Json::Value::object();
-            pl::Json::parseFile(dataDir / pl::DeviceStore::kFile, deviceStore);
+            pl::Json::parseFile(dataDir / pl::DeviceStore::kFile, deviceStore, {.followLinks = false});
             const content::ScenarioRunRecord record{
                 file.string(), scenario,    log,
                 outcomes,      runFailures, prefs,

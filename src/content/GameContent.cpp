@@ -16,6 +16,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
 
 namespace content {
 
@@ -52,6 +54,10 @@ void buildGameContentScene(const GameSceneSettings& settings, const FeedbackConf
     for (const auto& child : settingsScreen.panel->gameObject().children())
         if (child->name() == kSettingsBodyName) buildPrivacyOptions(*ui.canvas, *child);
     addPopIn(*ui.winPanel, feedback);
+    // The win ribbon lies over the top row, the settings gear included.
+    pl::GameObject& celebration = pl::Ui::createElement("Celebration", *ui.canvas, {0, 0});
+    celebration.getComponent<pl::RectTransform>()->stretch();
+    ui.winPanel->transform().setParent(&celebration.transform(), false);
     buildAppOpenStandby(*ui.canvas);
 }
 

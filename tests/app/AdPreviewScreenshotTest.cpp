@@ -37,7 +37,7 @@ TEST(AdPreviewScreenshot, BannerMrecAndCreativeSitWhereAsked) {
         EXPECT_TRUE(isAppLovin(at(5, c.bannerY))) << "the banner spans the width";
         EXPECT_FALSE(isAppLovin(at(5, 960 - c.bannerY))) << "and only at its own edge";
         EXPECT_TRUE(isAdMob(at(270, 480))) << "the MREC in the middle";
-        EXPECT_TRUE(isAppLovin(at(270, c.creativeY))) << "the interstitial's creative";
+        EXPECT_TRUE(isAppLovin(at(205, c.creativeY))) << "the interstitial's creative, beside its text";
     }
 }
 

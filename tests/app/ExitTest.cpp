@@ -45,9 +45,8 @@ TEST(Exit, StoredValuesThatCannotBeSavedAreSaidInOneLineOnStderrAndTheExitIsNotZ
     testing::internal::CaptureStderr();
     EXPECT_EQ(app::run(o), app::kExitUnsaved);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("stored values not saved: 1 change could not be written to " + (dir / "prefs.sqlite").string()),
-              std::string::npos)
-        << err;
+    EXPECT_EQ(err, "stored values not saved: 1 change could not be written to " + (dir / "prefs.sqlite").string() +
+                       " (database is locked)\n");
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     fs::remove_all(dir);

@@ -13,6 +13,10 @@ namespace {
 using Value = pl::Json::Value;
 
 constexpr float kFar = 1e4f;  // world units: any position or size beyond this is a typo
+// Far above any level a player could read (the busiest has 7 characters); each character is a ragdoll of
+// its own, so a level of hundreds would take gigabytes and minutes to build.
+constexpr size_t kMaxCharacters = 32;
+constexpr size_t kMaxShapes = 128;  // of each kind: props, decorations, rings, vehicles, extra heads
 
 /// The rings default to kinematic Olympic cylinders; the level content frees their bodies.
 struct RingFile : ShapeDesc {
@@ -82,6 +86,24 @@ std::string readDecoration(const Value& v, const std::string& path, ShapeDesc& s
     rest.erase("kind");
     if (pl::JsonResult r = pl::Settings::read(rest, s, path); !r) return r.message;
     return checkShape(s, path);
+}
+
+std::string checkCounts(const TemplateFile& file) {
+    const struct {
+        const char* key;
+        size_t count, most;
+    } counts[] = {{"characters", file.t.characters.size(), kMaxCharacters},
+                  {"queueSpots", file.t.queueSpots.size(), kMaxCharacters},
+                  {"props", file.t.props.size(), kMaxShapes},
+                  {"decorations", file.decorations.size(), kMaxShapes},
+                  {"rings", file.rings.size(), kMaxShapes},
+                  {"vehicles", file.t.vehicles.size(), kMaxShapes},
+                  {"extraHeads", file.t.extraHeads.size(), kMaxShapes}};
+    for (const auto& c : counts)
+        if (c.count > c.most)
+            return "$." + std::string(c.key) + ": expected at most " + std::to_string(c.most) + ", got " +
+                   std::to_string(c.count);
+    return {};
 }
 
 // What the reader cannot see alone: clip names, shapes' sizes, decorations, the kit, required parts.
@@ -174,7 +196,7 @@ std::string readLevelTemplate(const std::filesystem::path& file, LevelTemplate& 
     std::string error;
     if (pl::JsonResult r = pl::Settings::read(doc, read); !r)
         error = r.message;
-    else
+    else if (error = checkCounts(read); error.empty())
         error = finish(read, doc);
     if (error.empty()) checkLevel(read.t, error);
     if (!error.empty()) return file.string() + ": " + error;

@@ -5,9 +5,10 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/figures/Figure.h"
+#include "content/figures/FigureVariety.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Clip.h"
-#include "platform/anim/HumanoidRig.h"
 #include "platform/anim/LookAtTarget.h"
 #include "platform/anim/PathMover.h"
 #include "platform/render/Camera.h"
@@ -30,17 +31,6 @@ pl::GameObject& prop(pl::PrimitiveType type, const char* name, pl::Transform& pa
     return go;
 }
 
-pl::HumanoidLook lookFor(size_t i) {
-    pl::HumanoidLook look;
-    const float hue = static_cast<float>(i) * 0.37f;
-    const auto channel = [&](float shift) { return 0.5f + 0.4f * std::cos(glm::two_pi<float>() * (hue + shift)); };
-    look.shirt = {channel(0), channel(0.33f), channel(0.67f), 1};
-    look.pants = {0.15f + 0.1f * static_cast<float>(i % 3), 0.2f, 0.32f - 0.05f * static_cast<float>(i % 2), 1};
-    const float tan = 0.85f - 0.12f * static_cast<float>(i % 4);
-    look.skin = {0.98f * tan + 0.02f, 0.78f * tan, 0.62f * tan, 1};
-    look.eyeSocket = look.skin * glm::vec4(0.85f, 0.78f, 0.78f, 1);
-    return look;
-}
 
 }  // namespace
 
@@ -81,7 +71,8 @@ void buildCharactersGallery(pl::Scene&) {
     target.addComponent<pl::PathMover>(orbit);
 
     for (size_t i = 0; i < clips.size(); ++i) {
-        pl::HumanoidRig rig = pl::buildHumanoid(nullptr, lookFor(i));
+        const uint32_t seed = figureSeed("gallery", i);
+        pl::HumanoidRig rig = buildFigure(nullptr, pickFigureStyle(seed), seed).rig;
         pl::GameObject& root = *rig.skeleton.root;
         root.setName(std::string(clips[i].name));
         const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;

@@ -1,5 +1,10 @@
 #include "content/prefabs/CharacterPrefab.h"
 
+#include <array>
+
+#include "content/figures/Figure.h"
+#include "content/figures/FigureFace.h"
+#include "content/figures/FigureVariety.h"
 #include "game/characters/Bone.h"
 #include "game/characters/EnableAnim.h"
 #include "game/characters/OtherObjectsBehave.h"
@@ -7,7 +12,6 @@
 #include "game/punch/IK.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AutoRotate.h"
-#include "platform/anim/HumanoidRig.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -19,21 +23,31 @@ namespace {
 
 constexpr glm::vec4 kAppleRed{0.86f, 0.12f, 0.1f, 1};
 
-pl::HumanoidLook lookOf(const CharacterDesc& desc) {
-    pl::HumanoidLook look;
-    look.skin = desc.skin;
-    look.shirt = desc.shirt;
-    look.pants = desc.pants;
-    look.shoes = desc.shoes;
-    return look;
+/// The seed's style, wearing the colours the level gives (a team's shirts): a colour left at its default
+/// is the seed's to choose.
+FigureStyle styleOf(const CharacterDesc& desc, uint32_t seed) {
+    FigureStyle style = pickFigureStyle(seed);
+    const CharacterColors plain;
+    const auto given = [](const glm::vec4& level, const glm::vec4& standard, glm::vec4& out) {
+        if (level != standard) out = level;
+    };
+    given(desc.skin, plain.skin, style.colors.skin);
+    given(desc.shirt, plain.shirt, style.colors.shirt);
+    given(desc.pants, plain.pants, style.colors.pants);
+    given(desc.shoes, plain.shoes, style.colors.shoes);
+    if (desc.skin != plain.skin) style.colors.eyeSocket = desc.skin * glm::vec4(0.88f, 0.8f, 0.8f, 1);
+    return style;
 }
 
-/// The apple look's head draws its eyes as its second material, which death strips like the eyes.
-pl::HumanoidHead buildAppleHead(pl::Transform& headBone, pl::HumanoidLook look) {
-    look.skin = kAppleRed;
-    look.eyeSocket = kAppleRed * 0.8f;
-    pl::HumanoidHead head = pl::buildHumanoidHead(headBone, look);
-    head.object->setName("AppleHead");
+/// The apple look's head draws its eyes as its second material, which death strips like the eyes. An
+/// apple wears no hair, cap or glasses.
+FigureHead buildAppleHead(pl::Transform& headBone, FigureStyle style, float mass, uint32_t seed) {
+    style.colors.skin = kAppleRed;
+    style.colors.eyeSocket = kAppleRed * 0.8f;
+    style.headShape = HeadShape::Round;
+    style.hair = HairStyle::Bald;
+    style.accessory = Accessory::None;
+    FigureHead head = buildFigureHead(headBone, style, mass, "AppleHead", seed);
     std::vector<pl::Material>& materials = head.head->materials();
     materials.push_back(head.leftEye->material());
     return head;
@@ -47,7 +61,7 @@ void markPart(pl::GameObject& part, RagdollHandler& owner, const CharacterRole& 
     bone.OnHitOthersEffect = role.onHitOthersEffect;
 }
 
-void markHead(pl::HumanoidHead& head, RagdollHandler& owner, const CharacterRole& role) {
+void markHead(FigureHead& head, RagdollHandler& owner, const CharacterRole& role) {
     head.object->setTag("Head");
     markPart(*head.object, owner, role);
 }
@@ -84,9 +98,11 @@ void buildHeldProp(const CharacterRole& role, pl::Transform& hand, RagdollHandle
 
 }  // namespace
 
-RagdollHandler& buildCharacterPrefab(const CharacterDesc& desc, const CharacterRole& role, pl::Transform& parent) {
-    const pl::HumanoidLook look = lookOf(desc);
-    pl::HumanoidRig rig = pl::buildHumanoid(&parent, look);
+RagdollHandler& buildCharacterPrefab(const CharacterDesc& desc, const CharacterRole& role, uint32_t seed,
+                                     pl::Transform& parent) {
+    const FigureStyle style = styleOf(desc, seed);
+    Figure figure = buildFigure(&parent, style, seed);
+    pl::HumanoidRig& rig = figure.rig;
     pl::GameObject& root = *rig.skeleton.root;
     root.setName("Character");
     root.transform().setLocalPosition(desc.pose.position);
@@ -102,8 +118,8 @@ RagdollHandler& buildCharacterPrefab(const CharacterDesc& desc, const CharacterR
     handler.posToLookAt = &rig.bone(pl::HumanBone::Head).transform();
 
     pl::Transform& headBone = rig.bone(pl::HumanBone::Head).transform();
-    pl::HumanoidHead standard = rig.head;
-    pl::HumanoidHead apple = buildAppleHead(headBone, look);
+    FigureHead standard = figure.head;
+    FigureHead apple = buildAppleHead(headBone, style, standard.body->mass(), seed);
     markHead(standard, handler, role);
     markHead(apple, handler, role);
     handler.PlayerHeads = {apple.object, standard.object};
@@ -120,6 +136,12 @@ RagdollHandler& buildCharacterPrefab(const CharacterDesc& desc, const CharacterR
     pl::MeshRenderer* torso = rig.bone(pl::HumanBone::Chest).getComponent<pl::MeshRenderer>();
     handler.Body = torso;
     handler.AppleBodyRender = {torso, apple.head, apple.leftEyeSocket};
+
+    // The crosses come over the death tint: the handler tints first, then tells its listeners.
+    handler.OnDie.addListener([faces = std::array{standard.face, apple.face}] {
+        for (const auto& face : faces)
+            if (face) face->knockOut();
+    });
 
     auto& ik = root.addComponent<IK>();
     ik.stopik = role.stopik;

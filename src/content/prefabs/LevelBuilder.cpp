@@ -3,12 +3,14 @@
 #include <map>
 
 #include "content/data/LevelKit.h"
+#include "content/figures/FigureVariety.h"
 #include "content/prefabs/CharacterPrefab.h"
 #include "content/prefabs/LevelKitBuilder.h"
 #include "content/prefabs/ShapeBuilder.h"
 #include "content/scene/CameraFit.h"
 #include "game/characters/Bone.h"
 #include "game/characters/RagdollHandler.h"
+#include "game/feedback/VehicleHitFeel.h"
 #include "game/flow/LevelData.h"
 #include "platform/anim/PathMover.h"
 #include "platform/core/GameObject.h"
@@ -110,7 +112,7 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
 
     for (size_t i = 0; i < t.characters.size(); ++i) {
         const CharacterRole role = t.kit ? t.kit->roleOf(i) : CharacterRole{};
-        level.ragdollHandler.emplace_back(&buildCharacterPrefab(t.characters[i], role, at));
+        level.ragdollHandler.emplace_back(&buildCharacterPrefab(t.characters[i], role, figureSeed(t.name, i), at));
     }
     // The template gives the camera's angle and lens; where it stands follows from the characters and
     // the screen the level opens on.
@@ -148,6 +150,7 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
     for (const ShapeDesc& s : t.rings)
         level.OlympicRings.emplace_back(shapeWithId(s, "Ring", at, ids).getComponent<pl::Rigidbody>());
     if (t.kit) buildLevelKit(*t.kit, level, at);
+    for (auto& car : level.Cars) car->gameObject().addComponent<VehicleHitFeel>();
     if (!t.levelTutorial.empty()) level.LevelTutorial = ids[t.levelTutorial];
     for (const ActionDesc& a : t.onAllPlayerKill) bindAction(a, ids, level);
 

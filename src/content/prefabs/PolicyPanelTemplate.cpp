@@ -1,5 +1,7 @@
 #include "content/prefabs/PolicyPanelTemplate.h"
 
+#include "content/scene/TitleLogo.h"
+
 #include "monetization/consent/EventSystemEnabler.h"
 #include "monetization/consent/SplashPolicyPanel.h"
 #include "platform/core/GameObject.h"
@@ -25,6 +27,8 @@ constexpr glm::vec4 kPolicyColor{0.3f, 0.36f, 0.5f, 1};
 // and a landscape window's height alike.
 constexpr glm::vec2 kCardSize{900, 1000};
 constexpr float kMatchWidthOrHeight = 0.5f;
+constexpr float kLogoScale = 0.8f;
+constexpr float kLogoGap = 20;  ///< canvas units between the logo and the card
 
 pl::Text& cardText(const char* name, pl::Transform& card, glm::vec2 size, const std::string& text, float fontSize,
                    float y) {
@@ -35,7 +39,7 @@ pl::Text& cardText(const char* name, pl::Transform& card, glm::vec2 size, const 
     return t;
 }
 
-pl::GameObject& buildPanel(const PolicyPanelSettings& s, pl::Transform* parent) {
+pl::GameObject& buildPanel(const PolicyPanelSettings& s, const std::string& gameTitle, pl::Transform* parent) {
     pl::GameObject& root = pl::GameObject::createInactive(kPolicyPanelName, parent);
     root.addComponent<pl::RectTransform>();
     pl::Canvas& canvas = root.addComponent<pl::Canvas>();
@@ -47,6 +51,8 @@ pl::GameObject& buildPanel(const PolicyPanelSettings& s, pl::Transform* parent) 
     pl::Image& card = pl::Ui::createImage("Card", root.transform(), kCardSize, kCardColor,
                                           pl::SpriteFactory::roundedRect(128, 128, 48));
     pl::Transform& body = card.transform();
+    const float aboveCard = kCardSize.y * 0.5f + kTitleLogoSize.y * kLogoScale * 0.5f + kLogoGap;
+    buildTitleLogo(root.transform(), gameTitle, {0, aboveCard}, kLogoScale);
     cardText("Title", body, {800, 140}, s.title, 80, 360);
     pl::Text& text = cardText("Text", body, {780, 420}, s.text, 44, 70);
     text.setAlignment(pl::TextAnchor::MiddleCenter);
@@ -68,9 +74,11 @@ pl::GameObject& buildPanel(const PolicyPanelSettings& s, pl::Transform* parent) 
 
 }  // namespace
 
-void registerPolicyPanel(const std::string& resourcePath, const PolicyPanelSettings& settings) {
-    pl::Templates::registerBuilder(
-        resourcePath, [settings](pl::Transform* parent) -> pl::GameObject& { return buildPanel(settings, parent); });
+void registerPolicyPanel(const std::string& resourcePath, const PolicyPanelSettings& settings,
+                         const std::string& gameTitle) {
+    pl::Templates::registerBuilder(resourcePath, [settings, gameTitle](pl::Transform* parent) -> pl::GameObject& {
+        return buildPanel(settings, gameTitle, parent);
+    });
 }
 
 }  // namespace content

@@ -17,6 +17,11 @@ namespace content {
 namespace {
 
 constexpr int kToggleSize = 170;
+// The card's rows, canvas units from its centre: each control has a band of its own with a gap around it.
+constexpr glm::vec2 kBodySize{820, 1060};
+constexpr float kTitleY = 420, kVibrationY = 215, kSoundY = 15;
+constexpr glm::vec2 kLinkSize{560, 112};
+constexpr float kPrivacyPolicyY = -345;
 constexpr glm::vec4 kBackdrop{0, 0, 0, 0.6f};
 constexpr glm::vec4 kPanelColor{0.13f, 0.15f, 0.22f, 0.97f};
 constexpr glm::vec4 kButtonColor{0.25f, 0.29f, 0.4f, 1};
@@ -83,7 +88,7 @@ SettingsScreen buildSettingsPanel(pl::Transform& canvasTransform, const Feedback
     SettingsPanel& panel = root.addComponent<SettingsPanel>();
     panel.PrivacyPolicy = p.PrivacyPolicy;
 
-    pl::Image& bodyImage = pl::Ui::createImage(kSettingsBodyName, root.transform(), {820, 900}, kPanelColor,
+    pl::Image& bodyImage = pl::Ui::createImage(kSettingsBodyName, root.transform(), kBodySize, kPanelColor,
                                                pl::SpriteFactory::roundedRect(128, 128, 48));
     bodyImage.setType(pl::ImageType::Sliced);
     pl::GameObject& body = bodyImage.gameObject();
@@ -93,18 +98,18 @@ SettingsScreen buildSettingsPanel(pl::Transform& canvasTransform, const Feedback
     pl::Text& title = pl::Ui::createText("Title", body.transform(), {700, 140}, "Settings", 84);
     title.setAlignment(pl::TextAnchor::MiddleCenter);
     title.setRaycastTarget(false);
-    title.rectTransform()->setAnchoredPosition({0, 340});
+    title.rectTransform()->setAnchoredPosition({0, kTitleY});
 
     pl::UiEvent* vibrationClick = nullptr;
     pl::UiEvent* soundClick = nullptr;
-    panel._Vibration = toggle("Vibration", body.transform(), 140, FeedbackIcons::vibration(kToggleSize, true),
+    panel._Vibration = toggle("Vibration", body.transform(), kVibrationY, FeedbackIcons::vibration(kToggleSize, true),
                               FeedbackIcons::vibration(kToggleSize, false), vibrationClick);
-    panel.Music = toggle("Sound", body.transform(), -80, FeedbackIcons::sound(kToggleSize, true),
+    panel.Music = toggle("Sound", body.transform(), kSoundY, FeedbackIcons::sound(kToggleSize, true),
                          FeedbackIcons::sound(kToggleSize, false), soundClick);
 
     pl::Button& privacy =
-        pl::Ui::createButton("PrivacyPolicy", body.transform(), {520, 120}, "Privacy Policy", kButtonColor);
-    privacy.getComponent<pl::RectTransform>()->setAnchoredPosition({0, -320});
+        pl::Ui::createButton("PrivacyPolicy", body.transform(), kLinkSize, "Privacy Policy", kButtonColor);
+    privacy.getComponent<pl::RectTransform>()->setAnchoredPosition({0, kPrivacyPolicyY});
     pl::Button& close = pl::Ui::createButton("Close", body.transform(), {110, 110}, "X", kButtonColor);
     pl::RectTransform& closeRect = *close.getComponent<pl::RectTransform>();
     closeRect.setAnchors({1, 1}, {1, 1});

@@ -3,12 +3,14 @@
 #include "content/scene/AdsObjects.h"
 #include "content/scene/GameUi.h"
 #include "game/characters/EnableAnim.h"
+#include "game/feedback/HitFeel.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/RemoteLevelOrder.h"
 #include "game/punch/HitAble.h"
 #include "game/punch/PunchHandler.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Template.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -18,6 +20,9 @@
 
 namespace content {
 namespace {
+
+constexpr const char* kConfettiEffect = "Effects/Confetti";
+constexpr float kCannonSpeed = 7.5f;  ///< world units per second: up to about the ribbon
 
 pl::Camera& buildCamera(const CameraSettings& s) {
     pl::GameObject& go = pl::GameObject::create("Main Camera");
@@ -29,21 +34,37 @@ pl::Camera& buildCamera(const CameraSettings& s) {
     return camera;
 }
 
-/// Shown for the win in front of the camera; it bursts each time it is shown.
+/// Shown for the win in front of the camera: a glitter burst under the ribbon and, when the feedback
+/// table has its confetti, two cannons in the lower corners shooting up and inward; each bursts when shown.
 pl::ParticleSystem& buildConfetti(pl::Transform& camera) {
     pl::GameObject& go = pl::GameObject::create("Confetti", &camera);
-    go.transform().setLocalPosition({0, -1.5f, 6});
+    go.transform().setLocalPosition({0, 2.2f, 6});
     auto& p = go.addComponent<pl::ParticleSystem>();
-    p.duration = 2.5f;
-    p.burstCount = 150;
-    p.lifetime = 2.2f;
-    p.startSpeed = 7;
-    p.spread = 40;
-    p.gravityModifier = 0.5f;
-    p.startColor = {1, 0.85f, 0.2f, 1};
-    p.endColor = {0.9f, 0.2f, 0.6f, 0};
-    p.startSize = 0.16f;
-    p.endSize = 0.12f;
+    p.duration = 1.2f;
+    p.burstCount = 60;
+    p.lifetime = 1.1f;
+    p.startSpeed = 2.8f;
+    p.spread = 180;
+    p.gravityModifier = 0.25f;
+    p.startColor = {1, 0.9f, 0.35f, 1};
+    p.endColor = {1, 0.6f, 0.2f, 0};
+    p.startSize = 0.1f;
+    p.endSize = 0.04f;
+    if (pl::Templates::has(kConfettiEffect))
+        for (const float side : {-1.f, 1.f}) {
+            const pl::InstantiateResult made = pl::Templates::instantiate(kConfettiEffect, &go.transform());
+            if (!made) continue;
+            made.object->transform().setLocalPosition({side * 2.1f, -5.2f, 0});
+            made.object->transform().setLocalEulerAngles({0, 0, side * 12});
+            std::vector<pl::ParticleSystem*> layers;
+            made.object->getComponents(layers);
+            // The layers draw the same random numbers: apart in speed and cone, their colours mix.
+            for (size_t i = 0; i < layers.size(); ++i) {
+                layers[i]->startSpeed = kCannonSpeed * (0.8f + 0.12f * static_cast<float>(i));
+                layers[i]->spread = 14 + 6 * static_cast<float>(i);
+            }
+            made.object->setActive(true);
+        }
     go.setActive(false);
     return p;
 }
@@ -83,6 +104,7 @@ GameUi buildGameScene(const GameSceneSettings& s, const std::vector<std::string>
     levelManager.allLevelsParent = &levelsParent.transform();
     game.addComponent<RemoteLevelOrder>().levelManager = &levelManager;
     auto& hitAble = game.addComponent<HitAble>(s.HitAble);
+    game.addComponent<HitFeel>();
 
     auto& gm = game.addComponent<GameManager>();
     gm.PunchingObjects = std::move(punchingObjects);

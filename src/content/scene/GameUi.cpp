@@ -17,6 +17,10 @@ namespace {
 constexpr glm::vec4 kButtonColor{0.15f, 0.17f, 0.24f, 0.85f};
 constexpr glm::vec2 kRowButton{140, 140};
 constexpr float kBottomRowGap = kBottomRowHeight - kRowButton.y;  ///< over the banner's strip
+constexpr glm::vec2 kWinRibbonSize{1030, 180};
+constexpr float kWinRibbonTop = 12;  ///< canvas units from the top edge
+constexpr glm::vec4 kWinPlate{1, 0.74f, 0.16f, 1};
+constexpr glm::vec4 kWinRim{0.62f, 0.2f, 0.05f, 1};
 
 /// Places an element by its anchor point and offset from it (canvas units).
 void place(pl::GameObject& go, glm::vec2 anchor, glm::vec2 offset) {
@@ -39,6 +43,24 @@ pl::Text& label(const char* name, pl::Transform& parent, glm::vec2 size, const c
     t.setAlignment(pl::TextAnchor::MiddleCenter);
     t.setRaycastTarget(false);
     return t;
+}
+
+/// "Level Complete!" on a gold ribbon across the top row, where no character stands, so the knockout
+/// is seen whole below it. Over the top row's buttons it takes their presses for the moment it shows.
+pl::GameObject& buildWinRibbon(pl::Transform& root) {
+    pl::Image& rim = pl::Ui::createImage("WinPanel", root, {kWinRibbonSize.x + 16, kWinRibbonSize.y + 16}, kWinRim,
+                                         pl::SpriteFactory::roundedRect(128, 128, 48));
+    rim.setType(pl::ImageType::Sliced);
+    place(rim.gameObject(), {0.5f, 1}, {0, -kWinRibbonTop});
+    pl::Image& plate = pl::Ui::createImage("Plate", rim.transform(), kWinRibbonSize, kWinPlate,
+                                           pl::SpriteFactory::roundedRect(128, 128, 44));
+    plate.setType(pl::ImageType::Sliced);
+    plate.setRaycastTarget(false);
+    pl::Text& shadow = label("Shadow", rim.transform(), kWinRibbonSize, "Level Complete!", 100);
+    shadow.setColor(kWinRim);
+    shadow.rectTransform()->setAnchoredPosition({5, -7});
+    label("Title", rim.transform(), kWinRibbonSize, "Level Complete!", 100);
+    return rim.gameObject();
 }
 
 }  // namespace
@@ -69,13 +91,7 @@ GameUi buildGameUi() {
     ui.nextButton = &cornerButton("NextButton", root, {1, 0}, {-40, bottomRow}, ">", kRowButton);
     ui.privacyButton = &cornerButton("PrivacyButton", root, {0, 0}, {200, bottomRow}, "Privacy", {240, 140});
 
-    pl::Image& panel = pl::Ui::createImage("WinPanel", root, {860, 420}, {0.1f, 0.12f, 0.2f, 0.8f},
-                                           pl::SpriteFactory::roundedRect(128, 128, 40));
-    panel.setType(pl::ImageType::Sliced);
-    panel.setRaycastTarget(false);
-    place(panel.gameObject(), {0.5f, 0.5f}, {0, 380});
-    label("Title", panel.transform(), {800, 200}, "Level Complete!", 96);
-    ui.winPanel = &panel.gameObject();
+    ui.winPanel = &buildWinRibbon(root);
     return ui;
 }
 

@@ -3,6 +3,7 @@
 #include "content/data/GameSceneSettings.h"
 #include "content/prefabs/PolicyPanelTemplate.h"
 #include "content/scene/AdsObjects.h"
+#include "content/scene/TitleLogo.h"
 #include "monetization/ads/AdsReport.h"
 #include "monetization/consent/ConsentReport.h"
 #include "monetization/consent/SplashLoadingDummy.h"
@@ -25,6 +26,10 @@ constexpr glm::vec4 kBackground{0.1f, 0.12f, 0.2f, 1};
 constexpr glm::vec4 kBarBack{1, 1, 1, 0.18f};
 constexpr glm::vec4 kBarFill{1, 0.78f, 0.2f, 1};
 constexpr glm::vec2 kBarSize{760, 48};
+// Canvas units: narrower and lower than the policy panel's card, which hides it while the panel shows
+// the logo of its own above.
+constexpr float kLogoHeight = 240;
+constexpr float kLogoScale = 0.8f;
 
 pl::Image& buildLoadingBar(pl::Transform& canvas, const LaunchSceneSettings& s) {
     pl::Image& back =
@@ -45,12 +50,17 @@ pl::Image& buildLoadingBar(pl::Transform& canvas, const LaunchSceneSettings& s) 
 
 std::string registerLaunchContent(const std::filesystem::path& assetDir) {
     LaunchSceneSettings launch;
-    if (pl::JsonResult read = pl::Settings::readFile(assetDir / "scenes" / "launch.json", launch); !read)
-        return read.message;
+    const std::filesystem::path file = assetDir / "scenes" / "launch.json";
+    if (pl::JsonResult read = pl::Settings::readFile(file, launch); !read) return read.message;
+    // The launch scene loading itself would start over forever.
+    if (launch.SplashLoadingDummy.SceneToLoadIndex == kLaunchSceneIndex)
+        return file.string() + ": $.SplashLoadingDummy.SceneToLoadIndex: expected the build index of another scene (" +
+               std::to_string(kLaunchSceneIndex) + " is the launch scene itself), got " +
+               std::to_string(kLaunchSceneIndex);
     GameSceneSettings game;
     if (pl::JsonResult read = pl::Settings::readFile(assetDir / "scenes" / "game.json", game); !read)
         return read.message;
-    registerPolicyPanel(launch.SplashManager.resourcePath, launch.PolicyPanel);
+    registerPolicyPanel(launch.SplashManager.resourcePath, launch.PolicyPanel, launch.title);
     pl::DevOverlay::addPage("Consent", &ConsentReport::Describe);
     pl::DevOverlay::addPage("Ads", &AdsReport::Describe);
     pl::DevOverlay::addPage("Remote configuration", &RemoteReport::Describe);
@@ -66,9 +76,7 @@ void buildLaunchScene(const LaunchSceneSettings& s, const AdsSceneSettings& ads)
     pl::Transform& root = canvas.transform();
     pl::Image& background = pl::Ui::createImage("Background", root, {100, 100}, kBackground);
     background.rectTransform()->stretch();
-    pl::Text& title = pl::Ui::createText("Title", root, {1000, 200}, s.title, 120);
-    title.setRaycastTarget(false);
-    title.rectTransform()->setAnchoredPosition({0, 300});
+    buildTitleLogo(root, s.title, {0, kLogoHeight}, kLogoScale);
     pl::Image& bar = buildLoadingBar(root, s);
 
     pl::GameObject& splash = pl::GameObject::createInactive("Splash");

@@ -15,10 +15,10 @@ constexpr glm::vec4 kCover{0, 0, 0, 0.7f};
 }  // namespace
 
 void buildPrivacyOptions(pl::Transform& canvas, pl::GameObject& panelBody) {
-    // Between the sound toggle and the privacy-policy link.
+    // In its own row between the sound toggle and the privacy-policy link, as big as the link.
     pl::Button& button =
-        pl::Ui::createButton("PrivacyOptions", panelBody.transform(), {520, 84}, "Privacy Options", kButtonColor);
-    button.getComponent<pl::RectTransform>()->setAnchoredPosition({0, -212});
+        pl::Ui::createButton("PrivacyOptions", panelBody.transform(), {560, 112}, "Privacy Options", kButtonColor);
+    button.getComponent<pl::RectTransform>()->setAnchoredPosition({0, -175});
 
     pl::Image& loading = pl::Ui::createImage("PrivacyOptionsLoading", canvas, {100, 100}, kCover);
     loading.rectTransform()->stretch();  // no presses reach the game while the form is prepared

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/scene/PunchArmLooks.h"
 #include "game/punch/PunchHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -16,11 +17,8 @@ constexpr glm::vec3 kShoulder{0.34f, -1.10f, 0.60f};
 constexpr glm::vec3 kElbow{0.25f, -0.82f, 0.98f};
 constexpr glm::vec3 kWrist{0.13f, -0.46f, 1.30f};  // high enough to clear a banner on a 3:4 tablet
 constexpr float kSleeveDiameter = 0.12f;
-constexpr float kArmDiameter = 0.085f;
 // The stretch tweens the arm's Z scale to kStretchFactor × distance, so its tip must lie at 1/kStretchFactor.
 constexpr float kArmLength = 1 / PunchHandler::kStretchFactor;
-constexpr glm::vec3 kFistSize{0.14f, 0.12f, 0.13f};
-constexpr glm::vec4 kSkin{0.96f, 0.76f, 0.62f, 1};
 constexpr glm::vec4 kSleeve{0.20f, 0.45f, 0.85f, 1};
 
 void paint(pl::GameObject& object, const glm::vec4& color) {
@@ -29,7 +27,7 @@ void paint(pl::GameObject& object, const glm::vec4& color) {
     renderer.castShadows = false;
 }
 
-// A capsule or cylinder lying along the parent's +Z from its origin.
+// A capsule lying along the parent's +Z from its origin.
 void limbMesh(pl::PrimitiveType type, const char* name, pl::Transform& parent, float length, float diameter,
               const glm::vec4& color) {
     pl::GameObject& mesh = pl::createPrimitive(type, name, &parent);
@@ -91,16 +89,14 @@ pl::GameObject& buildPunchArm(pl::Transform* parent, const PunchArmSettings& set
     arm.setPosition(wrist);
     arm.setLocalEulerAngles({PunchHandler::kRestPitch, 0, 0});
     arm.setLocalScale(settings.startingScale.value());
-    limbMesh(pl::PrimitiveType::Cylinder, "ArmMesh", arm, kArmLength, kArmDiameter, kSkin);
+    content::buildSpring(arm, kArmLength);
     pl::Transform& handPos = pl::GameObject::create("HandPos", &arm).transform();
     handPos.setLocalPosition({0, 0, kArmLength});
 
     pl::Transform& hand = pl::GameObject::create("hand", &space).transform();
     hand.setLocalScale(settings.StartHandScale.value());
     hand.setPositionAndRotation(handPos.position(), arm.rotation());
-    pl::GameObject& fistMesh = pl::createPrimitive(pl::PrimitiveType::Sphere, "FistMesh", &hand);
-    fistMesh.transform().setLocalScale(kFistSize);
-    paint(fistMesh, kSkin);
+    content::buildGlove(hand);
 
     auto& animator = root.addComponent<pl::Animator>(pl::RigKind::Arm);
     const std::array<pl::Transform*, 3> bones{&upperArm, &forearm, &fist};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/tools/AutoAim.h"
+#include "content/tools/ButtonPress.h"
 #include "game/flow/GameData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelData.h"
@@ -31,7 +32,12 @@ void AutoPlayer::Update() {
     if (finished_ || !gm) return;
     LevelData* level = gm->levelManager->currentSpawnLevel.get();
     if (level != tracked_.get()) {
-        if (started_) {
+        if (started_ && restartPressed_) {
+            // The same level again: it is still to be won.
+            restartPressed_ = false;
+            restartedThisLevel_ = true;
+            beginLevel(*level);
+        } else if (started_) {
             if (std::string how = howLeft(); !how.empty()) return finish(std::move(how));
             if (report_) {
                 std::fprintf(report_, "won level %d template %d punches %d seconds %.2f\n", levelNo_ + 1, template_,
@@ -39,8 +45,11 @@ void AutoPlayer::Update() {
                 std::fflush(report_);
             }
             if (++won_ >= levels_) return finish({});
+            restartedThisLevel_ = false;
+            beginLevel(*level);
+        } else {
+            beginLevel(*level);
         }
-        beginLevel(*level);
     }
     if (pl::Time::time() - startTime_ > kGiveUpSeconds)
         return finish("not won after " + std::to_string(static_cast<int>(kGiveUpSeconds)) + " seconds");
@@ -59,6 +68,7 @@ void AutoPlayer::Update() {
         recoverUntil_ = pl::Time::time() + kRecoverSeconds;
         return;
     }
+    if (restartIfDue(*gm)) return;
     if (gm->isGameStarted && gm->canComplate && pl::Time::time() >= recoverUntil_ && aim(*level, point_)) {
         pl::Input::simulatePointer(true, point_);
         ++punches_;
@@ -79,6 +89,14 @@ void AutoPlayer::beginLevel(LevelData& level) {
     recoverUntil_ = 0;
     if (holding_) pl::Input::simulatePointer(false, point_);
     holding_ = false;
+}
+
+bool AutoPlayer::restartIfDue(const GameManager& gm) {
+    const auto index = static_cast<size_t>(won_);
+    if (restartedThisLevel_ || restartPressed_ || index >= restarts_.size() || !restarts_[index]) return false;
+    if (!gm.isGameStarted || pl::Time::time() - startTime_ < kRestartAfterSeconds) return false;
+    restartPressed_ = pressButton("RestartButton");
+    return restartPressed_;
 }
 
 bool AutoPlayer::aim(LevelData& level, glm::vec2& screen) const {
@@ -103,7 +121,7 @@ void AutoPlayer::finish(std::string failure) {
     holding_ = false;
     if (report_) {
         if (!failure_.empty()) std::fprintf(report_, "autoplay: level %d %s\n", levelNo_ + 1, failure_.c_str());
-        std::fprintf(report_, "autoplay: %d levels won\n", won_);
+        std::fprintf(report_, "autoplay: %d %s won\n", won_, won_ == 1 ? "level" : "levels");
         std::fflush(report_);
     }
     if (quitWhenDone_) pl::Engine::current().requestQuit();

@@ -3,7 +3,7 @@
 // or the prop in its way), holds a few frames and releases, until it has won the levels asked for. Prints one line per
 // win,
 //   won level <LevelNo+1> template <index> punches <n> seconds <game seconds on that level>
-// then "autoplay: <N> levels won" and asks the engine to quit. A win is a level left through the win
+// then "autoplay: <N> levels won" ("1 level won") and asks the engine to quit. A win is a level left through the win
 // sequence (its "Complete" reported). A level not won within kGiveUpSeconds of game time (or
 // kGiveUpRealSeconds of real time, for a game stopped behind a popup), or left any other way (a press that
 // landed on a button), ends the run with "autoplay: level <LevelNo+1> <failure()>".
@@ -11,11 +11,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
 
+class GameManager;
 class LevelData;
 
 namespace content {
@@ -31,6 +34,11 @@ public:
     /// report: where the win lines go (null: nowhere); quitWhenDone: it asks the engine to quit when finished.
     AutoPlayer(int levels, std::FILE* report, bool quitWhenDone = true)
         : levels_(levels), report_(report), quitWhenDone_(quitWhenDone) {}
+
+    /// Levels (in the order played, from 0) on which it presses Restart once, kRestartAfterSeconds into
+    /// the level, before winning it: a restart it pressed is not a level left.
+    void setRestarts(std::vector<bool> restarts) { restarts_ = std::move(restarts); }
+    static constexpr float kRestartAfterSeconds = 1.5f;
 
     int won() const { return won_; }
     /// Punches thrown on the level being played, or on the last one won when finished.
@@ -49,6 +57,8 @@ private:
     void finish(std::string failure);
     /// The screen point to press; false when nothing worth a punch is in view.
     bool aim(LevelData& level, glm::vec2& screen) const;
+    /// Presses Restart when this level is one to restart and its time has come; true when it did.
+    bool restartIfDue(const GameManager& gm);
 
     int levels_;
     std::FILE* report_;
@@ -69,6 +79,9 @@ private:
     int heldFrames_ = 0;
     float recoverUntil_ = 0;
     glm::vec2 point_{0};
+    std::vector<bool> restarts_;
+    bool restartPressed_ = false;  // the level being left was restarted by this bot
+    bool restartedThisLevel_ = false;
 };
 
 /// A bot on an object that survives scene loads, to win `levels` levels of the game scene.

@@ -103,7 +103,7 @@ std::string consentStatusText(const pl::Json::Value& store) {
 
 void appendExpectationsTable(std::string& out, const ScenarioRunRecord& run) {
     out +=
-        "<section id=\"expectations\"><h2>Expectations</h2><table><tr><th></th><th>expectation</th><th>at</th>"
+        "<section id=\"expectations\"><h2>Expectations</h2><table><tr><th>held</th><th>expectation</th><th>at</th>"
         "<th>outcome</th></tr>";
     for (const std::string& failure : run.runFailures) {
         out += "<tr class=\"failed\"><td class=\"mark\">\xE2\x9C\x97</td>";

@@ -16,7 +16,7 @@ std::string checkReferences(const Scenario& s) {
         return std::find(labels.begin(), labels.end(), label) != labels.end();
     };
     for (const ScenarioStep& step : s.events) {
-        if (!step.label.empty() && known(step.label)) return "label \"" + step.label + "\" used twice";
+        if (!step.label.empty() && known(step.label)) return "label " + pl::Json::quoted(step.label) + " used twice";
         if (!step.label.empty()) labels.push_back(step.label);
     }
     std::vector<std::string> earlier;
@@ -27,19 +27,19 @@ std::string checkReferences(const Scenario& s) {
             return at("events", i, "between") + ": expected two labels, the step after and the step before";
         for (const std::string& label : step.between)
             if (!known(label))
-                return at("events", i, "between") + ": expected a label of events, got \"" + label + "\"";
+                return at("events", i, "between") + ": expected a label of events, got " + pl::Json::quoted(label);
         if ((step.withinSeconds > 0 || step.atLeastSeconds > 0) != !step.of.empty())
             return at("events", i, "of") + ": expected \"of\" together with withinSeconds or atLeastSeconds above 0";
         if (step.withinSeconds > 0 && step.atLeastSeconds > step.withinSeconds)
             return at("events", i, "atLeastSeconds") + ": expected at most withinSeconds";
         if (!step.of.empty() && std::find(earlier.begin(), earlier.end(), step.of) == earlier.end())
-            return at("events", i, "of") + ": expected the label of an earlier step, got \"" + step.of + "\"";
+            return at("events", i, "of") + ": expected the label of an earlier step, got " + pl::Json::quoted(step.of);
         earlier.push_back(step.label);
     }
     for (size_t i = 0; i < s.never.size(); ++i) {
         if (!s.never[i].match.with.is_object()) return at("never", i, "with") + ": expected an object of line fields";
         if (!s.never[i].before.empty() && !known(s.never[i].before))
-            return at("never", i, "before") + ": expected a label of events, got \"" + s.never[i].before + "\"";
+            return at("never", i, "before") + ": expected a label of events, got " + pl::Json::quoted(s.never[i].before);
     }
     if (s.levels == 0 && s.frames == 0 && s.script.empty())
         return "$: expected levels or frames above 0, or the run would not end";
@@ -47,44 +47,14 @@ std::string checkReferences(const Scenario& s) {
     return {};
 }
 
-/// `name` as a file: one of `dir` named `name`.json when it has no folder or extension, else relative to
-/// the scenario; empty when there is no such file.
-std::filesystem::path resolve(const std::filesystem::path& scenario, const std::filesystem::path& dir,
-                              const std::string& name) {
-    const std::filesystem::path named(name);
-    const bool bare = !named.has_parent_path() && !named.has_extension();
-    const std::filesystem::path found = bare ? dir / (name + ".json") : scenario.parent_path() / named;
-    std::error_code error;
-    return std::filesystem::is_regular_file(found, error) ? found : std::filesystem::path();
-}
-
 /// Reads the device profile the scenario names or holds; the error message, or empty.
 std::string readProfile(const std::filesystem::path& file, const std::filesystem::path& profileDir, Scenario& s) {
-    if (s.profile.is_object()) {
-        const pl::JsonResult r = pl::DeviceProfile::read(s.profile, "$.profile", s.device);
-        return r ? std::string() : file.string() + ": " + r.message;
-    }
-    const std::string& name = s.profile.get_ref<const std::string&>();
-    const std::filesystem::path found = resolve(file, profileDir, name);
-    if (found.empty())
-        return file.string() + ": $.profile: expected a shipped profile's name or a file, got \"" + name + "\"";
-    return pl::DeviceProfile::load(found, s.device).message;
+    return readProfileField(file, profileDir, s.profile, "$.profile", s.device);
 }
 
 /// Reads the stored values the scenario names or holds; the error message, or empty.
 std::string readState(const std::filesystem::path& file, Scenario& s) {
-    if (s.state.is_object()) {
-        const pl::JsonResult r = readStoredValues(s.state, "$.state", s.stored);
-        return r ? std::string() : file.string() + ": " + r.message;
-    }
-    const std::string& name = s.state.get_ref<const std::string&>();
-    const std::filesystem::path found = resolve(file, file.parent_path() / "states", name);
-    if (found.empty())
-        return file.string() + ": $.state: expected the name of a state in states/ or a file, got \"" + name + "\"";
-    pl::Json::Value values;
-    if (const pl::JsonResult parsed = pl::Json::parseFile(found, values); !parsed) return parsed.message;
-    const pl::JsonResult r = readStoredValues(values, "$", s.stored);
-    return r ? std::string() : found.string() + ": " + r.message;
+    return readStateField(file, s.state, "$.state", s.stored);
 }
 
 constexpr struct {
@@ -138,6 +108,43 @@ std::string LineMatch::text() const {
     return out;
 }
 
+std::filesystem::path resolveNamedFile(const std::filesystem::path& scenario, const std::filesystem::path& dir,
+                              const std::string& name) {
+    const std::filesystem::path named(name);
+    const bool bare = !named.has_parent_path() && !named.has_extension();
+    const std::filesystem::path found = bare ? dir / (name + ".json") : scenario.parent_path() / named;
+    std::error_code error;
+    return std::filesystem::is_regular_file(found, error) ? found : std::filesystem::path();
+}
+
+std::string readProfileField(const std::filesystem::path& file, const std::filesystem::path& profileDir,
+                             const pl::Json::Value& profile, const std::string& path, pl::DeviceProfile& out) {
+    if (profile.is_object()) {
+        const pl::JsonResult r = pl::DeviceProfile::read(profile, path, out);
+        return r ? std::string() : file.string() + ": " + r.message;
+    }
+    const std::string& name = profile.get_ref<const std::string&>();
+    const std::filesystem::path found = resolveNamedFile(file, profileDir, name);
+    if (found.empty()) return file.string() + ": " + path + ": expected a shipped profile's name or a file, got " + pl::Json::quoted(name);
+    return pl::DeviceProfile::load(found, out).message;
+}
+
+std::string readStateField(const std::filesystem::path& file, const pl::Json::Value& state, const std::string& path,
+                           StoredValues& out) {
+    if (state.is_object()) {
+        const pl::JsonResult r = readStoredValues(state, path, out);
+        return r ? std::string() : file.string() + ": " + r.message;
+    }
+    const std::string& name = state.get_ref<const std::string&>();
+    const std::filesystem::path found = resolveNamedFile(file, file.parent_path() / "states", name);
+    if (found.empty())
+        return file.string() + ": " + path + ": expected the name of a state in states/ or a file, got " + pl::Json::quoted(name);
+    pl::Json::Value values;
+    if (const pl::JsonResult parsed = pl::Json::parseFile(found, values); !parsed) return parsed.message;
+    const pl::JsonResult r = readStoredValues(values, "$", out);
+    return r ? std::string() : found.string() + ": " + r.message;
+}
+
 pl::JsonResult NameOrObject::operator()(const pl::Json::Value& j, pl::Json::Value& out, const std::string& path) const {
     if (!j.is_string() && !j.is_object()) return pl::Json::mismatch(path, expected, j);
     out = j;
@@ -186,7 +193,7 @@ std::vector<ScenarioLaunch> planLaunches(const Scenario& s, std::string& error) 
 
 pl::JsonResult readScenario(const std::filesystem::path& file, const std::filesystem::path& profileDir, Scenario& out) {
     Scenario read;
-    if (pl::JsonResult r = pl::Settings::readFile(file, read); !r) return r;
+    if (pl::JsonResult r = pl::Settings::readFile(file, read, {.pipeAllowed = true}); !r) return r;
     std::string fail = checkReferences(read);
     if (!fail.empty()) fail = file.string() + ": " + fail;
     if (fail.empty()) {

@@ -113,6 +113,7 @@ struct ScriptStep {
     double at = 0;  // due once this much of the launch's real time has passed
     int frame = 0;  // or, when above 0, just before this frame
     int levels = 0;
+    std::vector<bool> restarts;  // play: per level won, Restart is pressed once on it first (the lab's players)
     std::string button;
     double awaySeconds = 0;
     std::string name;  // for messages: `script[3] press "RetryButton"`
@@ -167,6 +168,18 @@ struct Scenario {
 /// first launch; each "launch" closes the one before and starts the next. A launch's steps run in time
 /// order, the written order breaking ties. Empty `error`, else "<json path>: expected ...".
 std::vector<ScenarioLaunch> planLaunches(const Scenario& scenario, std::string& error);
+
+/// `name` as a file: one of `dir` named `name`.json when it has no folder or extension, else relative to
+/// `file`'s folder; empty when there is no such file.
+std::filesystem::path resolveNamedFile(const std::filesystem::path& file, const std::filesystem::path& dir,
+                                       const std::string& name);
+/// A `profile` field (a name, a file or an object found at `path`) read as a scenario reads it into `out`;
+/// the error message ("<file>: <path>: expected ..."), or empty.
+std::string readProfileField(const std::filesystem::path& file, const std::filesystem::path& profileDir,
+                             const pl::Json::Value& profile, const std::string& path, pl::DeviceProfile& out);
+/// A `state` field read the same way; names are files of states/ beside `file`.
+std::string readStateField(const std::filesystem::path& file, const pl::Json::Value& state, const std::string& path,
+                           StoredValues& out);
 
 /// Reads a scenario strictly, with the profile and the state it names. A profile without a folder or
 /// extension names one of `profileDir`, a state so named one of states/ beside the scenario; other names

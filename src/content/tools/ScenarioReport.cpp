@@ -301,6 +301,7 @@ std::string scenarioReportPage(const ScenarioRunRecord& run) {
     out += kReportStyle;
     out += "</style></head><body>\n";
     appendHeader(out, run);
+    out += "<main>";
     appendTimeline(out, run);
     out += "<div class=\"panels\">";
     appendExpectationsTable(out, run);
@@ -308,7 +309,7 @@ std::string scenarioReportPage(const ScenarioRunRecord& run) {
     appendRemotePanel(out, run);
     out += "</div>";
     appendLogListing(out, run);
-    out += "</body></html>\n";
+    out += "</main></body></html>\n";
     return out;
 }
 

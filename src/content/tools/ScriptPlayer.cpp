@@ -101,6 +101,7 @@ bool ScriptPlayer::start(pl::Engine& engine, const ScriptStep& step, bool player
         case ScriptDo::Play:
             if (bot_) return false;  // one bot at a time: this one plays after the last
             bot_ = &startAutoplay(step.levels, stdout, false);
+            bot_->setRestarts(step.restarts);
             botStep_ = &step;
             // The bot accepts the privacy policy as a player would, as --autoplay does.
             if (pl::SceneManager::activeScene().buildIndex() == kLaunchSceneIndex) startAutoAccept();

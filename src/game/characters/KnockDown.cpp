@@ -1,6 +1,7 @@
 #include "game/characters/KnockDown.h"
 
 #include "game/characters/RagdollHandler.h"
+#include "game/feedback/HitFeel.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelData.h"
 #include "game/flow/LevelManager.h"
@@ -8,10 +9,16 @@
 #include "platform/core/Guard.h"
 
 void KnockDownAndReport(RagdollHandler& victim) {
-    if (!victim.damaged) victim.AfterUpButton();
+    const bool wasAlive = !victim.damaged;
+    if (wasAlive) victim.AfterUpButton();
     PL_FAIL_NULL_ON(victim, GameManager::instance);
     GameManager& game = *GameManager::instance;
     PL_FAIL_NULL_ON(victim, game.levelManager, game.hitAble);
     PL_FAIL_NULL_ON(victim, game.levelManager->currentSpawnLevel);
-    if (game.levelManager->currentSpawnLevel->CheckForAllDead(&victim)) game.hitAble->isAllDead = true;
+    LevelData& level = *game.levelManager->currentSpawnLevel;
+    const bool last = level.CheckForAllDead(&victim);
+    if (last) game.hitAble->isAllDead = true;
+    if (!HitFeel::Instance || !wasAlive) return;
+    HitFeel::Instance->HitStop(0);
+    if (last) HitFeel::Instance->FinalBlow(level.virtualCamera.get());
 }

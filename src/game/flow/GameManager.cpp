@@ -115,6 +115,7 @@ pl::Routine GameManager::completewithDelay(float Delay) {
         winPanel->setActive(true);
         cofiti->gameObject().setActive(true);
     }
+    SoundManager::Instance->PlayOnShot(SoundType::Croud, kCheerVolume);
     co_await pl::Wait::seconds(coinSoundDelay);
     SoundManager::Instance->PlayOnShot(SoundType::LastHit, 0.6f);
     co_await pl::Wait::seconds(0.2);

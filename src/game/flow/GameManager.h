@@ -88,6 +88,8 @@ public:
 
     /// The stored level number whose every start asks for a store rating.
     static constexpr int kRatingLevel = 5;
+    /// Volume of the crowd's cheer at a win.
+    static constexpr float kCheerVolume = 0.5f;
 
 private:
     void _Reset();

@@ -35,6 +35,8 @@ void LevelData::Init() {
         pl::Log::line("PlayerPositioning");
     }
     if (isGuitar) SoundManager::Instance->PlayBG(SoundType::Guitar, 0.3f);
+    // A level without a sound of its own is not silent between punches.
+    if (!isTraffic && !Discolevel && !isGuitar) SoundManager::Instance->PlayBG(SoundType::BG, kAmbientVolume);
     virtualCamera->farClipPlane = 120;
     // The main camera takes the new level's pose now, so the arm's rest pose is measured against it.
     virtualCamera->apply();

@@ -18,6 +18,9 @@ class RagdollHandler;
 
 class LevelData : public pl::Component, public LevelFlags {
 public:
+    /// Volume of the ambient loop of a level without a background sound of its own.
+    static constexpr float kAmbientVolume = 0.25f;
+
     /// The level's camera; its far clip plane is set to 120 at level start.
     pl::Ref<pl::VirtualCamera> virtualCamera;
     /// The living characters, in template order; dead ones are removed.

@@ -6,6 +6,7 @@
 #include "game/characters/Door.h"
 #include "game/characters/RagdollHandler.h"
 #include "game/characters/killPlayer.h"
+#include "game/feedback/HitFeel.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/feedback/SoundManager.h"
 #include "game/feedback/Vibrations.h"
@@ -40,6 +41,16 @@ void armIfHazard(pl::GameObject& struck) {
     if (auto* hazard = struck.getComponent<killPlayer>()) hazard->Hitted = true;
 }
 
+// A scene without the feel (a test's) plays without it.
+void feelHit(float impulse, bool last) {
+    if (!HitFeel::Instance) return;
+    HitFeel::Instance->HitStop(impulse);
+    if (last) HitFeel::Instance->FinalBlow(currentLevel().virtualCamera.get());
+}
+
+constexpr float kHeadShotWeight = 1.5f;  ///< a blow to the head lands harder
+constexpr float kDeadBodyWeight = 0.5f;  ///< a body already down gives less
+
 }  // namespace
 
 void HitResolution::OnHandReachTarget(HitAble& h) {
@@ -69,6 +80,7 @@ void HitResolution::OnHandReachTarget(HitAble& h) {
         struck.getComponent<Barrel>()->PlaceBrokenParts(punchDirection());
         for (auto& character : currentLevel().ragdollHandler) character->AfterExplosion();
         h.isAllDead = true;
+        feelHit(HitFeel::kFullBlowImpulse, true);
     }
     if (struck.layer() == kDustLayer) spawnAt(ParticleType::HitDust, h.hitPos);
 }
@@ -79,6 +91,7 @@ void HitResolution::punch(HitAble& h) {
     GameManager& game = *GameManager::instance;
     LevelData& level = currentLevel();
     RagdollHandler& enemy = *h.ragdollHandler;
+    const float blow = h.forceApply * (h.headShot ? kHeadShotWeight : 1) * (enemy.damaged ? kDeadBodyWeight : 1);
     if (!enemy.damaged) {
         h.startRoutine(level.IKTrunOn(h.ragdollHandler));
         enemy.AfterUpButton();
@@ -88,6 +101,7 @@ void HitResolution::punch(HitAble& h) {
     }
     if (h.headShot) enemy.OnHeadShot();
     h.isAllDead = level.CheckForAllDead(&enemy);
+    feelHit(blow, h.isAllDead);
     h.playerrb->addForce(punchDirection() * h.forceApply, pl::ForceMode::Impulse);
     if (!h.isAllDead && level.hitNextPlayer) level.PlayerPostion(0.5f);
     game.punchHandler->ResetScale(true, PunchHandler::kHoldTime);

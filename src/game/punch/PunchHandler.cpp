@@ -33,6 +33,7 @@ void PunchHandler::StartPunch() {
     DuringTouch();
     PunchAnim->setTrigger("StopAnim");
     SoundManager::Instance->PlayOnShot(SoundType::GroundHit, 0.3f);
+    SoundManager::Instance->PlayOnShot(SoundType::Punch, kWhooshVolume);
     const float d = glm::distance(arm->position(), hitPosition);
 
     glm::vec3 armScale = arm->localScale();

@@ -19,6 +19,7 @@ public:
     static constexpr float kHandReturnTime = 0.3f;  ///< seconds
     static constexpr float kHoldTime = 0.3f;        ///< seconds the stretched arm stays before returning
     static constexpr float kRestPitch = -21.46f;    ///< degrees about local X
+    static constexpr float kWhooshVolume = 0.5f;    ///< of the thrown fist's whoosh
 
     glm::vec3 startingScale{1};       ///< the arm's local scale at rest
     glm::vec3 StartHandScale{1};      ///< the fist's local scale at rest

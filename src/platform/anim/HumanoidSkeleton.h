@@ -1,10 +1,10 @@
 #pragma once
-// The humanoid's bones as bare transforms, in the layout's proportions, with an Animator on the root
+// The humanoid's bones as bare transforms, placed by a figure's description, with an Animator on the root
 // bound to them. buildHumanoid dresses this skeleton with bodies, colliders and renderers.
 #include <array>
 #include <string>
 
-#include "platform/anim/Pose.h"
+#include "platform/anim/FigureDef.h"
 #include "platform/core/GameObject.h"
 
 namespace pl {
@@ -20,11 +20,11 @@ struct HumanoidSkeleton {
 };
 
 /// The skeleton under parent (a root object when null), active unless parent is inactive.
-HumanoidSkeleton buildHumanoidSkeleton(Transform* parent, std::string name = "Humanoid");
+HumanoidSkeleton buildHumanoidSkeleton(Transform* parent, const FigureDef& figure, std::string name = "Humanoid");
 
 namespace detail {
 /// The bones and the bound animator under an existing root; the caller wakes the tree.
-HumanoidSkeleton addSkeleton(GameObject& root);
+HumanoidSkeleton addSkeleton(GameObject& root, const FigureDef& figure);
 }  // namespace detail
 
 }  // namespace pl

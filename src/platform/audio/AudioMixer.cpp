@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <span>
 
+#include "platform/audio/AlsaErrors.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -16,6 +18,14 @@ namespace pl {
 namespace {
 AudioMixer* gCurrent = nullptr;
 constexpr uint32_t kIndexBits = 8;  // voice ids: generation above, index below
+
+// Whatever the log switch: a player should know why there is no sound. The library's reason goes to the log.
+void saySilent(const char* why) {
+    static bool said = false;
+    if (!said) std::fputs("no audio device: running silent\n", stderr);
+    said = true;
+    Log::line(std::string("Audio: ") + why + "; using the null device");
+}
 }  // namespace
 
 // Ended voices (position -1) stay active until the main thread reaps them.
@@ -49,8 +59,9 @@ AudioMixer* AudioMixer::current() { return gCurrent; }
 AudioMixer::AudioMixer(Device device) {
     gCurrent = this;
     if (device == Device::Null) return;
+    silenceAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::line(std::string("Audio: no sound system (") + SDL_GetError() + "); using the null device");
+        saySilent(SDL_GetError());
         return;
     }
     const char* driver = SDL_GetCurrentAudioDriver();
@@ -67,7 +78,7 @@ AudioMixer::AudioMixer(Device device) {
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to the device's format
     if (device_ == 0) {
-        Log::line(std::string("Audio: no sound device (") + SDL_GetError() + "); using the null device");
+        saySilent(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

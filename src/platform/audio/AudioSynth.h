@@ -3,7 +3,6 @@
 // Everything is mono 48 kHz and deterministic for a seed.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/audio/AudioClip.h"
 
@@ -37,10 +36,5 @@ AudioClipPtr trainLoop(std::string name, uint32_t seed);
 AudioClipPtr crowdLoop(std::string name, uint32_t seed);
 /// A soft chord pad, 8 s.
 AudioClipPtr padLoop(std::string name);
-
-/// The game's sounds, named after its sound kinds: "BG", "Hit", "Traffic", "Punch", "GroundHit",
-/// "Croud", "FootBallHit", "Train", "Disco", "GlassBreak", "Guitar", "CrateBreak", "LastHit",
-/// "ExplosionSound".
-std::vector<AudioClipPtr> makeGameSounds(uint32_t seed);
 
 }  // namespace pl::AudioSynth

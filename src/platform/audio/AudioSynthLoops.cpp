@@ -168,23 +168,4 @@ AudioClipPtr padLoop(std::string name) {
     return finish(std::move(name), std::move(s), 0.4f);
 }
 
-std::vector<AudioClipPtr> makeGameSounds(uint32_t seed) {
-    return {
-        padLoop("BG"),
-        thump("Hit", 110, 45, 0.35f, seed + 1),
-        trafficLoop("Traffic", seed + 2),
-        whoosh("Punch", 0.35f, seed + 3),
-        thump("GroundHit", 80, 35, 0.45f, seed + 4),
-        crowdLoop("Croud", seed + 5),
-        thump("FootBallHit", 220, 120, 0.18f, seed + 6),
-        trainLoop("Train", seed + 7),
-        discoLoop("Disco", seed + 8),
-        glassCrash("GlassBreak", seed + 9),
-        guitarLoop("Guitar", seed + 10),
-        woodCrash("CrateBreak", seed + 11),
-        ding("LastHit"),
-        explosion("ExplosionSound", seed + 12),
-    };
-}
-
 }  // namespace pl::AudioSynth

@@ -38,6 +38,7 @@ Engine::Engine(EngineConfig config)
     Time::deltaTime_ = 0;
     Time::unscaledDeltaTime_ = 0;
     Time::timeScale_ = 1;
+    Time::feelScale_ = 1;
     Time::frameCount_ = 0;
     lastTicks_ = nowNanos();
     ServiceClock::restart(config_.fixedFrameDt > 0);
@@ -160,7 +161,7 @@ void Engine::advanceClocks() {
     dt = std::min(dt, kMaxFrameDt);
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = dt;
-    Time::deltaTime_ = gameHeld() ? 0.f : dt * Time::timeScale_;
+    Time::deltaTime_ = gameHeld() ? 0.f : dt * Time::timeScale_ * Time::feelScale_;
     Time::realtime_ += dt;
     Time::time_ += Time::deltaTime_;
     fixedAccumulator_ += Time::deltaTime_;

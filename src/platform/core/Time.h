@@ -21,6 +21,10 @@ public:
     static float timeScale() { return timeScale_; }
     /// 0 halts game time, game-time waits, tweens and physics; real-time waits go on.
     static void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    /// A second multiplier of game time for the game's feel (hit-stop, slow motion), kept apart from
+    /// timeScale so that easing it back never restarts a game something else has paused.
+    static float feelScale() { return feelScale_; }
+    static void setFeelScale(float scale) { feelScale_ = scale < 0 ? 0 : scale; }
     /// Seconds per physics step.
     static float fixedDeltaTime() { return fixedDeltaTime_; }
     static int frameCount() { return frameCount_; }
@@ -32,6 +36,7 @@ private:
     static inline float deltaTime_ = 0;
     static inline float unscaledDeltaTime_ = 0;
     static inline float timeScale_ = 1;
+    static inline float feelScale_ = 1;
     static inline float fixedDeltaTime_ = 0.02f;
     static inline int frameCount_ = 0;
 };

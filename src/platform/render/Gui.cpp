@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Reset.h"
 #include "platform/core/Screen.h"
@@ -16,6 +17,8 @@ struct State {
     bool drawing = false;
     void (*systemLayer)() = nullptr;
 };
+// Installed once for the process by the UI, as the font is loaded once for it.
+Gui::TextPainter gTextPainter = nullptr;
 State gState;
 const bool kRegistered = Reset::add([] { gState = State{}; });
 
@@ -69,12 +72,35 @@ void Gui::fill(const Rect& rect, const glm::vec4& rgba, float rounding) {
 
 void Gui::label(const Rect& rect, std::string_view text, float pixelSize, const glm::vec4& rgba) {
     if (!gState.drawing || gState.color.a <= 0) return;
+    if (gTextPainter) {
+        gTextPainter(rect, text, pixelSize, glm::clamp(rgba * gState.color, 0.f, 1.f));
+        return;
+    }
     const char* begin = text.data();
     const char* end = begin + text.size();
-    const ImVec2 extent = ImGui::GetFont()->CalcTextSizeA(pixelSize, rect.width, 0, begin, end);
+    const ImVec2 extent = ImGui::GetFont()->CalcTextSizeA(pixelSize, rect.width, rect.width, begin, end);
     const ImVec2 at(rect.x + (rect.width - extent.x) * 0.5f, rect.y + (rect.height - extent.y) * 0.5f);
-    ImGui::GetBackgroundDrawList()->AddText(ImGui::GetFont(), pixelSize, at, tinted(rgba), begin, end);
+    ImGui::GetBackgroundDrawList()->AddText(ImGui::GetFont(), pixelSize, at, tinted(rgba), begin, end, rect.width);
 }
+
+void Gui::star(glm::vec2 centre, float radius, const glm::vec4& rgba) {
+    if (!gState.drawing || gState.color.a <= 0) return;
+    constexpr int kPoints = 5;
+    constexpr float kInner = 0.45f;  // of the radius, at the notches
+    ImVec2 rim[kPoints * 2];
+    for (int i = 0; i < kPoints * 2; ++i) {
+        const float angle = -1.5707963f + 3.14159265f * static_cast<float>(i) / kPoints;
+        const float r = i % 2 == 0 ? radius : radius * kInner;
+        rim[i] = ImVec2(centre.x + r * std::cos(angle), centre.y + r * std::sin(angle));
+    }
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    const ImU32 color = tinted(rgba);
+    // Not convex: a fan of triangles from the centre.
+    for (int i = 0; i < kPoints * 2; ++i)
+        dl->AddTriangleFilled(ImVec2(centre.x, centre.y), rim[i], rim[(i + 1) % (kPoints * 2)], color);
+}
+
+void Gui::setTextPainter(TextPainter painter) { gTextPainter = painter; }
 
 void Gui::setSystemLayer(void (*draw)()) { gState.systemLayer = draw; }
 bool Gui::hasSystemLayer() { return gState.systemLayer != nullptr; }

@@ -26,9 +26,17 @@ public:
     /// The primary pointer in top-left pixel coordinates.
     static glm::vec2 pointer();
 
-    /// A filled box and a centred line of text (pixel size), for generated screens.
+    /// A filled box, and text (pixel size) wrapped at the rect's width, each line centred and the block
+    /// centred in the rect, for generated screens.
     static void fill(const Rect& rect, const glm::vec4& rgba, float rounding = 0);
     static void label(const Rect& rect, std::string_view text, float pixelSize, const glm::vec4& rgba = glm::vec4(1));
+    /// A filled five-pointed star inside a circle of `radius` pixels around `centre`.
+    static void star(glm::vec2 centre, float radius, const glm::vec4& rgba);
+
+    /// Draws label's text (the colour already tinted); the UI's font installs one. Without one, text is
+    /// drawn in the immediate-mode layer's own font.
+    using TextPainter = void (*)(const Rect& rect, std::string_view text, float pixelSize, const glm::vec4& rgba);
+    static void setTextPainter(TextPainter painter);
 
     /// The phone's own screens: drawn after every OnGUI hook, and their buttons take presses while the
     /// game's input is blocked (Input::setGameBlocked). One layer; null removes it.

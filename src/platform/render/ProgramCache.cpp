@@ -1,18 +1,18 @@
 #include "platform/render/ProgramCache.h"
 
 #include <epoxy/gl.h>
-#include <fcntl.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "platform/store/BoundedFile.h"
 #include "platform/store/OwnerOnlyFile.h"
 
 namespace pl::ProgramCache {
@@ -39,18 +39,6 @@ std::filesystem::path fileFor(const char* name, const char* vertexSource, const 
     return gDirectory / (std::string(name) + "-" + key + ".bin");
 }
 
-// Owner-only, as everything in the data folder; false when any of it was not written.
-bool writeOwnerOnly(const std::filesystem::path& file, GLenum format, const std::vector<char>& binary) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = true;
-    for (const auto& [data, size] : {std::pair<const void*, size_t>{kMagic.data(), kMagic.size()},
-                                     {&format, sizeof format},
-                                     {binary.data(), binary.size()}})
-        ok = ok && ::write(fd, data, size) == static_cast<ssize_t>(size);
-    return ::close(fd) == 0 && ok;
-}
-
 }  // namespace
 
 void setDirectory(std::filesystem::path dir) { gDirectory = std::move(dir); }
@@ -65,14 +53,17 @@ bool enabled() {
 
 uint32_t load(const char* name, const char* vertexSource, const char* fragmentSource) {
     if (!enabled()) return 0;
-    std::ifstream in(fileFor(name, vertexSource, fragmentSource), std::ios::binary);
-    std::array<char, 4> magic{};
+    // A link, FIFO or oversized file in the cache is not ours: compiled again instead.
+    std::string text;
     GLenum format = 0;
-    if (!in.read(magic.data(), magic.size()) || magic != kMagic ||
-        !in.read(reinterpret_cast<char*>(&format), sizeof format))
+    constexpr size_t kHeader = kMagic.size() + sizeof format;
+    if (!readBoundedFile(fileFor(name, vertexSource, fragmentSource), text,
+                         {.maxBytes = kHeader + kMaxBytes, .followLinks = false})
+             .empty() ||
+        text.size() <= kHeader || !std::equal(kMagic.begin(), kMagic.end(), text.begin()))
         return 0;
-    std::vector<char> binary(std::istreambuf_iterator<char>(in), {});
-    if (binary.empty() || binary.size() > kMaxBytes) return 0;
+    std::memcpy(&format, text.data() + kMagic.size(), sizeof format);
+    const std::string_view binary = std::string_view(text).substr(kHeader);
     const GLuint program = glCreateProgram();
     glProgramBinary(program, format, binary.data(), static_cast<GLsizei>(binary.size()));
     GLint ok = 0;
@@ -95,12 +86,11 @@ void store(const char* name, const char* vertexSource, const char* fragmentSourc
     if (!createOwnerOnlyDirectories(gDirectory).empty()) return;
     const std::filesystem::path file = fileFor(name, vertexSource, fragmentSource);
     // Written aside and renamed, so a run that starts meanwhile reads a whole file or none.
-    std::filesystem::path part = file;
-    part += ".part" + std::to_string(::getpid());
+    std::string contents(kMagic.begin(), kMagic.end());
+    contents.append(reinterpret_cast<const char*>(&format), sizeof format);
+    contents.append(binary.begin(), binary.end());
+    if (!replaceWholeFile(file, contents).empty()) return;
     std::error_code ec;
-    if (writeOwnerOnly(part, format, binary)) std::filesystem::rename(part, file, ec);
-    std::filesystem::remove(part, ec);  // still there only when writing or renaming failed
-    if (ec) return;
     // The program's files for other sources or an older driver will not be read again.
     const std::string prefix = std::string(name) + "-";
     for (const auto& entry : std::filesystem::directory_iterator(gDirectory, ec)) {

@@ -28,6 +28,10 @@ public:
 
     /// Binds to the active texture unit, uploading first when needed. GL thread only, with a context.
     void bind() const;
+    /// Samples from mipmaps when drawn small (a font atlas), set before the first upload.
+    void setMipmapped(bool on) { mipmapped_ = on; }
+    /// The GL name, uploading first when needed (for drawing through another layer, e.g. the GUI's).
+    uint32_t glName() const;
 
 private:
     Texture(std::string name, int width, int height, std::vector<uint8_t> pixels,
@@ -39,6 +43,7 @@ private:
     mutable std::function<std::vector<uint8_t>()> paint_;  // empty once painted
     mutable uint32_t id_ = 0;
     mutable uint32_t generation_ = 0;
+    bool mipmapped_ = false;
 };
 
 }  // namespace pl

@@ -6,22 +6,20 @@
 #include <mutex>
 
 #include "platform/core/Application.h"
-#include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/ServiceClock.h"
+#include "platform/store/LostWrites.h"
 #include "platform/store/OwnerOnlyFile.h"
 
 namespace pl {
 namespace {
 std::mutex gMutex;
 std::deque<Json::Value> gRecords;  // the newest kMemoryLimit
-std::string gLastError;
 std::uint64_t gAppended = 0;
 constexpr size_t kMemoryLimit = 4096;
 const bool kRegistered = Reset::add([] {
     std::lock_guard lock(gMutex);
     gRecords.clear();
-    gLastError.clear();
     gAppended = 0;
 });
 }  // namespace
@@ -53,9 +51,8 @@ void AnalyticsLog::append(const Json::Value& fields) {
     if (dir.empty()) return;
     std::string error = createOwnerOnlyDirectories(dir);
     if (error.empty()) error = appendWholeLine(dir / kFile, line);
-    // One line per change of trouble, not one per record, while the disk stays full.
-    if (error != gLastError && !error.empty()) Log::line("analytics: " + error);
-    gLastError = std::move(error);
+    // Said once, not once per record while the disk stays full.
+    if (!error.empty()) LostWrites::report(dir / kFile, "services log not written: " + error);
 }
 
 std::vector<Json::Value> AnalyticsLog::records() {

@@ -106,9 +106,9 @@ bool DeviceProfile::onlineAt(double realtime) const {
     return now;
 }
 
-JsonResult DeviceProfile::load(const std::filesystem::path& file, DeviceProfile& out) {
+JsonResult DeviceProfile::load(const std::filesystem::path& file, DeviceProfile& out, const FileRules& rules) {
     Json::Value value;
-    if (JsonResult parsed = Json::parseFile(file, value); !parsed) return parsed;
+    if (JsonResult parsed = Json::parseFile(file, value, rules); !parsed) return parsed;
     JsonResult result = read(value, "$", out);
     if (!result) result.message = file.string() + ": " + result.message;
     return result;

@@ -57,8 +57,8 @@ struct DeviceProfile {
     /// Online at `realtime` seconds since start, following the schedule.
     bool onlineAt(double realtime) const;
 
-    /// Reads a profile file; errors name the file, the JSON path and what was expected.
-    static JsonResult load(const std::filesystem::path& file, DeviceProfile& out);
+    /// Reads a profile file within `rules`; errors name the file, the JSON path and what was expected.
+    static JsonResult load(const std::filesystem::path& file, DeviceProfile& out, const FileRules& rules = {});
     /// Reads a profile from a parsed object whose place in its document is `path` ("$" for a whole file).
     static JsonResult read(const Json::Value& value, std::string_view path, DeviceProfile& out);
     /// The profile in force (defaults until one is set). Safe from any thread.

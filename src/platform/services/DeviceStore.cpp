@@ -1,14 +1,11 @@
 #include "platform/services/DeviceStore.h"
 
-#include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <utility>
 
-#include <sys/stat.h>
-
 #include "platform/core/Application.h"
 #include "platform/store/Json.h"
+#include "platform/store/LostWrites.h"
 #include "platform/store/OwnerOnlyFile.h"
 
 namespace pl {
@@ -19,7 +16,7 @@ std::mutex gMutex;
 Json::Value load() {
     Json::Value doc;
     const auto& dir = Application::dataDirectory();
-    if (dir.empty() || !Json::parseFile(dir / DeviceStore::kFile, doc) || !doc.is_object())
+    if (dir.empty() || !Json::parseFile(dir / DeviceStore::kFile, doc, {.followLinks = false}) || !doc.is_object())
         return Json::Value::object();
     return doc;
 }
@@ -27,24 +24,10 @@ Json::Value load() {
 void save(const Json::Value& doc) {
     const auto& dir = Application::dataDirectory();
     if (dir.empty()) return;
-    if (std::string error = createOwnerOnlyDirectories(dir); !error.empty()) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return;
-    }
     const auto file = dir / DeviceStore::kFile;
-    const auto temp = dir / (std::string(DeviceStore::kFile) + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << doc.dump() << '\n';
-        if (!out.flush()) {
-            std::fprintf(stderr, "%s: could not be written\n", temp.c_str());
-            return;
-        }
-    }
-    ::chmod(temp.c_str(), 0600);
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);  // whole or nothing
-    if (ec) std::fprintf(stderr, "%s: %s\n", file.c_str(), ec.message().c_str());
+    std::string error = createOwnerOnlyDirectories(dir);
+    if (error.empty()) error = replaceWholeFile(file, doc.dump() + '\n');
+    if (!error.empty()) LostWrites::report(file, "device store not saved: " + error);
 }
 
 template <class T>

@@ -1,7 +1,8 @@
 #pragma once
 // The phone's default key-value store that SDKs write into (Android's default shared preferences), apart
 // from the game's own stored preferences: <data dir>/device-store.json, rewritten whole on each change
-// (temp file and rename, mode 0600), so the consent answer survives launches. Safe from any thread.
+// (temp file and rename, mode 0600, never through a link), so the consent answer survives launches; a save
+// that fails is a lost write (LostWrites.h). Safe from any thread.
 #include <optional>
 #include <string>
 #include <string_view>

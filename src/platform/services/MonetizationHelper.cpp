@@ -2,19 +2,18 @@
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <random>
 
-#include <sys/stat.h>
-
 #include "platform/core/Application.h"
 #include "platform/services/DeviceProfile.h"
+#include "platform/store/BoundedFile.h"
 #include "platform/store/OwnerOnlyFile.h"
 
 namespace pl {
 namespace {
 std::mutex gMutex;
+constexpr std::uintmax_t kIdFileBytes = 64;  // one id and its newline
 
 void writeLine(char level, std::string_view message) {
     std::string line;
@@ -75,19 +74,13 @@ std::optional<std::string> MonetizationHelper::getAdvertisingId() {
     const auto file = dir / kAdvertisingIdFile;
     std::lock_guard lock(gMutex);
     std::string id;
-    if (std::ifstream in(file); in && std::getline(in, id) && wellFormedId(id)) return id;
-    id = newId();
-    if (!createOwnerOnlyDirectories(dir).empty()) return std::nullopt;
-    std::error_code ec;
-    const auto temp = dir / (std::string(kAdvertisingIdFile) + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << id << '\n';
-        if (!out.flush()) return std::nullopt;
+    if (readBoundedFile(file, id, {.maxBytes = kIdFileBytes, .followLinks = false}).empty()) {
+        id = id.substr(0, id.find('\n'));
+        if (wellFormedId(id)) return id;
     }
-    ::chmod(temp.c_str(), 0600);
-    std::filesystem::rename(temp, file, ec);  // whole or nothing: a torn write would change the id
-    if (ec) return std::nullopt;
+    id = newId();
+    // Whole or nothing: a torn write would change the id.
+    if (!createOwnerOnlyDirectories(dir).empty() || !replaceWholeFile(file, id + '\n').empty()) return std::nullopt;
     return id;
 }
 

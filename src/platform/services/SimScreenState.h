@@ -15,6 +15,7 @@ struct OpenCover {
     double openedAt = 0;  ///< real seconds since start
     bool rewarded = false;
     bool closeClicked = false;  ///< acted on at the start of the next frame
+    int stars = 0;              ///< the review card's stars lit by a tap
 };
 
 struct OpenDialog {

@@ -18,6 +18,8 @@ using Rect = Gui::Rect;
 const glm::vec4 kInk{0.1f, 0.1f, 0.12f, 1};
 const glm::vec4 kPaper{0.97f, 0.97f, 0.98f, 1};
 const glm::vec4 kDim{0, 0, 0, 0.6f};
+const glm::vec4 kStarLit{1, 0.75f, 0.1f, 1};
+const glm::vec4 kStarRim{0.55f, 0.55f, 0.6f, 1};
 constexpr float kSmallestTextPixels = 10;
 
 float dp(float value) { return value * SimScreen::pixelsPerDp(); }
@@ -54,7 +56,8 @@ void drawBanner(const BannerView& banner) {
 }
 
 // The creative fills `frame` (the whole screen, or a developer scene's preview box); true when its
-// close button was clicked.
+// close button (or an app-open's footer) was clicked. One countdown: it runs to the close button and
+// gives way to it, so it never reads 0.
 bool drawAd(const CoverRequest& request, double elapsed, bool rewarded, const Rect& frame) {
     const float scale = frame.width / screenWidth();
     auto px = [scale](float valueDp) { return std::max(dp(valueDp) * scale, kSmallestTextPixels); };
@@ -67,8 +70,9 @@ bool drawAd(const CoverRequest& request, double elapsed, bool rewarded, const Re
     Gui::label(row(0.32f, 36), request.format, px(30));
     Gui::label(row(0.4f, 24), request.network, px(20));
     Gui::label(row(0.45f, 18), request.adUnitId, px(12));
-    if (request.seconds >= 0) {
-        std::snprintf(text, sizeof text, "Ad ends in %d s", secondsLeft(request.seconds, elapsed));
+    const bool closable = elapsed + kClockSlack >= request.closeButtonAfter;
+    if (!closable) {
+        std::snprintf(text, sizeof text, "Ad ends in %d s", secondsLeft(request.closeButtonAfter, elapsed));
         Gui::label(row(0.6f, 24), text, px(18));
     }
     if (rewarded) {
@@ -77,11 +81,25 @@ bool drawAd(const CoverRequest& request, double elapsed, bool rewarded, const Re
         std::snprintf(text, sizeof text, "Reward in %d s", secondsLeft(request.rewardAfter, elapsed));
         Gui::label(row(0.68f, 28), text, px(22));
     }
+    bool clicked = false;
+    if (request.kind == CoverKind::AppOpen) {
+        // The app-open format's footer: the app's icon and a way back to it.
+        const Rect footer{frame.x, frame.y + frame.height - px(72), frame.width, px(72)};
+        Gui::fill(footer, kPaper);
+        Gui::fill({footer.x + px(16), footer.y + px(14), px(44), px(44)}, glm::vec4(0.93f, 0.24f, 0.2f, 1), px(10));
+        const Rect go{footer.x + px(72), footer.y, footer.width - px(88), footer.height};
+        Gui::label(go, "Continue to app  >", px(18), kInk);
+        const glm::vec4 tint = Gui::color();
+        Gui::setColor(glm::vec4(0));  // the whole footer takes the press; its look is drawn above
+        clicked = Gui::button(footer, "");
+        Gui::setColor(tint);
+    }
     const Rect close{frame.x + frame.width - px(56), frame.y + px(16), px(40), px(40)};
-    if (elapsed + kClockSlack >= request.closeButtonAfter) return Gui::button(close, "X");
+    if (closable) return Gui::button(close, "X") || clicked;
+    Gui::fill(close, glm::vec4(0, 0, 0, 0.35f), px(20));
     std::snprintf(text, sizeof text, "%d", secondsLeft(request.closeButtonAfter, elapsed));
     Gui::label(close, text, px(16));
-    return false;
+    return clicked;
 }
 
 /// A centred card over the dimmed app; returns its rect.
@@ -105,11 +123,22 @@ int buttonPair(const Rect& card, std::string_view left, std::string_view right) 
     return leftClicked ? 1 : rightClicked ? 2 : 0;
 }
 
+// The store's card: five stars that light up to the one tapped, then "Submit".
 void drawReview(OpenCover& cover) {
-    const Rect rect = card(200);
+    const Rect rect = card(220);
     Gui::label(textRow(rect, 16, 28), "Rate this app", dp(20), kInk);
     Gui::label(textRow(rect, 52, 24), "Tell others what you think", dp(14), kInk);
-    Gui::label(textRow(rect, 84, 36), "*  *  *  *  *", dp(28), kInk);
+    const float size = dp(40), gap = dp(8), left = rect.x + (rect.width - size * 5 - gap * 4) * 0.5f;
+    const glm::vec4 tint = Gui::color();
+    for (int i = 0; i < 5; ++i) {
+        const Rect spot{left + (size + gap) * static_cast<float>(i), rect.y + dp(88), size, size};
+        const glm::vec2 centre(spot.x + size * 0.5f, spot.y + size * 0.5f);
+        Gui::star(centre, size * 0.5f, kStarRim);
+        Gui::star(centre, size * 0.5f - dp(2), i < cover.stars ? kStarLit : kPaper);
+        Gui::setColor(glm::vec4(0));
+        if (Gui::button(spot, "")) cover.stars = i + 1;
+        Gui::setColor(tint);
+    }
     if (buttonPair(rect, "Not now", "Submit") != 0) cover.closeClicked = true;
 }
 
@@ -127,12 +156,14 @@ void drawWifiPicker(OpenCover& cover) {
 }
 
 void drawDialog(OpenDialog& dialog) {
-    const Rect rect = card(200);
+    const Rect rect = card(220);
     const bool consent = dialog.request.kind == DialogKind::ConsentForm;
     Gui::label(textRow(rect, 14, 26), consent ? "This app asks for your consent" : "Privacy options", dp(15), kInk);
-    Gui::label(textRow(rect, 50, 20), "to use your personal data for", dp(12), kInk);
-    Gui::label(textRow(rect, 70, 20), "personalised advertising and content,", dp(12), kInk);
-    Gui::label(textRow(rect, 90, 20), "measurement and audience research.", dp(12), kInk);
+    const float margin = dp(16);
+    Gui::label({rect.x + margin, rect.y + dp(46), rect.width - margin * 2, dp(100)},
+               "to use your personal data for personalised advertising and content, measurement and audience "
+               "research.",
+               dp(12), kInk);
     switch (buttonPair(rect, "Do not consent", "Consent")) {
         case 1: dialog.clicked = DialogAnswer::DoNotConsent; break;
         case 2: dialog.clicked = DialogAnswer::Consent; break;

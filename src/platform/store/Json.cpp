@@ -1,11 +1,7 @@
 #include "platform/store/Json.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace pl::Json {
 namespace {
@@ -69,15 +65,33 @@ JsonResult parse(std::string_view text, Value& out) {
     }
 }
 
-JsonResult parseFile(const std::filesystem::path& file, Value& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return JsonResult::failure(file.string() + ": cannot read: " + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return JsonResult::failure(file.string() + ": cannot read: " + std::strerror(errno));
-    JsonResult result = parse(text.view(), out);
+JsonResult parseFile(const std::filesystem::path& file, Value& out, const FileRules& rules) {
+    std::string text;
+    if (std::string error = readBoundedFile(file, text, rules); !error.empty()) return JsonResult::failure(error);
+    JsonResult result = parse(text, out);
     if (!result) result.message = file.string() + ": " + result.message;
     return result;
+}
+
+namespace {
+constexpr size_t kShown = 40;
+
+// The first kShown bytes, ending on a whole UTF-8 character.
+std::string_view prefix(std::string_view text) {
+    size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
+}
+}  // namespace
+
+std::string shortened(std::string_view text) {
+    if (text.size() <= kShown) return std::string(text);
+    return std::string(prefix(text)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string quoted(std::string_view text) {
+    if (text.size() <= kShown) return "\"" + std::string(text) + "\"";
+    return "\"" + std::string(prefix(text)) + "...\" (" + std::to_string(text.size()) + " bytes)";
 }
 
 JsonResult mismatch(std::string_view path, std::string_view expected, const Value& got) {

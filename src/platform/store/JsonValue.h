@@ -8,6 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/store/BoundedFile.h"
+
 namespace pl {
 
 /// Outcome of reading JSON. `message` says where and what: "$.inner.count: expected integer, got string".
@@ -29,8 +31,14 @@ inline constexpr int kMaxDepth = 64;
 
 /// Parses text into `out`; on failure `out` is untouched and the message gives line and column.
 JsonResult parse(std::string_view text, Value& out);
-/// Reads and parses a file; failure messages begin with the file's path.
-JsonResult parseFile(const std::filesystem::path& file, Value& out);
+/// Reads (within `rules`, see BoundedFile.h) and parses a file; failure messages begin with the file's path.
+JsonResult parseFile(const std::filesystem::path& file, Value& out, const FileRules& rules = {});
+
+/// `text` for a message, cut to its first few dozen characters when longer (abc... (N bytes)), so a huge
+/// value never makes a huge line.
+std::string shortened(std::string_view text);
+/// The same in quotes ("abc" or "abc..." (N bytes)).
+std::string quoted(std::string_view text);
 
 /// For hand-written loaders: the failure "<path>: expected <expected>, got <what value is>".
 JsonResult mismatch(std::string_view path, std::string_view expected, const Value& got);

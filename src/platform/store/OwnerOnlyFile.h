@@ -11,8 +11,15 @@ namespace pl {
 /// Empty on success, else one printable line.
 std::string createOwnerOnlyDirectories(const std::filesystem::path& dir);
 
+/// Replaces `file` with `contents` as a whole: written to a fresh temp file beside it (created exclusively,
+/// so a link or file planted under any name is never written through), made 0600 on its descriptor,
+/// synced, then renamed into place. A link or non-regular file in `file`'s place is refused, not replaced.
+/// Empty on success, else one printable line.
+std::string replaceWholeFile(const std::filesystem::path& file, std::string_view contents);
+
 /// Appends `line` (ending in '\n') to `file` as a whole: a write that cannot complete (disk full) is rolled
-/// back to the last whole line, so readers never see a torn record. Empty on success, else one line.
+/// back to the last whole line, so readers never see a torn record. The file is opened without following a
+/// link and without waiting on a FIFO; anything but a regular file is refused. Empty on success, else one line.
 std::string appendWholeLine(const std::filesystem::path& file, std::string_view line);
 
 }  // namespace pl

@@ -180,7 +180,9 @@ void noteOutcome(State& s, Snapshot& snap, std::string error) {
         s.retryPause = {};
         return;
     }
-    if (s.lastError.empty()) Log::line("prefs: cannot write " + s.path + ": " + error + " (will retry)");
+    // While stopping, the close's own line says what was lost; a retry notice would say it twice.
+    if (s.lastError.empty() && !s.stopping)
+        Log::line("prefs: cannot write " + s.path + ": " + error + " (will retry)");
     s.lastError = std::move(error);
     s.lastFailedAttempt = snap.attempt;
     s.clearAll = s.clearAll || snap.clearAll;

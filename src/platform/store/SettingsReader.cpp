@@ -20,7 +20,7 @@ std::string OneOf::text() const {
 JsonResult unknownKey(const std::string& path, const std::string& key, const std::vector<std::string_view>& known) {
     std::string names;
     for (std::string_view name : known) names += (names.empty() ? "" : ", ") + std::string(name);
-    return JsonResult::failure(path + "." + key + ": unknown key, expected one of " + names);
+    return JsonResult::failure(path + "." + Json::shortened(key) + ": unknown key, expected one of " + names);
 }
 
 namespace detail {

@@ -44,9 +44,9 @@ JsonResult read(const Json::Value& value, T& out, std::string_view path = "$");
 /// One value under a constraint (a Range, Names, ...), for loaders that take values one at a time.
 template <class T, class C>
 JsonResult read(const Json::Value& value, T& out, std::string_view path, const C& constraint);
-/// The same from a file; failure messages begin with "<file>: ".
+/// The same from a file, read within `rules`; failure messages begin with "<file>: ".
 template <class T>
-JsonResult readFile(const std::filesystem::path& file, T& out);
+JsonResult readFile(const std::filesystem::path& file, T& out, const FileRules& rules = {});
 /// Lenient, for records from remote configuration or the store: other keys are ignored, and a missing or
 /// mistyped field keeps its value while the others are read. Returns one line per field it could not read.
 template <class T>
@@ -320,9 +320,9 @@ JsonResult read(const Json::Value& value, T& out, std::string_view path, const C
 }
 
 template <class T>
-JsonResult readFile(const std::filesystem::path& file, T& out) {
+JsonResult readFile(const std::filesystem::path& file, T& out, const FileRules& rules) {
     Json::Value value;
-    if (JsonResult r = Json::parseFile(file, value); !r) return r;
+    if (JsonResult r = Json::parseFile(file, value, rules); !r) return r;
     JsonResult result = read(value, out);
     if (!result) result.message = file.string() + ": " + result.message;
     return result;

@@ -1,13 +1,13 @@
 #include "platform/ui/Font.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/store/BoundedFile.h"
 
 // Our own private copy of the rasteriser: static, so it never meets another copy at link time.
 #pragma GCC diagnostic push
@@ -67,12 +67,37 @@ const Font::Glyph& Font::glyph(uint32_t cp) const {
     return glyphs_->table['?' - kFirstLow];
 }
 
+Font::Line Font::nextLine(std::string_view text, size_t start, float scale, float maxWidth) const {
+    size_t i = start, space = std::string_view::npos;
+    float width = 0, widthAtSpace = 0;
+    while (i < text.size()) {
+        size_t j = i;
+        const uint32_t c = decodeUtf8(text, j);
+        if (c == '\n') return {start, i, i + 1, width};
+        const float advance = glyph(c).advance * scale;
+        if (maxWidth > 0 && width + advance > maxWidth && i > start) {
+            if (c == ' ') return {start, i, j, width};
+            if (space != std::string_view::npos) return {start, space, space + 1, widthAtSpace};
+            return {start, i, i, width};
+        }
+        if (c == ' ') {
+            space = i;
+            widthAtSpace = width;
+        }
+        width += advance;
+        i = j;
+    }
+    return {start, text.size(), text.size(), width};
+}
+
 std::unique_ptr<Font> Font::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    constexpr std::uintmax_t kMaxFontBytes = std::uintmax_t{32} << 20;  // a whole CJK font is about 20 MiB
+    std::string text;
+    const std::string error = readBoundedFile(file, text, {.maxBytes = kMaxFontBytes});
+    const auto* data = reinterpret_cast<const unsigned char*>(text.data());
     stbtt_fontinfo info;
-    if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
-        Log::line("Font: cannot read " + file.string());
+    if (!error.empty() || text.empty() || !stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
+        Log::line("Font: " + (error.empty() ? "cannot read " + file.string() : error));
         return nullptr;
     }
     std::unique_ptr<Font> font(new Font());
@@ -99,12 +124,14 @@ std::unique_ptr<Font> Font::load(const std::filesystem::path& file) {
         Log::line("Font: cannot start packing " + file.string());
         return nullptr;
     }
-    const int ok = stbtt_PackFontRanges(&pack, data.data(), 0, ranges, 2);
+    const int ok = stbtt_PackFontRanges(&pack, data, 0, ranges, 2);
     stbtt_PackEnd(&pack);
     if (!ok) Log::line("Font: atlas too small for every glyph of " + file.string());
     std::vector<uint8_t> rgba(coverage.size() * 4, 255);
     for (size_t k = 0; k < coverage.size(); ++k) rgba[k * 4 + 3] = coverage[k];
     font->atlas_ = Texture::fromRGBA("FontAtlas", kAtlasSize, kAtlasSize, std::move(rgba));
+    // Small text samples far fewer pixels than a glyph has: without mipmaps thin strokes drop out.
+    if (font->atlas_) font->atlas_->setMipmapped(true);
 
     for (size_t k = 0; k < packed.size(); ++k) {
         float x = 0, y = 0;

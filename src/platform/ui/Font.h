@@ -38,6 +38,16 @@ public:
     /// Negative: below the baseline.
     float descent() const { return descent_; }
     float lineHeight() const { return ascent_ - descent_ + lineGap_; }
+
+    /// One laid-out line of text: bytes [begin, end), the next line starts at next; width in the
+    /// caller's units.
+    struct Line {
+        size_t begin = 0, end = 0, next = 0;
+        float width = 0;
+    };
+    /// The line from `start` at `scale` (units per atlas pixel): it ends at a newline, or before the word
+    /// that would pass maxWidth (0: no limit), or inside a word longer than the whole width.
+    Line nextLine(std::string_view text, size_t start, float scale, float maxWidth) const;
     const std::shared_ptr<Texture>& atlas() const { return atlas_; }
 
 private:

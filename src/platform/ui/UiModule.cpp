@@ -4,6 +4,7 @@
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/GuiText.h"
 #include "platform/ui/UiRenderer.h"
 
 namespace pl {
@@ -13,6 +14,7 @@ UiModule::~UiModule() = default;
 
 void UiModule::attach(Engine& engine, RenderModule* render) {
     engine.addModule(this);
+    Gui::setTextPainter(&paintGuiText);
     if (render) render->addOverlay(*this, RenderModule::kOverlayUI);
 }
 

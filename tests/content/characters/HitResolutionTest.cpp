@@ -44,7 +44,7 @@ TEST_F(HitResolutionTest, PunchingALivingCharacterSoundsShakesVibratesAndSparksA
     EXPECT_TRUE(character(0).damaged);
     EXPECT_FALSE(character(1).damaged);
     // The arm's throw, then the knock-down.
-    EXPECT_EQ(soundRequests(), (std::vector<std::string>{"PlayOnShot GroundHit 0.3", "PlayOnShot Hit 1"}));
+    EXPECT_EQ(soundRequests(), (std::vector<std::string>{"PlayOnShot GroundHit 0.3", "PlayOnShot Punch 0.5", "PlayOnShot Hit 1"}));
     ASSERT_NE(effect(ParticleType::PunchHit), nullptr);
     EXPECT_TRUE(effect(ParticleType::PunchHit)->activeSelf());
     EXPECT_LT(glm::distance(effect(ParticleType::PunchHit)->transform().position(), gm().hitAble->hitPos), 1e-4f);
@@ -69,7 +69,7 @@ TEST_F(HitResolutionTest, AHeadShotOnADeadCharacterFreesTheHeadAndPushesWithoutA
     EXPECT_TRUE(gm().hitAble->headShot);
     EXPECT_FALSE(c.headRb->isKinematic());
     EXPECT_TRUE(c.HeadCollider->enabled());
-    EXPECT_EQ(soundRequests(), (std::vector<std::string>{"PlayOnShot GroundHit 0.3"}));
+    EXPECT_EQ(soundRequests(), (std::vector<std::string>{"PlayOnShot GroundHit 0.3", "PlayOnShot Punch 0.5"}));
     EXPECT_EQ(effect(ParticleType::PunchHit), nullptr);
     EXPECT_EQ(pl::Vibrator::history().size(), vibratedBefore);
     EXPECT_FALSE(character(1).damaged);
@@ -108,7 +108,7 @@ TEST_F(HitResolutionTest, TheGroundRaisesDustAndNothingElse) {
     punch({1.5f, 0, 6});
     EXPECT_NE(effect(ParticleType::HitDust), nullptr);
     EXPECT_EQ(effect(ParticleType::PunchHit), nullptr);
-    EXPECT_EQ(soundRequests(), (std::vector<std::string>{"PlayOnShot GroundHit 0.3"}));
+    EXPECT_EQ(soundRequests(), (std::vector<std::string>{"PlayOnShot GroundHit 0.3", "PlayOnShot Punch 0.5"}));
     EXPECT_FALSE(level().ragdollHandler.front()->damaged);
 }
 

@@ -15,6 +15,7 @@
 #include "game/flow/LevelData.h"
 #include "monetization/ads/AdsManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collision.h"
 
 namespace {
@@ -64,7 +65,8 @@ TEST_F(PropsTest, ABarrelBlowsItsTwoPiecesApartAndSwitchesItsColliderOff) {
     const glm::vec3 centre = barrel.transform().position();
     punch(centre + glm::vec3(0, 0.5f, 0));
     EXPECT_FALSE(barrel.collider->enabled());
-    runFor(0.1f);
+    // A blast holds the game a moment and slows it: wait game time, not real time.
+    for (const double blastAt = pl::Time::timeExact(); pl::Time::timeExact() - blastAt < 0.1;) runFrames(1);
     const glm::vec3 dir = GameManager::instance->punchHandler->hand->forward();
     const glm::vec3 v0 = barrel.BrokenBarrelParts[0]->velocity(), v1 = barrel.BrokenBarrelParts[1]->velocity();
     EXPECT_GT(glm::dot(v0, dir), 1);   // piece 0 away from the blast behind it

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "CharacterFixture.h"
 #include "game/characters/OtherObjectsBehave.h"
@@ -116,3 +120,40 @@ TEST_F(RagdollTest, TheLookFadesInThenFollowsTheArmUnlessTheCharacterStopsIt) {
 }
 
 }  // namespace
+
+// A plain punch on the first level throws its figure: the hips fly back along the punch and the body
+// turns over, rather than folding down where it stood.
+TEST_F(RagdollTest, APlainPunchOnTheFirstLevelThrowsTheFigureBackAndTumblesIt) {
+    // The first level with a bystander far off, so that the win does not end the level before the body rests.
+    std::ifstream file(pl::Application::assetDirectory() / "levels/01-park.json");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string list = R"("characters": [)";
+    ASSERT_NE(text.find(list), std::string::npos);
+    text.insert(text.find(list) + list.size(), at(14, 30) + ",");
+    useLevels({{"01-park.json", text}});
+    startGame();
+    runFrames(3);
+    rememberCharacters();
+    RagdollHandler& c = character(1);
+    pl::Rigidbody& hips = *c.allPartRb[0];
+    const glm::vec3 start = hips.transform().position();
+    const glm::quat startTurn = hips.transform().rotation();
+    punch(chest(c));
+    ASSERT_TRUE(c.damaged);
+    float turned = 0;
+    glm::vec3 rest = start;
+    int still = 0;
+    for (int frame = 0; frame < 400 && characters_[1] && still < 20; ++frame) {
+        runFrames(1);
+        rest = hips.transform().position();
+        const float d = std::min(1.f, std::abs(glm::dot(startTurn, hips.transform().rotation())));
+        turned = std::max(turned, glm::degrees(2 * std::acos(d)));
+        still = glm::length(hips.velocity()) < 0.05f ? still + 1 : 0;
+    }
+    ASSERT_EQ(still, 20) << "the body comes to rest";
+    // At the figure's former 58 kg the hips came to rest 0.3 m from where they stood.
+    const float travel = glm::length(glm::vec2(rest.x - start.x, rest.z - start.z));
+    EXPECT_GT(travel, 1.5f) << "hips travel";
+    EXPECT_GT(rest.z - start.z, 1.f) << "along the punch, away from the camera";
+    EXPECT_GT(turned, 80.f) << "the body turns over";
+}

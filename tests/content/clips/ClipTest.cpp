@@ -4,7 +4,6 @@
 
 #include "platform/anim/AnimFixture.h"
 #include "platform/anim/Clip.h"
-#include "platform/anim/HumanoidLayout.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ TEST(ClipTest, HumanClipsAreTheGameAnimationTypesInOrder) {
 class EveryHumanClip : public pltest::AnimFixture {};
 
 TEST_F(EveryHumanClip, MovesTheRigLoopsAndStaysAboveTheFloor) {
-    HumanoidSkeleton rig = buildHumanoidSkeleton(nullptr);
+    HumanoidSkeleton rig = buildHumanoidSkeleton(nullptr, content::figureDef());
     for (const Clip& clip : clipsFor(RigKind::Humanoid)) {
         SCOPED_TRACE(std::string(clip.name));
         Pose start, end;

@@ -11,11 +11,13 @@
 #include "game/characters/Boxes.h"
 #include "game/feedback/SettingsPanel.h"
 #include "game/feedback/SoundManager.h"
+#include "game/punch/PunchHandler.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -110,6 +112,74 @@ TEST_F(FeedbackWiringTest, WhileTheSettingsPanelIsOpenPressesOnThePlayAreaThrowN
     press(playArea);
     runFor(0.5f);
     EXPECT_EQ(playsOf("GroundHit").size(), 1u);
+}
+
+TEST_F(FeedbackWiringTest, APlainLevelHasItsAmbientLoopAThrowWhooshesAndAWinCheers) {
+    useLevels({{"01-plain.json", R"({"name": "plain",
+  "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0]},
+  "characters": [{"pose": {"position": [0, 0, 2.5], "rotation": [0, 180, 0]}, "clip": "Idle"}],
+  "decorations": [{"kind": "ground", "pose": {"position": [0, -0.1, 8]}, "scale": [30, 0.2, 40]}]})"}});
+    startGame();
+    const auto ambient = playsOf("BG");
+    ASSERT_EQ(ambient.size(), 1u);
+    EXPECT_TRUE(ambient.front().loop);
+    EXPECT_FLOAT_EQ(ambient.front().volume, LevelData::kAmbientVolume);
+
+    const glm::vec3 chest = level().AnyAlivePlayer()->transform().position() + glm::vec3(0, 1.1f, 0);
+    press(glm::vec2(gm().mainCamera->worldToScreenPoint(chest)));
+    runFor(0.3f);
+    const auto whooshes = playsOf("Punch"), thuds = playsOf("GroundHit");
+    ASSERT_EQ(whooshes.size(), 1u);
+    ASSERT_FALSE(thuds.empty());
+    EXPECT_FLOAT_EQ(whooshes.front().volume, PunchHandler::kWhooshVolume);
+    EXPECT_FLOAT_EQ(thuds.front().volume, 0.3f) << "the throw keeps its thud";
+    EXPECT_EQ(whooshes.front().time, thuds.front().time);
+
+    ASSERT_TRUE(level().ragdollHandler.empty()) << "the punch knocked the only character down";
+    runFor(0.5f);
+    const auto cheers = playsOf("Croud");
+    ASSERT_EQ(cheers.size(), 1u);
+    EXPECT_FLOAT_EQ(cheers.front().volume, GameManager::kCheerVolume);
+    EXPECT_FALSE(cheers.front().loop);
+}
+
+TEST_F(FeedbackWiringTest, EveryControlOfTheSettingsCardHasRoomOfItsOwn) {
+    startGame();
+    pl::Transform* panel = pl::GameObject::find("Game UI")->transform().find("SettingsPanel");
+    ASSERT_TRUE(panel);
+    pl::GameObject* root = &panel->gameObject();
+    root->setActive(true);
+    runFor(1);
+    pl::Transform* body = root->transform().find(content::kSettingsBodyName);
+    ASSERT_TRUE(body);
+    const pl::Rect card = body->gameObject().getComponent<pl::RectTransform>()->screenRect();
+    struct Box {
+        std::string name;
+        pl::Rect rect;
+    };
+    std::vector<Box> boxes;
+    for (const auto& child : body->gameObject().children()) {
+        const auto* rt = child->getComponent<pl::RectTransform>();
+        pl::Rect r = rt->screenRect();
+        // A label needs only its text's width and height.
+        if (const auto* text = child->getComponent<pl::Text>()) {
+            const glm::vec2 toScreen = r.size / rt->rect().size;
+            const glm::vec2 need = glm::vec2(text->preferredWidth(), text->preferredHeight()) * toScreen;
+            r = {r.center() - need * 0.5f, need};
+        }
+        boxes.push_back({child->name(), r});
+    }
+    EXPECT_NE(std::find_if(boxes.begin(), boxes.end(), [](const Box& b) { return b.name == "PrivacyOptions"; }),
+              boxes.end());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const pl::Rect& a = boxes[i].rect;
+        EXPECT_TRUE(card.contains(a.min) && card.contains(a.max())) << boxes[i].name << " is clipped by the card";
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const pl::Rect& b = boxes[j].rect;
+            const bool apart = a.max().x <= b.min.x || b.max().x <= a.min.x || a.max().y <= b.min.y || b.max().y <= a.min.y;
+            EXPECT_TRUE(apart) << boxes[i].name << " overlaps " << boxes[j].name;
+        }
+    }
 }
 
 // The punch's own quiet thud and the crate's full one come 0.03 s apart: both must be heard.

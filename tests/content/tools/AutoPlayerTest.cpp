@@ -59,6 +59,26 @@ TEST_F(AutoPlayerTest, WinsTheLevelsAskedForAndASecondLaunchGoesOnFromTheStoredP
     EXPECT_EQ(GameData::LevelNo(), 12);
 }
 
+// A restart the bot pressed itself is part of playing the level, not a way of leaving it: the level is
+// then won from its restart, and only the levels asked for are restarted.
+TEST_F(AutoPlayerTest, ARestartItWasToldToPressIsPlayedThroughAndTheLevelStillWon) {
+    EXPECT_TRUE(pl::Prefs::open(dataDir()));
+    useLevels();
+    testing::internal::CaptureStdout();
+    content::AutoPlayer& bot = content::startAutoplay(3);
+    bot.setRestarts({false, true, false});
+    pl::SceneManager::loadScene(content::kGameSceneIndex);
+    runFrames(2);
+    const int restartsBefore = gm().count;
+    for (int frame = 0; frame < 60 * 50 * 3 && !bot.finished(); ++frame) runFrames(1);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(bot.finished());
+    EXPECT_EQ(bot.failure(), "");
+    EXPECT_EQ(bot.won(), 3);
+    EXPECT_EQ(gm().count - restartsBefore, 1) << "one press of Restart, on the second level";
+    EXPECT_EQ(GameData::LevelNo(), 3);
+}
+
 // The camera stays as written and the one character stands just in front of it, where the ">" button
 // lies in the bottom-right corner of the 540x960 screen: the press skips the level.
 TEST_F(AutoPlayerTest, ALevelLeftWithoutTheWinSequenceIsAFailureWithItsReasonNotAWin) {

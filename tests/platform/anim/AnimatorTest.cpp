@@ -28,8 +28,8 @@ bool logged(const std::string& needle) {
 }
 
 TEST_F(AnimatorTest, TriggerCrossFadesToTheNamedClip) {
-    HumanoidSkeleton rig = buildHumanoidSkeleton(nullptr);
-    HumanoidSkeleton twin = buildHumanoidSkeleton(nullptr);  // plays Dance from the start, no blend
+    HumanoidSkeleton rig = buildHumanoidSkeleton(nullptr, content::figureDef());
+    HumanoidSkeleton twin = buildHumanoidSkeleton(nullptr, content::figureDef());  // plays Dance from the start, no blend
     twin.animator->setTrigger("Dance");
     runFrames(20);
     EXPECT_EQ(rig.animator->clip().name, "Idle");
@@ -52,7 +52,7 @@ TEST_F(AnimatorTest, TriggerCrossFadesToTheNamedClip) {
 }
 
 TEST_F(AnimatorTest, UnknownTriggerLogsAndKeepsTheClip) {
-    HumanoidSkeleton rig = buildHumanoidSkeleton(nullptr);
+    HumanoidSkeleton rig = buildHumanoidSkeleton(nullptr, content::figureDef());
     rig.animator->setTrigger("Boxing");
     rig.animator->setTrigger("Moonwalk");
     rig.animator->setTrigger("ReadyToPunch");
@@ -63,7 +63,7 @@ TEST_F(AnimatorTest, UnknownTriggerLogsAndKeepsTheClip) {
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorLeavesBonesAndIKAlone) {
-    HumanoidSkeleton rig = buildHumanoidSkeleton(nullptr);
+    HumanoidSkeleton rig = buildHumanoidSkeleton(nullptr, content::figureDef());
     auto& probe = rig.root->addComponent<IKProbe>();
     rig.animator->setTrigger("Cheer");
     runFrames(5);
@@ -87,9 +87,9 @@ TEST_F(AnimatorTest, DisabledAnimatorLeavesBonesAndIKAlone) {
 }
 
 TEST_F(AnimatorTest, AnimatorsOnInactiveOrDestroyedObjectsAreSkipped) {
-    HumanoidSkeleton a = buildHumanoidSkeleton(nullptr);
-    HumanoidSkeleton b = buildHumanoidSkeleton(nullptr);
-    HumanoidSkeleton c = buildHumanoidSkeleton(nullptr);
+    HumanoidSkeleton a = buildHumanoidSkeleton(nullptr, content::figureDef());
+    HumanoidSkeleton b = buildHumanoidSkeleton(nullptr, content::figureDef());
+    HumanoidSkeleton c = buildHumanoidSkeleton(nullptr, content::figureDef());
     EXPECT_EQ(AnimationModule::trackedCount(), 3u);
     a.root->setActive(false);
     destroy(b.root.get());
@@ -112,8 +112,8 @@ struct KnockDownInPass final : Component {
 };
 
 TEST_F(AnimatorTest, DisablingDuringThePassSkipsTheSolve) {
-    HumanoidSkeleton rig = buildHumanoidSkeleton(nullptr);
-    HumanoidSkeleton other = buildHumanoidSkeleton(nullptr);
+    HumanoidSkeleton rig = buildHumanoidSkeleton(nullptr, content::figureDef());
+    HumanoidSkeleton other = buildHumanoidSkeleton(nullptr, content::figureDef());
     rig.root->addComponent<KnockDownInPass>();
     runFrames(1);
     const glm::quat headAfter = rig.bone(HumanBone::Head).localRotation();
@@ -144,8 +144,8 @@ struct Meddler final : Component {
 TEST_F(AnimatorTest, ACallbackThatRemovesAWaitingRigLeavesTheSharedSolveSound) {
     for (auto act : {Meddler::Act::DestroyRig, Meddler::Act::DisableAnimator, Meddler::Act::DestroyHand}) {
         SCOPED_TRACE(static_cast<int>(act));
-        HumanoidSkeleton victim = buildHumanoidSkeleton(nullptr);
-        HumanoidSkeleton meddler = buildHumanoidSkeleton(nullptr);
+        HumanoidSkeleton victim = buildHumanoidSkeleton(nullptr, content::figureDef());
+        HumanoidSkeleton meddler = buildHumanoidSkeleton(nullptr, content::figureDef());
         victim.root->addComponent<Meddler>();  // the victim has goals too: it waits in the batch
         auto& m = meddler.root->addComponent<Meddler>();
         m.act = act;

@@ -32,8 +32,8 @@ protected:
     // A rig with goals and an identical one without, both playing clip, standing 3 units apart.
     void SetUp() override {
         AnimFixture::SetUp();
-        rig = buildHumanoidSkeleton(nullptr);
-        plain = buildHumanoidSkeleton(nullptr);
+        rig = buildHumanoidSkeleton(nullptr, content::figureDef());
+        plain = buildHumanoidSkeleton(nullptr, content::figureDef());
         plain.root->transform().setPosition({3, 0, 0});
         goals = &rig.root->addComponent<Goals>();
     }
@@ -179,7 +179,7 @@ TEST_F(HumanoidIKTest, RigsSolvedTogetherMatchEachSolvedAlone) {
     std::vector<std::array<glm::quat, kHumanBoneCount>> together(6), alone(6);
     std::vector<IKJob> jobs;
     for (int i = 0; i < 6; ++i) {
-        rigs.push_back(buildHumanoidSkeleton(nullptr));
+        rigs.push_back(buildHumanoidSkeleton(nullptr, content::figureDef()));
         rigs[i].root->transform().setPosition({static_cast<float>(i), 0, 0});
         rigs[i].animator->setTrigger(clips[i]);
         rigs[i].animator->evaluate(0.4f);

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "AnimFixture.h"
-#include "platform/anim/HumanoidLayout.h"
+#include "content/figures/Figure.h"
 #include "platform/anim/HumanoidRig.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -22,24 +22,28 @@ protected:
 };
 
 TEST_F(RagdollTest, RigHasSeparateBodiesRenderersAndATexturedFace) {
-    HumanoidRig rig = buildHumanoid(nullptr);
+    content::Figure figure = content::buildFigure(nullptr);
+    const HumanoidRig& rig = figure.rig;
     EXPECT_EQ(rig.ragdollBodies().size(), 16u);
     EXPECT_EQ(rig.ragdollBodies().front(), rig.bodies[index(HumanBone::Pelvis)].get());
     for (Rigidbody* b : rig.ragdollBodies()) EXPECT_TRUE(b->isKinematic());
-    EXPECT_EQ(rig.bodyRenderers.size(), kHumanBoneCount - 1);
-    ASSERT_TRUE(rig.head.head && rig.head.leftEye && rig.head.rightEye && rig.head.leftEyeSocket &&
-                rig.head.rightEyeSocket);
-    EXPECT_TRUE(rig.head.leftEye->material().mainTexture);
-    EXPECT_FALSE(rig.head.collider->enabled());
-    EXPECT_TRUE(rig.head.body->isKinematic());
+    for (size_t i = 0; i < kHumanBoneCount; ++i)
+        EXPECT_EQ(static_cast<bool>(rig.parts[i]), i != index(HumanBone::Head)) << "the head's look is its own";
+    const content::FigureHead& head = figure.head;
+    ASSERT_TRUE(head.head && head.leftEye && head.rightEye && head.leftEyeSocket && head.rightEyeSocket);
+    EXPECT_TRUE(head.leftEye->material().mainTexture);
+    EXPECT_FALSE(head.collider->enabled());
+    EXPECT_TRUE(head.body->isKinematic());
     // Tinting one character's eye leaves the other's alone.
-    HumanoidRig other = buildHumanoid(nullptr);
-    rig.head.leftEye->material().color = {1, 0, 0, 1};
+    content::Figure other = content::buildFigure(nullptr);
+    head.leftEye->material().color = {1, 0, 0, 1};
     EXPECT_EQ(other.head.leftEye->material().color, glm::vec4(1));
 }
 
 TEST_F(RagdollTest, AnimatedBodiesFollowTheBonesAndReleasedOnesFallAsAConnectedRagdoll) {
-    HumanoidRig rig = buildHumanoid(nullptr);
+    content::Figure figure = content::buildFigure(nullptr);
+    const HumanoidRig& rig = figure.rig;
+    const FigureDef def = content::figureDef();
     rig.animator().setTrigger("Dance");
     runFrames(30);
     EXPECT_GT(rig.bone(HumanBone::Pelvis).transform().position().y, 0.8f) << "kinematic while animated";
@@ -54,10 +58,10 @@ TEST_F(RagdollTest, AnimatedBodiesFollowTheBonesAndReleasedOnesFallAsAConnectedR
     EXPECT_GT(pelvisY, 0.02f) << "and lies on the ground, not in it";
     for (size_t i = 1; i < kHumanBoneCount; ++i) {
         const auto b = static_cast<HumanBone>(i);
-        SCOPED_TRACE(humanoidLayout(b).name);
+        SCOPED_TRACE(boneName(b));
         const Transform& t = rig.bone(b).transform();
         ASSERT_FALSE(std::isnan(t.position().x));
-        EXPECT_LT(glm::distance(t.localPosition(), humanoidLayout(b).pivot), 0.05f) << "still joined to its parent";
+        EXPECT_LT(glm::distance(t.localPosition(), def.bone(b).pivot), 0.05f) << "still joined to its parent";
         if (rig.bodies[i]) {
             EXPECT_LT(glm::length(rig.bodies[i]->velocity()), 0.5f) << "at rest";
         }
@@ -65,14 +69,14 @@ TEST_F(RagdollTest, AnimatedBodiesFollowTheBonesAndReleasedOnesFallAsAConnectedR
     // Elbows fold only to the front, knees only to the back.
     for (HumanBone elbow : {HumanBone::LowerArmL, HumanBone::LowerArmR}) {
         const glm::vec3 along = rig.bone(elbow).transform().localRotation() * glm::vec3(0, -1, 0);
-        EXPECT_GT(along.z, -0.2f) << humanoidLayout(elbow).name;
+        EXPECT_GT(along.z, -0.2f) << boneName(elbow);
     }
     for (HumanBone knee : {HumanBone::LowerLegL, HumanBone::LowerLegR}) {
         const glm::vec3 along = rig.bone(knee).transform().localRotation() * glm::vec3(0, -1, 0);
-        EXPECT_LT(along.z, 0.2f) << humanoidLayout(knee).name;
+        EXPECT_LT(along.z, 0.2f) << boneName(knee);
     }
     // The head look rides along until it is freed.
-    EXPECT_LT(glm::distance(rig.head.object->transform().position(), rig.bone(HumanBone::Head).transform().position()),
+    EXPECT_LT(glm::distance(figure.head.object->transform().position(), rig.bone(HumanBone::Head).transform().position()),
               1e-3f);
 }
 

@@ -1,34 +1,45 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
-#include <string>
 
 #include "platform/audio/AudioSynth.h"
 
 namespace {
 
-TEST(AudioSynth, GameSoundsAreDeterministicNamedAndInRange) {
-    const auto a = pl::AudioSynth::makeGameSounds(7);
-    const auto b = pl::AudioSynth::makeGameSounds(7);
-    const auto c = pl::AudioSynth::makeGameSounds(8);
-    ASSERT_EQ(a.size(), 14u);
-    std::set<std::string> names;
-    int differ = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        SCOPED_TRACE(a[i]->name());
-        names.insert(a[i]->name());
-        EXPECT_EQ(a[i]->samples(), b[i]->samples());
-        differ += a[i]->samples() != c[i]->samples();
-        EXPECT_GT(a[i]->length(), 0.1f);
+TEST(AudioSynth, EveryGeneratorIsDeterministicForItsSeedAndPeaksInRange) {
+    namespace synth = pl::AudioSynth;
+    using Make = pl::AudioClipPtr (*)(uint32_t);
+    struct Case {
+        const char* name;
+        Make make;
+        bool seeded;
+    };
+    const Case cases[] = {
+        {"noiseBurst", [](uint32_t s) { return synth::noiseBurst("a", 0.4f, 3000, s); }, true},
+        {"thump", [](uint32_t s) { return synth::thump("a", 110, 45, 0.35f, s); }, true},
+        {"whoosh", [](uint32_t s) { return synth::whoosh("a", 0.35f, s); }, true},
+        {"glassCrash", [](uint32_t s) { return synth::glassCrash("a", s); }, true},
+        {"woodCrash", [](uint32_t s) { return synth::woodCrash("a", s); }, true},
+        {"explosion", [](uint32_t s) { return synth::explosion("a", s); }, true},
+        {"ding", [](uint32_t) { return synth::ding("a"); }, false},
+        {"trafficLoop", [](uint32_t s) { return synth::trafficLoop("a", s); }, true},
+        {"discoLoop", [](uint32_t s) { return synth::discoLoop("a", s); }, true},
+        {"guitarLoop", [](uint32_t s) { return synth::guitarLoop("a", s); }, true},
+        {"trainLoop", [](uint32_t s) { return synth::trainLoop("a", s); }, true},
+        {"crowdLoop", [](uint32_t s) { return synth::crowdLoop("a", s); }, true},
+        {"padLoop", [](uint32_t) { return synth::padLoop("a"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto a = c.make(7), b = c.make(7), other = c.make(8);
+        EXPECT_EQ(a->samples(), b->samples());
+        EXPECT_EQ(a->samples() != other->samples(), c.seeded);
+        EXPECT_GT(a->length(), 0.1f);
         float peak = 0;
-        for (float s : a[i]->samples()) peak = std::max(peak, std::abs(s));
+        for (float s : a->samples()) peak = std::max(peak, std::abs(s));
         EXPECT_GT(peak, 0.3f);
         EXPECT_LE(peak, 0.91f);
     }
-    EXPECT_EQ(names.size(), a.size());
-    EXPECT_TRUE(names.count("GlassBreak") && names.count("Disco") && names.count("ExplosionSound"));
-    EXPECT_GE(differ, 10);  // all but the tonal ones depend on the seed
 }
 
 TEST(AudioSynth, LoopsRunIntoTheirStartWithoutAJump) {

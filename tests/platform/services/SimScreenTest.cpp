@@ -15,6 +15,7 @@
 #include "platform/render/ImGuiLayer.h"
 #include "platform/render/RenderModule.h"
 #include "platform/services/SimScreen.h"
+#include "platform/services/SimScreenState.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -212,6 +213,37 @@ TEST_F(SimScreenTest, PersonAnswersTheReviewCardAndThePicker) {
         click(c.button);
         EXPECT_EQ(events_, std::vector<std::string>{"closed by player"});
     }
+}
+
+TEST_F(SimScreenTest, ATapLightsTheReviewCardsStarsUpToTheOneTapped) {
+    pl::SimScreen::setAttended(true);
+    const float dp = pl::SimScreen::pixelsPerDp();
+    pl::CoverRequest request = ad(0.5);
+    request.kind = pl::CoverKind::Review;
+    pl::SimScreen::openCover(std::move(request));
+    runFrames(1);
+    // Five 40 dp stars 8 dp apart, centred, 88 dp below the top of the 220 dp card.
+    auto star = [&](int i) { return glm::vec2(270 + (static_cast<float>(i) - 2) * 48 * dp, 480 - 2 * dp); };
+    const int& lit = pl::simscreen::state().covers.back().stars;
+    EXPECT_EQ(lit, 0);
+    click(star(3));
+    EXPECT_EQ(lit, 4);
+    click(star(1));
+    EXPECT_EQ(lit, 2);
+    EXPECT_TRUE(events_.empty()) << "a star only lights; Submit sends";
+}
+
+TEST_F(SimScreenTest, AnAppOpenAdClosesFromItsContinueFooter) {
+    pl::SimScreen::setAttended(true);
+    const float dp = pl::SimScreen::pixelsPerDp();
+    pl::CoverRequest request = ad(0.5);
+    request.kind = pl::CoverKind::AppOpen;
+    request.closeButtonAfter = 5;
+    const auto id = pl::SimScreen::openCover(std::move(request));
+    runFrames(1);
+    click({270, 960 - 36 * dp});
+    EXPECT_FALSE(pl::SimScreen::isCoverOpen(id));
+    EXPECT_EQ(events_, std::vector<std::string>{"closed by player"});
 }
 
 TEST_F(SimScreenTest, DialogTakesFocusAndInputWithoutPausingAndAnswersWhenDue) {

@@ -67,5 +67,38 @@ TEST(OwnerOnlyFile, ALineThatDoesNotFitIsRolledBackToTheLastWholeLine) {
     fs::remove_all(dir);
 }
 
+TEST(OwnerOnlyFile, AReplacedFileIsWholeAndOwnerOnlyAndNeverWrittenThroughALink) {
+    const fs::path dir = pltest::makeTempDir("owner");
+    const fs::path file = dir / "store.json";
+    ASSERT_EQ(replaceWholeFile(file, "{\"a\":1}\n"), "");
+    EXPECT_EQ(contentOf(file), "{\"a\":1}\n");
+    EXPECT_EQ(modeOf(file), 0600u);
+    // Whatever is planted under the old fixed temp name is left as it is.
+    std::ofstream(dir / "outside") << "outside";
+    fs::create_symlink(dir / "outside", dir / "store.json.tmp");
+    ASSERT_EQ(replaceWholeFile(file, "{\"a\":2}\n"), "");
+    EXPECT_EQ(contentOf(file), "{\"a\":2}\n");
+    EXPECT_EQ(contentOf(dir / "outside"), "outside");
+    fs::remove(dir / "store.json.tmp");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no temp file left";
+
+    fs::remove(file);
+    fs::create_symlink(dir / "outside", file);
+    EXPECT_EQ(replaceWholeFile(file, "x"), file.string() + " is a symbolic link, not a regular file");
+    EXPECT_EQ(contentOf(dir / "outside"), "outside");
+    fs::remove_all(dir);
+}
+
+TEST(OwnerOnlyFile, AFifoOrFolderInAnAppendedFilesPlaceIsRefusedAtOnce) {
+    const fs::path dir = pltest::makeTempDir("owner");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder");
+    for (const char* name : {"fifo", "folder"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(appendWholeLine(dir / name, "line\n"), (dir / name).string() + " is not a regular file");
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace pl
