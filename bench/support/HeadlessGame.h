@@ -40,11 +40,12 @@ struct GameAssets {
 };
 
 /// An engine with the platform's services, the game's content and feedback managers, and the game scene
-/// built with `level` (as "Levels/<template>") only, five frames in.
+/// built with `level` (as "Levels/<template>") only, five frames in. With `draw`, frames are rendered
+/// into a window (offscreen where there is no display).
 class HeadlessGame {
 public:
-    HeadlessGame(const GameAssets& assets, const std::string& level, float dt)
-        : engine_(config(dt)), runtime_(engine_, true, false) {
+    HeadlessGame(const GameAssets& assets, const std::string& level, float dt, bool draw = false)
+        : engine_(config(dt)), runtime_(engine_, !draw, draw) {
         pl::Log::setEnabled(false);
         if (!content::registerGameContent(assets.dir).empty()) return;
         content::buildFeedbackManagers(assets.feedback);

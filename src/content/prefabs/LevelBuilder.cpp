@@ -6,6 +6,8 @@
 #include "content/figures/FigureVariety.h"
 #include "content/prefabs/CharacterPrefab.h"
 #include "content/prefabs/LevelKitBuilder.h"
+#include "content/prefabs/PropMeshes.h"
+#include "content/prefabs/SetDressing.h"
 #include "content/prefabs/ShapeBuilder.h"
 #include "content/scene/CameraFit.h"
 #include "game/characters/Bone.h"
@@ -122,7 +124,9 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
 
     Ids ids;
     for (const ShapeDesc& s : t.props) shapeWithId(s, "Prop", at, ids);
-    for (const ShapeDesc& s : t.decorations) shapeWithId(s, "Decoration", at, ids);
+    for (const ShapeDesc& s : t.decorations)
+        shapeWithId(s, "Decoration", at, ids).getComponent<pl::MeshRenderer>()->rimLight = false;
+    buildSetDressing(t, at);
     for (size_t i = 0; i < t.queueSpots.size(); ++i) {
         pl::GameObject& spot = pl::GameObject::create("Spot " + std::to_string(i), &at);
         spot.transform().setLocalPosition(t.queueSpots[i]);
@@ -140,6 +144,11 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
     }
     for (const VehicleDesc& v : t.vehicles) {
         pl::GameObject& car = shapeWithId(v.shape, "Vehicle", at, ids);
+        if (v.shape.shape == pl::PrimitiveType::Box) {
+            auto* look = car.getComponent<pl::MeshRenderer>();
+            look->setMesh(carMesh(v.shape.scale, v.shape.scale));
+            look->setMaterials(carMaterials(v.shape.color));
+        }
         pl::PathSettings path;
         path.points = v.path;
         path.speed = v.speed;
@@ -147,8 +156,11 @@ pl::GameObject& buildLevel(const LevelTemplate& t, pl::Transform* parent) {
         mover.setEnabled(false);
         level.Cars.emplace_back(&mover);
     }
-    for (const ShapeDesc& s : t.rings)
-        level.OlympicRings.emplace_back(shapeWithId(s, "Ring", at, ids).getComponent<pl::Rigidbody>());
+    for (const ShapeDesc& s : t.rings) {
+        pl::GameObject& ring = shapeWithId(s, "Ring", at, ids);
+        if (s.shape == pl::PrimitiveType::Cylinder) ring.getComponent<pl::MeshRenderer>()->setMesh(ringMesh(s.scale));
+        level.OlympicRings.emplace_back(ring.getComponent<pl::Rigidbody>());
+    }
     if (t.kit) buildLevelKit(*t.kit, level, at);
     for (auto& car : level.Cars) car->gameObject().addComponent<VehicleHitFeel>();
     if (!t.levelTutorial.empty()) level.LevelTutorial = ids[t.levelTutorial];

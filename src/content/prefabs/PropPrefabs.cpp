@@ -1,5 +1,7 @@
 #include "content/prefabs/PropPrefabs.h"
 
+#include "content/prefabs/PropMeshes.h"
+
 #include "game/characters/Barrel.h"
 #include "game/characters/BoxParentRef.h"
 #include "game/characters/Boxes.h"
@@ -13,6 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
 
 namespace content {
@@ -21,6 +24,35 @@ namespace {
 constexpr glm::vec4 kBarrelRed{0.78f, 0.16f, 0.1f, 1};
 constexpr glm::vec4 kBombBlack{0.12f, 0.12f, 0.14f, 1};
 constexpr glm::vec4 kCrateWood{0.72f, 0.52f, 0.3f, 1};
+constexpr glm::vec4 kMetal{0.3f, 0.3f, 0.34f, 1};
+constexpr glm::vec4 kShine{0.62f, 0.62f, 0.68f, 1};
+constexpr glm::vec4 kWarning{0.98f, 0.78f, 0.15f, 1};
+
+/// Draws `mesh` with one material per sub-mesh.
+void dress(pl::GameObject& go, std::shared_ptr<const pl::Mesh> mesh, std::vector<pl::Material> materials) {
+    auto* renderer = go.getComponent<pl::MeshRenderer>();
+    renderer->setMesh(std::move(mesh));
+    renderer->setMaterials(std::move(materials));
+}
+
+/// Sparks off the bomb's fuse tip, over and over.
+void fuseSparks(pl::Transform& shell) {
+    pl::GameObject& spark = pl::GameObject::create("Sparks", &shell);
+    spark.transform().setLocalPosition({0.07f, 0.78f, 0});
+    auto& p = spark.addComponent<pl::ParticleSystem>();
+    p.looping = true;
+    p.duration = 0.1f;
+    p.burstCount = 2;
+    p.lifetime = 0.35f;
+    p.startSpeed = 1.1f;
+    p.spread = 60;
+    p.gravityModifier = 0.4f;
+    p.startColor = {1, 0.9f, 0.4f, 1};
+    p.endColor = {1, 0.35f, 0.05f, 0};
+    p.startSize = 0.09f;
+    p.endSize = 0.02f;
+    p.maxParticles = 16;
+}
 
 pl::GameObject& placed(pl::GameObject& go, const PoseDesc& pose) {
     go.transform().setLocalPosition(pose.position);
@@ -69,8 +101,10 @@ pl::GameObject& buildBarrel(const BarrelDesc& desc, pl::Transform& parent) {
         // The shell flies off without a collider of its own: the intact collider stays.
         pl::GameObject& shell =
             shape(pl::PrimitiveType::Sphere, "Shell", root.transform(), {0, 0.35f, 0}, glm::vec3(0.7f), kBombBlack);
-        shape(pl::PrimitiveType::Cylinder, "Fuse", shell.transform(), {0, 0.55f, 0}, {0.12f, 0.15f, 0.12f},
-              {0.9f, 0.8f, 0.3f, 1});
+        dress(shell, bombMesh(),
+              {solid(kBombBlack), solid(kShine), solid({0.85f, 0.74f, 0.5f, 1}),
+               solid({1, 0.6f, 0.2f, 1}, {1, 0.5f, 0.1f})});
+        fuseSparks(shell.transform());
         barrel.BrokenBarrelParts.emplace_back(&kinematicBody(shell, 2));
     } else {
         // A little larger than its pieces, so the punch meets the barrel before a piece.
@@ -80,6 +114,8 @@ pl::GameObject& buildBarrel(const BarrelDesc& desc, pl::Transform& parent) {
         for (float side : {-1.f, 1.f}) {
             pl::GameObject& half = shape(pl::PrimitiveType::Box, side < 0 ? "Half0" : "Half1", root.transform(),
                                          {0, 0.5f, -0.175f * side}, {0.7f, 1, 0.35f}, kBarrelRed);
+            dress(half, barrelHalfMesh(side < 0),
+                  {solid(kBarrelRed), solid(kMetal), solid({0.2f, 0.1f, 0.08f, 1}), solid(kWarning)});
             half.addComponent<pl::BoxCollider>(glm::vec3(1));
             barrel.BrokenBarrelParts.emplace_back(&kinematicBody(half, 3));
         }
@@ -96,6 +132,9 @@ pl::GameObject& buildCrateStack(const CrateStackDesc& desc, pl::Transform& paren
         const glm::vec3 at{0, desc.size * (static_cast<float>(i) + 0.5f), 0};
         pl::GameObject& crate = shape(pl::PrimitiveType::Box, "Crate", root.transform(), at, glm::vec3(desc.size),
                                       kCrateWood * (i % 2 ? 0.9f : 1.f));
+        pl::Material boards = solid(kCrateWood * (i % 2 ? 0.9f : 1.f));
+        boards.mainTexture = plankTexture();
+        dress(crate, crateMesh(), {boards, solid(kCrateWood * 0.7f)});
         crate.setTag("Box");
         crate.addComponent<pl::BoxCollider>(glm::vec3(1));
         stack.boxParts.emplace_back(&kinematicBody(crate, 1));
@@ -152,9 +191,8 @@ pl::GameObject& buildRingProp(const RingPropDesc& desc, pl::Transform& parent) {
 
 pl::GameObject& buildLookAtProp(const LookAtDesc& desc, pl::Transform& parent, pl::Transform& target) {
     pl::GameObject& sign = placed(pl::GameObject::createInactive("Watcher", &parent), desc.pose);
-    shape(pl::PrimitiveType::Box, "Face", sign.transform(), glm::vec3(0), desc.scale, desc.color);
-    shape(pl::PrimitiveType::Sphere, "Lens", sign.transform(), {0, 0, desc.scale.z}, glm::vec3(desc.scale.y * 0.5f),
-          {0.1f, 0.1f, 0.1f, 1});
+    pl::GameObject& face = shape(pl::PrimitiveType::Box, "Face", sign.transform(), glm::vec3(0), glm::vec3(1), desc.color);
+    dress(face, speakerMesh(desc.scale), {solid(desc.color), solid({0.12f, 0.12f, 0.14f, 1}), solid(kShine)});
     sign.addComponent<LookAt>().target = &target;
     sign.setActive(true);
     return sign;

@@ -1,5 +1,7 @@
 #include "content/prefabs/VehiclePrefab.h"
 
+#include "content/prefabs/PropMeshes.h"
+
 #include "platform/anim/PathMover.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr glm::vec4 kGlass{0.55f, 0.75f, 0.9f, 1};
 constexpr glm::vec4 kTyre{0.08f, 0.08f, 0.08f, 1};
 
+
 void part(pl::PrimitiveType type, pl::Transform& parent, const glm::vec3& at, const glm::vec3& scale,
           const glm::vec4& color, const glm::vec3& euler = glm::vec3(0)) {
     pl::GameObject& go = pl::createPrimitive(type, "Part", &parent);
@@ -22,18 +25,11 @@ void part(pl::PrimitiveType type, pl::Transform& parent, const glm::vec3& at, co
     go.getComponent<pl::MeshRenderer>()->material().color = color;
 }
 
-void wheels(pl::Transform& body, float halfLength, float halfWidth) {
-    for (float x : {-halfWidth, halfWidth})
-        for (float z : {-halfLength, halfLength})
-            part(pl::PrimitiveType::Cylinder, body, {x, 0.3f, z}, {0.6f, 0.15f, 0.6f}, kTyre, {0, 0, 90});
-}
-
-/// A car 4 long: body, cabin with windows, wheels. Returns its length.
-float car(pl::Transform& root, const glm::vec4& color, float z) {
-    part(pl::PrimitiveType::Box, root, {0, 0.65f, z}, {1.8f, 0.7f, 4}, color);
-    part(pl::PrimitiveType::Box, root, {0, 1.25f, z - 0.2f}, {1.6f, 0.6f, 2}, kGlass);
-    wheels(root, 1.3f, 0.9f);
-    return 4;
+/// A car 4 long and 1.55 high, standing on the root's floor.
+void car(pl::Transform& root, const glm::vec4& color) {
+    pl::GameObject& go = pl::GameObject::create("Body", &root);
+    go.transform().setLocalPosition({0, 0.775f, 0});
+    go.addComponent<pl::MeshRenderer>(carMesh({1.8f, 1.55f, 4}, glm::vec3(1)), carMaterials(color));
 }
 
 /// A locomotive then carriages, 6 long each, coupled along -Z. Returns the train's length.
@@ -62,7 +58,7 @@ pl::PathMover& buildVehicle(const VehicleKitDesc& desc, pl::Transform& parent) {
         const float length = train(root.transform(), desc.color, desc.carriages);
         root.addComponent<pl::BoxCollider>(glm::vec3(2.6f, 3, length), glm::vec3(0, 1.5f, 3.5f - length / 2));
     } else {
-        car(root.transform(), desc.color, 0);
+        car(root.transform(), desc.color);
         root.addComponent<pl::BoxCollider>(glm::vec3(1.8f, 1.4f, 4), glm::vec3(0, 0.9f, 0));
     }
     root.addComponent<pl::Rigidbody>().setKinematic(true);  // pushes the bodies it meets

@@ -28,6 +28,8 @@ public:
 
     bool castShadows = true;
     bool receiveShadows = true;
+    /// Lit at its outline by the scene's rim light (figures and props; off for the set's large surfaces).
+    bool rimLight = true;
 
     /// Every enabled renderer on an active object, in the order they were enabled.
     static const std::vector<MeshRenderer*>& enabledRenderers();

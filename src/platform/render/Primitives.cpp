@@ -1,12 +1,15 @@
 #include "platform/render/Primitives.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace pl {
@@ -15,29 +18,7 @@ namespace {
 constexpr int kSegments = 24;  // around the vertical axis
 constexpr int kRings = 16;     // pole to pole
 
-struct Builder {
-    std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;
-
-    uint32_t add(glm::vec3 p, glm::vec3 n, glm::vec2 uv) {
-        vertices.push_back({p, glm::normalize(n), uv});
-        return static_cast<uint32_t>(vertices.size() - 1);
-    }
-    // Two triangles, turned so they face along their vertices' normals.
-    void quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-        triangle(a, b, c);
-        triangle(a, c, d);
-    }
-    void triangle(uint32_t a, uint32_t b, uint32_t c) {
-        const glm::vec3 pa = vertices[a].position, pb = vertices[b].position, pc = vertices[c].position;
-        const glm::vec3 n = vertices[a].normal + vertices[b].normal + vertices[c].normal;
-        if (glm::dot(glm::cross(pb - pa, pc - pa), n) < 0) std::swap(b, c);
-        indices.insert(indices.end(), {a, b, c});
-    }
-    std::shared_ptr<const Mesh> build(const char* name) {
-        return std::make_shared<const Mesh>(name, std::move(vertices), std::move(indices));
-    }
-};
+using Builder = MeshBuilder;
 
 std::shared_ptr<const Mesh> makeBox() {
     Builder b;
@@ -138,6 +119,107 @@ GameObject& createPrimitive(PrimitiveType type, std::string name, Transform* par
     GameObject& go = GameObject::create(std::move(name), parent);
     go.addComponent<MeshRenderer>(primitiveMesh(type));
     return go;
+}
+
+
+std::shared_ptr<const Mesh> torusMesh(float major, float minor, int segments, int sides) {
+    Builder b;
+    for (int s = 0; s <= segments; ++s) {
+        const float p = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
+        const glm::vec3 out(std::cos(p), 0, std::sin(p));
+        for (int k = 0; k <= sides; ++k) {
+            const float q = glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(sides);
+            const glm::vec3 n = out * std::cos(q) + glm::vec3(0, std::sin(q), 0);
+            b.add(out * major + n * minor, n,
+                  {static_cast<float>(s) / static_cast<float>(segments), static_cast<float>(k) / static_cast<float>(sides)});
+        }
+    }
+    const auto row = static_cast<uint32_t>(sides + 1);
+    for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s)
+        for (uint32_t k = 0; k < static_cast<uint32_t>(sides); ++k) {
+            const uint32_t a = s * row + k, c = a + row;
+            b.quad(a, a + 1, c + 1, c);
+        }
+    return b.build("Torus");
+}
+
+std::shared_ptr<const Mesh> roundedBoxMesh(glm::vec3 size, float radius) {
+    const glm::vec3 half = size * 0.5f;
+    radius = std::min(radius, std::min(half.x, std::min(half.y, half.z)));
+    const glm::vec3 inner = half - radius;
+    // Across a face: the flat middle spans the inner box, the bands at its edges bend over the radius.
+    const float bends[] = {1.f, 0.87f, 0.5f, 0.f};
+    auto across = [&](float innerHalf, float outerHalf, float* out) {
+        int i = 0;
+        for (float t : bends) out[i++] = -innerHalf - (outerHalf - innerHalf) * t;
+        for (int k = 3; k >= 0; --k) out[i++] = innerHalf + (outerHalf - innerHalf) * bends[k];
+    };
+    Builder b;
+    constexpr int kLine = 8;
+    for (int axis = 0; axis < 3; ++axis)
+        for (float sign : {-1.f, 1.f}) {
+            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            float us[kLine], vs[kLine];
+            across(inner[u], half[u], us);
+            across(inner[v], half[v], vs);
+            const auto first = static_cast<uint32_t>(b.vertexCount());
+            for (int i = 0; i < kLine; ++i)
+                for (int j = 0; j < kLine; ++j) {
+                    glm::vec3 p;
+                    p[axis] = sign * half[axis];
+                    p[u] = us[i];
+                    p[v] = vs[j];
+                    const glm::vec3 core = glm::clamp(p, -inner, inner);
+                    glm::vec3 n = p - core;
+                    if (glm::dot(n, n) < 1e-12f) n[axis] = sign;
+                    n = glm::normalize(n);
+                    b.add(core + n * radius, n,
+                          {static_cast<float>(i) / (kLine - 1), static_cast<float>(j) / (kLine - 1)});
+                }
+            for (uint32_t i = 0; i + 1 < kLine; ++i)
+                for (uint32_t j = 0; j + 1 < kLine; ++j) {
+                    const uint32_t a = first + i * kLine + j;
+                    b.quad(a, a + 1, a + kLine + 1, a + kLine);
+                }
+        }
+    return b.build("RoundedBox");
+}
+
+std::shared_ptr<const Mesh> coneMesh(float bottomRadius, float topRadius, bool capped) {
+    Builder b;
+    const float slope = bottomRadius - topRadius;  // over a height of 1
+    for (int s = 0; s <= kSegments; ++s) {
+        const float p = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+        const glm::vec3 out(std::cos(p), 0, std::sin(p));
+        const glm::vec3 n = glm::normalize(out + glm::vec3(0, slope, 0));
+        const float u = static_cast<float>(s) / kSegments;
+        b.add(out * bottomRadius, n, {u, 0});
+        b.add(out * topRadius + glm::vec3(0, 1, 0), n, {u, 1});
+    }
+    for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s) b.quad(2 * s, 2 * s + 2, 2 * s + 3, 2 * s + 1);
+    if (capped)
+        for (const float y : {0.f, 1.f}) {
+            const float r = y > 0 ? topRadius : bottomRadius;
+            if (r <= 0) continue;
+            const glm::vec3 n(0, y > 0 ? 1.f : -1.f, 0);
+            const uint32_t centre = b.add({0, y, 0}, n, {0.5f, 0.5f});
+            for (int s = 0; s <= kSegments; ++s) {
+                const float p = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+                b.add({r * std::cos(p), y, r * std::sin(p)}, n, {0.5f + 0.5f * std::cos(p), 0.5f + 0.5f * std::sin(p)});
+            }
+            for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s)
+                b.triangle(centre, centre + 1 + s, centre + 2 + s);
+        }
+    return b.build("Cone");
+}
+
+std::shared_ptr<const Mesh> wheelMesh() {
+    Builder b;
+    // A fat tyre: a torus squashed along the axle, closed by the hub.
+    b.append(*torusMesh(0.32f, 0.18f), glm::scale(glm::mat4(1), {1, 1.25f, 1}));
+    b.nextSubMesh();
+    b.append(*primitiveMesh(PrimitiveType::Cylinder), glm::scale(glm::mat4(1), {0.34f, 0.2f, 0.34f}));
+    return b.build("Wheel");
 }
 
 }  // namespace pl

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -58,7 +59,8 @@ RenderResult Renderer::init() {
              l.uniform("uLightDir"),       l.uniform("uLightColor"),     l.uniform("uAmbientSky"),
              l.uniform("uAmbientGround"),  l.uniform("uShadowMap"),      l.uniform("uLightViewProj"),
              l.uniform("uReceiveShadows"), l.uniform("uShadowStrength"), l.uniform("uNormalBias"),
-             l.uniform("uShadowTexel")};
+             l.uniform("uShadowTexel"),    l.uniform("uCameraPos"),      l.uniform("uRimColor"),
+             l.uniform("uRim"),            l.uniform("uEmission")};
     depthMvp_ = depth_.uniform("uMvp");
     skyInvViewProj_ = sky_.uniform("uInvViewProj");
     skyTop_ = sky_.uniform("uTop");
@@ -117,14 +119,19 @@ glm::mat4 Renderer::shadowMatrix(const Light& light, const Camera& camera) {
     return proj * view;
 }
 
-void Renderer::collect(const glm::mat4& viewProj) {
+void Renderer::collect(const glm::mat4& viewProj, const glm::vec3& eye) {
     items_.clear();
+    seeThrough_.clear();
     for (const MeshRenderer* r : MeshRenderer::enabledRenderers()) {
         if (!r->mesh() || r->materials().empty()) continue;
         const glm::mat4& model = r->transform().localToWorldMatrix();
-        if (!outsideClip(viewProj * model, r->mesh()->boundsMin(), r->mesh()->boundsMax()))
-            items_.push_back({r, model});
+        if (outsideClip(viewProj * model, r->mesh()->boundsMin(), r->mesh()->boundsMax())) continue;
+        const auto& mats = r->materials();
+        const bool clear = std::any_of(mats.begin(), mats.end(), [](const Material& m) { return m.color.a < 1; });
+        (clear ? seeThrough_ : items_).push_back({r, model, glm::distance(eye, glm::vec3(model[3]))});
     }
+    std::sort(seeThrough_.begin(), seeThrough_.end(),
+              [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
 
 bool Renderer::prepareShadows(const Light& light, const Camera& camera) {
@@ -242,11 +249,17 @@ void Renderer::skyPass(const glm::mat4& viewProj) {
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::litPass(const glm::mat4& viewProj, const Light* light, bool shadows) {
+void Renderer::litPass(const glm::mat4& viewProj, const Camera& camera, const Light* light, bool shadows,
+                       const std::vector<Item>& items, bool seeThrough) {
+    if (items.empty()) return;
     const RenderSettings& rs = RenderSettings::current();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
+    glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
+    if (seeThrough) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
     // The view flips Z, which mirrors the winding seen on screen.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
@@ -260,6 +273,9 @@ void Renderer::litPass(const glm::mat4& viewProj, const Light* light, bool shado
     glUniform3fv(litU_.lightColor, 1, glm::value_ptr(color));
     glUniform3fv(litU_.ambientSky, 1, glm::value_ptr(rs.ambientSky));
     glUniform3fv(litU_.ambientGround, 1, glm::value_ptr(rs.ambientGround));
+    const glm::vec3 eye = camera.transform().position();
+    glUniform3fv(litU_.cameraPos, 1, glm::value_ptr(eye));
+    glUniform3fv(litU_.rimColor, 1, glm::value_ptr(rs.rimColor));
     glUniform1f(litU_.shadowStrength, light ? light->shadowStrength : 0.f);
     glUniform1f(litU_.normalBias, kNormalBias);
     const glm::vec2 texel = 1.f / glm::vec2(glm::max(shadowSize_, glm::ivec2(1)));
@@ -272,8 +288,10 @@ void Renderer::litPass(const glm::mat4& viewProj, const Light* light, bool shado
     // Uniforms and bindings are set only when they differ from the previous draw's.
     const Mesh* bound = nullptr;
     int receive = -1, hasTexture = -1;
+    float rim = -1;
     glm::vec4 drawnColor(-1);
-    for (const Item& item : items_) {
+    glm::vec3 drawnEmission(-1);
+    for (const Item& item : items) {
         const MeshRenderer& r = *item.renderer;
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         glUniformMatrix4fv(litU_.model, 1, GL_FALSE, glm::value_ptr(item.model));
@@ -281,6 +299,10 @@ void Renderer::litPass(const glm::mat4& viewProj, const Light* light, bool shado
         if (const int want = shadows && r.receiveShadows ? 1 : 0; want != receive) {
             glUniform1i(litU_.receiveShadows, want);
             receive = want;
+        }
+        if (const float want = r.rimLight ? rs.rimStrength : 0.f; want != rim) {
+            glUniform1f(litU_.rim, want);
+            rim = want;
         }
         const Mesh& mesh = *r.mesh();
         if (&mesh != bound) mesh.bind();
@@ -293,6 +315,10 @@ void Renderer::litPass(const glm::mat4& viewProj, const Light* light, bool shado
                 glUniform4fv(litU_.color, 1, glm::value_ptr(mat.color));
                 drawnColor = mat.color;
             }
+            if (mat.emission != drawnEmission) {
+                glUniform3fv(litU_.emission, 1, glm::value_ptr(mat.emission));
+                drawnEmission = mat.emission;
+            }
             if (const int want = mat.mainTexture ? 1 : 0; want != hasTexture) {
                 glUniform1i(litU_.hasTexture, want);
                 hasTexture = want;
@@ -302,6 +328,8 @@ void Renderer::litPass(const glm::mat4& viewProj, const Light* light, bool shado
         }
     }
     glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 void Renderer::particlePass(const Camera& camera, const glm::mat4& viewProj) {
@@ -348,15 +376,16 @@ void Renderer::drawFrame(int width, int height) {
     const Camera* camera = drawingCamera();
     if (!camera) return;
     const glm::mat4 viewProj = camera->projectionMatrix() * camera->viewMatrix();
-    collect(viewProj);
+    collect(viewProj, camera->transform().position());
     const Light* light = Light::main();
     const bool shadows = light && light->shadows && prepareShadows(*light, *camera);
     if (shadows) {
         shadowPass();
         glViewport(0, 0, width, height);
     }
-    litPass(viewProj, light, shadows);
+    litPass(viewProj, *camera, light, shadows, items_, false);
     skyPass(viewProj);
+    litPass(viewProj, *camera, light, shadows, seeThrough_, true);
     particlePass(*camera, viewProj);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);

@@ -1,5 +1,6 @@
 #pragma once
-// Draws the 3D part of a frame with the GL context current: shadow map, lit renderers, sky, particles.
+// Draws the 3D part of a frame with the GL context current: shadow map, lit renderers, sky, see-through
+// renderers (far to near, blended), particles.
 // Buffers are kept between frames, so a steady frame allocates nothing. The shadow map holds only the
 // texels around the casters, and is redrawn only when a caster or the light's view moved: where only
 // some casters moved, only the texels they covered or cover now.
@@ -43,6 +44,7 @@ private:
     struct Item {
         const MeshRenderer* renderer;
         glm::mat4 model;
+        float distance;  // from the camera, for the see-through ones' order
     };
     struct Caster {
         const Mesh* mesh;
@@ -54,7 +56,7 @@ private:
         glm::vec2 uv;
         glm::vec4 color;
     };
-    void collect(const glm::mat4& viewProj);
+    void collect(const glm::mat4& viewProj, const glm::vec3& eye);
     /// Culls the casters to the light's view and fits the map to them; false when none casts.
     bool prepareShadows(const Light& light, const Camera& camera);
     void sizeShadowMap(glm::ivec2 size);
@@ -63,13 +65,16 @@ private:
     bool findMovedTexels();
     void drawCasters(const TexelRect* within);
     void skyPass(const glm::mat4& viewProj);
-    void litPass(const glm::mat4& viewProj, const Light* light, bool shadows);
+    /// Draws `items` lit; see-through ones blended, without writing depth.
+    void litPass(const glm::mat4& viewProj, const Camera& camera, const Light* light, bool shadows,
+                 const std::vector<Item>& items, bool seeThrough);
     void particlePass(const Camera& camera, const glm::mat4& viewProj);
 
     ShaderProgram lit_, depth_, sky_, particles_;
     struct LitUniforms {
         int model, normalMatrix, viewProj, color, mainTex, hasTexture, lightDir, lightColor, ambientSky, ambientGround,
-            shadowMap, lightViewProj, receiveShadows, shadowStrength, normalBias, shadowTexel;
+            shadowMap, lightViewProj, receiveShadows, shadowStrength, normalBias, shadowTexel, cameraPos, rimColor, rim,
+            emission;
     } litU_{};
     int depthMvp_ = -1;
     int skyInvViewProj_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyBelow_ = -1;
@@ -82,7 +87,7 @@ private:
     glm::mat4 drawnLightViewProj_{0};
     uint32_t generation_ = 0;
     size_t particleCapacity_ = 0;
-    std::vector<Item> items_;
+    std::vector<Item> items_, seeThrough_;
     std::vector<ParticleVertex> particleVertices_;
 };
 

@@ -38,6 +38,10 @@ uniform int uReceiveShadows;
 uniform float uShadowStrength;
 uniform float uNormalBias;
 uniform vec2 uShadowTexel;
+uniform vec3 uCameraPos;
+uniform vec3 uRimColor;
+uniform float uRim;
+uniform vec3 uEmission;
 out vec4 fragColor;
 
 float visibility(vec3 n) {
@@ -56,10 +60,19 @@ void main() {
     vec4 base = uColor;
     if (uHasTexture != 0) base *= texture(uMainTex, vUv);
     vec3 n = normalize(vNormal);
-    float ndl = max(dot(n, -uLightDir), 0.0);
-    float lit = ndl > 0.0 ? ndl * (1.0 - uShadowStrength * (1.0 - visibility(n))) : 0.0;
+    vec3 toEye = normalize(uCameraPos - vWorld);
+    // Wrapped diffuse: the terminator is soft, as a casual look wants.
+    float ndl = dot(n, -uLightDir);
+    float wrapped = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);
+    float lit = wrapped > 0.0 ? wrapped * (1.0 - uShadowStrength * (1.0 - visibility(n))) : 0.0;
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    fragColor = vec4(base.rgb * (ambient + uLightColor * lit), base.a);
+    // The rim: outlines that face sideways light up; floors and ceilings seen at a grazing angle do not.
+    float fresnel = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0);
+    vec3 rim = uRimColor * (uRim * fresnel * (1.0 - abs(n.y)));
+    vec3 c = base.rgb * (ambient + uLightColor * lit) + rim * (0.5 + 0.5 * base.rgb) + uEmission;
+    // See-through surfaces keep their edges: glass thickens where it is seen edge-on.
+    float alpha = base.a < 1.0 ? mix(base.a, 1.0, fresnel) : base.a;
+    fragColor = vec4(c, alpha);
 }
 )";
 

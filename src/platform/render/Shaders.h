@@ -3,7 +3,8 @@
 
 namespace pl::shaders {
 
-/// Lit, shadowed surfaces. Attributes: 0 position, 1 normal, 2 uv.
+/// Lit, shadowed surfaces: hemisphere ambient, a soft sun, a rim light, emission; see-through edges kept.
+/// Attributes: 0 position, 1 normal, 2 uv.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 /// Depth only, for the shadow map.
