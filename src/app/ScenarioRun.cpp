@@ -117,7 +117,7 @@ int runScenario(const std::filesystem::path& file, const std::filesystem::path& 
             const content::ScenarioRunRecord record{
                 file.string(), scenario,    log,
                 outcomes,      runFailures, prefs,
-                prefsBefore,   deviceStore, content::gamePacingFacts(pl::Application::assetDirectory())};
+                prefsBefore,   deviceStore};
             reportFailure = content::writeScenarioReport(report, record);
         }
     }

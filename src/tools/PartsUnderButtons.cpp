@@ -4,18 +4,18 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "tools/SceneButtons.h"
 #include "game/characters/Barrel.h"
 #include "game/characters/Bone.h"
 #include "game/characters/RagdollHandler.h"
 #include "game/characters/killPlayer.h"
 #include "game/flow/LevelData.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 namespace content {
 namespace {
@@ -113,11 +113,6 @@ std::vector<Target> targetsOf(const LevelData& level, const pl::Camera& camera) 
     return out;
 }
 
-std::string labelOf(const pl::Button& button) {
-    const pl::Text* text = button.gameObject().getComponentInChildren<pl::Text>();
-    return text ? text->text() : button.gameObject().name();
-}
-
 }  // namespace
 
 CharacterBounds charactersOnScreen(const LevelData& level, const pl::Camera& camera) {
@@ -138,14 +133,13 @@ std::vector<std::string> findPartsUnderBottomStrip(const LevelData& level, const
 }
 
 std::vector<PartUnderButton> findPartsUnderButtons(const LevelData& level, const pl::Camera& camera) {
-    std::vector<pl::Button*> buttons;
-    for (const auto& root : pl::SceneManager::activeScene().roots()) root->getComponentsInChildren(buttons);
+    const std::vector<pl::Button*> buttons = activeButtons();
     const std::vector<Target> targets = targetsOf(level, camera);
     std::vector<PartUnderButton> found;
     for (const pl::Button* button : buttons) {
         const pl::Rect rect = button->getComponent<pl::RectTransform>()->screenRect();
         for (const Target& t : targets)
-            if (t.bounds.overlaps(rect)) found.push_back({t.name, labelOf(*button)});
+            if (t.bounds.overlaps(rect)) found.push_back({t.name, buttonLabel(*button)});
     }
     return found;
 }

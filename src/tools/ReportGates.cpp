@@ -1,11 +1,7 @@
 #include "tools/ReportGates.h"
 
 #include <cstdio>
-#include <optional>
 
-#include "content/data/GameSceneSettings.h"
-#include "monetization/ads/AdsRemoteSettings.h"
-#include "platform/json/Json.h"
 #include "tools/LogLine.h"
 
 namespace content {
@@ -13,6 +9,10 @@ namespace {
 
 constexpr const char* kInterstitialGate = "Interstitial gate";
 constexpr const char* kAppOpenGate = "App-open gate";
+
+bool isGate(const pl::Json::Value& line) {
+    return lineText(line, "service") == "ads" && lineText(line, "kind") == "gate";
+}
 
 bool isAdShow(const pl::Json::Value& line) {
     const std::string service = lineText(line, "service"), name = lineText(line, "name");
@@ -25,71 +25,58 @@ bool isClose(const pl::Json::Value& line) {
     return lineText(line, "kind") == "event" && (name == "hidden" || name == "fullScreenClosed");
 }
 
-/// Seconds the ad shown at `show` covered the app: until its network closed that format.
-double coveredFor(const std::vector<pl::Json::Value>& log, size_t show) {
+/// When the ad shown at `show` gave the app back; the log's end when it never did.
+double closedAt(const std::vector<pl::Json::Value>& log, size_t show) {
     for (size_t i = show + 1; i < log.size(); ++i)
         if (isClose(log[i]) && lineText(log[i], "service") == lineText(log[show], "service") &&
             lineText(log[i], "format") == lineText(log[show], "format"))
-            return lineTime(log[i]) - lineTime(log[show]);
-    return 0;
+            return lineTime(log[i]);
+    return log.empty() ? 0 : lineTime(log.back());
 }
 
-/// NextInterstitialDelay of the remote settings report, when `line` is one.
-std::optional<double> reportedDelay(const pl::Json::Value& line) {
-    if (lineText(line, "service") != "appmetrica" || lineText(line, "name") != "Monetization") return std::nullopt;
-    pl::Json::Value params;
-    if (!pl::Json::parse(lineText(line, "params"), params) || !params.contains("RemoteSettings")) return std::nullopt;
-    const pl::Json::Value& settings = params["RemoteSettings"];
-    if (!settings.is_object() || !settings.contains("NextInterstitialDelay") ||
-        !settings["NextInterstitialDelay"].is_number())
-        return std::nullopt;
-    return settings["NextInterstitialDelay"].get<double>();
+double closedFor(const pl::Json::Value& line) {
+    return line.contains("closedFor") && line["closedFor"].is_number() ? line["closedFor"].get<double>() : 0;
 }
 
-TimeSpan span(const char* gate, const std::vector<pl::Json::Value>& log, size_t show, double gap,
-              const std::string& gapSource) {
-    const double covered = coveredFor(log, show);
+TimeSpan span(const std::vector<pl::Json::Value>& log, size_t at) {
+    const pl::Json::Value& gate = log[at];
+    const std::string name = lineText(gate, "name");
+    const double gap = closedFor(gate);
+    double to = lineTime(gate) + gap, covered = 0;
+    size_t end = log.size();
+    for (size_t i = at + 1; i < log.size() && lineTime(log[i]) <= to; ++i) {
+        if (isGate(log[i]) && lineText(log[i], "name") == name) {
+            end = i;
+            to = lineTime(log[i]);
+            break;
+        }
+        if (!isAdShow(log[i])) continue;
+        const double cover = closedAt(log, i) - lineTime(log[i]);
+        covered += cover;
+        to += cover;
+    }
     char label[64], detail[400];
     std::snprintf(label, sizeof label, "closed %.0f s", gap);
     std::snprintf(detail, sizeof detail,
-                  "%s closed by the %s call at line %zu: %.0f s of game clock (%s), plus %.2f s the ad covered the "
-                  "app while game time stood still",
-                  gate, lineText(log[show], "name").c_str(), show + 1, gap, gapSource.c_str(), covered);
-    return {gate, lineTime(log[show]), lineTime(log[show]) + gap + covered, show, label, detail, SpanTone::Wait};
+                  "%s closed at line %zu by %s: %.1f s of game clock, plus %.2f s an ad covered the app while game "
+                  "time stood still%s",
+                  name == "interstitial" ? kInterstitialGate : kAppOpenGate, at + 1, lineText(gate, "by").c_str(), gap,
+                  covered, end < log.size() ? "; pushed again at its next line" : "");
+    return {name == "interstitial" ? kInterstitialGate : kAppOpenGate,
+            lineTime(gate),
+            to,
+            at,
+            label,
+            detail,
+            SpanTone::Wait};
 }
 
 }  // namespace
 
-PacingFacts gamePacingFacts(const std::filesystem::path& assetDir) {
-    PacingFacts facts;
-    facts.interstitialDelay = AdsRemoteSettings{}.NextInterstitialDelay;
-    GameSceneSettings game;
-    if (!pl::Settings::readFile(assetDir / "scenes" / "game.json", game)) return facts;
-    facts.appOpenDelay = game.Ads.AdsManager.NextAppOpenDelay;
-    facts.appOpenAfterAd = game.Ads.RemoteShowAds.ShowAppOpen_AfterAd;
-    return facts;
-}
-
-std::vector<TimeSpan> pacingSpans(const std::vector<pl::Json::Value>& log, const PacingFacts& facts) {
+std::vector<TimeSpan> pacingSpans(const std::vector<pl::Json::Value>& log) {
     std::vector<TimeSpan> spans;
-    double interstitialDelay = facts.interstitialDelay;
-    std::string delaySource = "NextInterstitialDelay's default";
-    const std::string appOpenSource = "NextAppOpenDelay of the game scene";
-    for (size_t i = 0; i < log.size(); ++i) {
-        if (const auto delay = reportedDelay(log[i])) {
-            interstitialDelay = *delay;
-            delaySource = "NextInterstitialDelay of the remote settings report at line " + std::to_string(i + 1) +
-                          "; the level's delay table may set another";
-        }
-        if (!isAdShow(log[i])) continue;
-        const std::string format = lineText(log[i], "format");
-        if (format == "AppOpen") {
-            spans.push_back(span(kAppOpenGate, log, i, facts.appOpenDelay, appOpenSource));
-        } else if (format == "Interstitial" || format == "Rewarded") {
-            spans.push_back(span(kInterstitialGate, log, i, interstitialDelay, delaySource));
-            if (!facts.appOpenAfterAd) spans.push_back(span(kAppOpenGate, log, i, facts.appOpenDelay, appOpenSource));
-        }
-    }
+    for (size_t i = 0; i < log.size(); ++i)
+        if (isGate(log[i]) && closedFor(log[i]) > 0) spans.push_back(span(log, i));
     return spans;
 }
 

@@ -164,7 +164,7 @@ std::map<LaneKey, LaneContent> buildLanes(const ScenarioRunRecord& run, double e
     for (auto& [key, lane] : lanes)
         if (key.group == LaneGroup::Connectivity && !lane.bands.empty()) lane.bands.back().to = end;
 
-    std::vector<TimeSpan> spans = pacingSpans(run.log, run.pacing);
+    std::vector<TimeSpan> spans = pacingSpans(run.log);
     for (TimeSpan& s : consentSpans(run.log, end)) spans.push_back(std::move(s));
     const bool startedStored = std::any_of(run.prefsBefore.begin(), run.prefsBefore.end(),
                                            [](const auto& kv) { return kv.first.starts_with("Remote_"); });

@@ -23,7 +23,6 @@ struct ScenarioRunRecord {
     const std::map<std::string, std::string>& prefs;          // stored values after the run, as text
     std::map<std::string, std::string> prefsBefore;           // stored values the run began with; empty: a fresh state
     pl::Json::Value deviceStore = pl::Json::Value::object();  // what the SDKs keep on the phone after the run
-    PacingFacts pacing;
 };
 
 /// The page's HTML; every text that comes from the log, the scenario or the store is escaped.

@@ -21,8 +21,10 @@
 #include "platform/core/Time.h"
 #include "platform/json/Json.h"
 #include "platform/json/SettingsReader.h"
+#include "platform/render/SceneCapture.h"
 #include "platform/store/Prefs.h"
 #include "tools/AutoPlayer.h"
+#include "tools/ButtonContrast.h"
 #include "tools/FramingCheck.h"
 #include "tools/PartsUnderButtons.h"
 
@@ -31,6 +33,7 @@ namespace {
 
 constexpr int kFramesToBuild = 10;
 constexpr float kLayoutSeconds = 2;  ///< game seconds of idling in which no part may pass under a button
+constexpr int kCaptureDivisor = 2;   ///< the contrast check draws the scene at half the screen's size
 
 struct Outcome {
     bool won = false;
@@ -51,17 +54,36 @@ void addOnce(std::vector<std::string>& reasons, std::string reason) {
     if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
 }
 
+std::string twoDecimals(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+/// The opening drawn without the UI, against which every button must read.
+std::vector<std::string> contrastFaults(pl::SceneCapture& capture, const std::string& at) {
+    const int width = pl::Screen::width() / kCaptureDivisor, height = pl::Screen::height() / kCaptureDivisor;
+    const SceneFrame frame{capture.capture(width, height), width, height, 1.f / kCaptureDivisor};
+    std::vector<std::string> faults;
+    if (frame.rgba.empty()) return {"the opening could not be drawn offscreen" + at};
+    for (const LowContrastButton& b : findLowContrastButtons(frame))
+        faults.push_back("contrast " + b.button + " " + twoDecimals(b.ratio) + at);
+    return faults;
+}
+
 /// The opening frame must show the characters big and central. A press on a button would run the
 /// button, so the level could be left without being won; and the banner's strip hides what lies under
 /// it. The characters move as they idle: those checks follow them for a while before anyone plays.
 /// Faults on the game's own window read as they always have; on other aspects they name it.
-std::vector<std::string> layoutFaults(pl::Engine& engine, const ScreenAspect& aspect, bool ownWindow) {
+std::vector<std::string> layoutFaults(pl::Engine& engine, pl::SceneCapture& capture, const ScreenAspect& aspect,
+                                      bool ownWindow) {
     const GameManager& game = *GameManager::instance;
     const LevelData& level = *game.levelManager->currentSpawnLevel;
     const pl::Transform& fist = *game.punchHandler->hand;
     const std::string at = std::string(" at ") + aspect.name;
     std::vector<std::string> reasons;
     for (const std::string& fault : openingFaults(level, *game.mainCamera, fist)) addOnce(reasons, fault + at);
+    for (const std::string& fault : contrastFaults(capture, at)) addOnce(reasons, fault);
     const float until = pl::Time::time() + kLayoutSeconds;
     do {
         for (const PartUnderButton& p : findPartsUnderButtons(level, *game.mainCamera))
@@ -134,6 +156,17 @@ int validateLevels(const std::filesystem::path& assetDir, const pl::EngineConfig
         std::fprintf(out, "- - FAIL %s\n", error.c_str());
         return 2;
     }
+    pl::SceneCapture capture;
+    int widest = 0, tallest = 0;
+    for (const ScreenAspect& aspect : kScreenAspects) {
+        widest = std::max(widest, aspect.width);
+        tallest = std::max(tallest, aspect.height);
+    }
+    if (const pl::RenderResult opened = capture.open(widest / kCaptureDivisor, tallest / kCaptureDivisor); !opened) {
+        std::fprintf(out, "- - FAIL the levels cannot be drawn offscreen for the contrast check: %s\n",
+                     opened.message.c_str());
+        return 2;
+    }
     const std::vector<pl::Prefs::Entry> saved = pl::Prefs::all();
     const bool logging = pl::Log::enabled();
     const NoDataDirectory noDataDirectory;
@@ -160,7 +193,7 @@ int validateLevels(const std::filesystem::path& assetDir, const pl::EngineConfig
                 });
                 pl::SceneManager::loadScene(kGameSceneIndex);
                 if (!levelBuilt(engine)) reasons.push_back("the level was never built");
-                if (reasons.empty()) reasons = layoutFaults(engine, aspect, ownWindow);
+                if (reasons.empty()) reasons = layoutFaults(engine, capture, aspect, ownWindow);
             }
             o.reasons.insert(o.reasons.end(), reasons.begin(), reasons.end());
             if (ownWindow && o.reasons.empty()) o = play(engine);

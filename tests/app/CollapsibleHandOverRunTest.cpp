@@ -1,6 +1,6 @@
 // A headless autoplay run whose remote source turns collapsible banners on: the services log shows the
 // AdMob banner asked collapsible at the bottom, the MAX banner taking over each time it loads, and the
-// AdMob banner coming back on each AdMob load.
+// AdMob banner coming back on each AdMob load, and never both banners on screen at once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,7 +51,10 @@ TEST(CollapsibleHandOverRun, TheAdmobBannerStandsAtTheBottomMaxTakesOverOnLoadAn
     o.fixedDt = 0.02f;
     o.seed = 1;
     o.dataDir = dir;
-    o.profile = pl::Application::assetDirectory() / "profiles" / "collapsible-on.json";
+    // MAX's banner takes 1.5 s to answer, so AdMob's refreshes land while MAX's has taken over.
+    o.profile = dir / "collapsible-slow-max.json";
+    std::ofstream(o.profile) << R"({"firebase": {"remoteSource": "remote/collapsible-on.json"},
+                                    "ads": {"max": {"banner": {"latency": 1.5}}}})";
     ASSERT_EQ(app::run(o), 0);
     const auto log = banners(dir / pl::AnalyticsLog::kFile);
 
@@ -82,8 +85,10 @@ TEST(CollapsibleHandOverRun, TheAdmobBannerStandsAtTheBottomMaxTakesOverOnLoadAn
         if (is(r, "admob", "hideBanner")) handedOver = true;
         if (is(r, "admob", "showBanner")) handedOver = false;
         if (!handedOver || !loaded("admob")(r)) continue;
-        const size_t back = find(log, i, call);
-        ASSERT_LT(back, log.size());
+        const size_t maxHidden = find(log, i, call);
+        ASSERT_LT(maxHidden + 1, log.size());
+        EXPECT_TRUE(is(log[maxHidden], "max", "hideBanner")) << "record " << maxHidden << ": MAX's goes first";
+        const size_t back = maxHidden + 1;
         EXPECT_TRUE(is(log[back], "admob", "showBanner")) << "record " << back;
         const int at = log[back]["frame"];
         const auto closedThen = [at](const pl::Json::Value& c) {
@@ -92,6 +97,19 @@ TEST(CollapsibleHandOverRun, TheAdmobBannerStandsAtTheBottomMaxTakesOverOnLoadAn
         comebacks += at == r["frame"] || find(log, back, closedThen) < log.size();
     }
     EXPECT_GE(comebacks, 1u) << "on the load itself or as the app comes back, not at the next level";
+
+    // One banner at a time: each network's banner is on screen from its show (AdMob's also from a new view,
+    // which shows once loaded) to its hide or destroy.
+    bool maxUp = false, admobUp = false;
+    for (size_t i = 0; i < log.size(); ++i) {
+        const auto& r = log[i];
+        if (!call(r)) continue;
+        const std::string name = r["name"];
+        bool& up = r["service"] == "max" ? maxUp : admobUp;
+        if (name == "showBanner" || name == "createBannerView") up = true;
+        if (name == "hideBanner" || name == "destroyBanner" || name == "destroyBannerView") up = false;
+        EXPECT_FALSE(maxUp && admobUp) << "both banners shown at record " << i << ": " << r.dump();
+    }
     std::filesystem::remove_all(dir);
 }
 

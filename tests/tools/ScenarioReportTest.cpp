@@ -81,26 +81,28 @@ TEST(ReportLanes, EachLineLandsOnTheLaneItsServiceKindNameAndFormatSay) {
     }
 }
 
-TEST(ReportGates, AShowClosesTheGatesForTheirGapPlusTheTimeTheAdCoveredTheApp) {
+TEST(ReportGates, AGateLineClosesItsGateForItsGapPlusTheTimeAnAdCoveredTheAppUntilItsNextLine) {
+    const auto gate = [](const char* name, double closedFor, double t) {
+        return with(with(line("ads", "gate", name, t), "closedFor", closedFor), "by", "fullScreenAd");
+    };
     const std::vector<pl::Json::Value> log = {
-        with(line("appmetrica", "event", "Monetization", 2), "params",
-             "{\"RemoteSettings\":{\"NextInterstitialDelay\":30}}"),
+        gate("appOpen", 5, 10),
+        gate("interstitial", 30, 10),
         ad("call", "showInterstitial", "Interstitial", 10),
         ad("event", "displayed", "Interstitial", 10.02),
         ad("event", "hidden", "Interstitial", 15),
-        ad("call", "showAppOpenAd", "AppOpen", 50),
+        gate("interstitial", 0, 40),  // a reward-paying interstitial opens it again
+        gate("appOpen", 5, 50),
     };
-    const std::vector<content::TimeSpan> spans = content::pacingSpans(log, {5, false, 10});
-    ASSERT_EQ(spans.size(), 3u);
-    EXPECT_EQ(spans[0].lane, "Interstitial gate");
-    EXPECT_DOUBLE_EQ(spans[0].from, 10);
-    EXPECT_DOUBLE_EQ(spans[0].to, 10 + 30 + 5) << "game time stood still while the ad covered the app";
-    EXPECT_EQ(spans[1].lane, "App-open gate");
-    EXPECT_DOUBLE_EQ(spans[1].to, 10 + 5 + 5);
+    const std::vector<content::TimeSpan> spans = content::pacingSpans(log);
+    ASSERT_EQ(spans.size(), 3u) << "a gate opened (closedFor 0) draws no span";
+    EXPECT_EQ(spans[0].lane, "App-open gate");
+    EXPECT_DOUBLE_EQ(spans[0].to, 10 + 5 + 5) << "game time stood still while the ad covered the app";
+    EXPECT_EQ(spans[1].lane, "Interstitial gate");
+    EXPECT_DOUBLE_EQ(spans[1].from, 10);
+    EXPECT_DOUBLE_EQ(spans[1].to, 40) << "cut short where the gate was opened again, before 10 + 30 + 5";
     EXPECT_DOUBLE_EQ(spans[2].from, 50);
-    EXPECT_DOUBLE_EQ(spans[2].to, 55) << "never closed: no cover to add";
-
-    EXPECT_EQ(content::pacingSpans(log, {5, true, 10}).size(), 2u) << "ShowAppOpen_AfterAd leaves the app-open gate";
+    EXPECT_DOUBLE_EQ(spans[2].to, 55);
 }
 
 TEST(ReportConsent, EachWaitEndsAtItsAnswerOrIsMarkedTimedOutWhereTheConsentWasAppliedWithoutOne) {
@@ -129,7 +131,7 @@ struct Page {
     std::map<std::string, std::string> prefs{{"Remote_AdTimer", "{\"set\":\"Remote\"}"}, {"PrivacyPolicy", "1"}};
 
     content::ScenarioRunRecord record() const {
-        return {"scenarios/<evil>.json", scenario, log, outcomes, {}, prefs, {}, pl::Json::Value::object(), {}};
+        return {"scenarios/<evil>.json", scenario, log, outcomes, {}, prefs, {}, pl::Json::Value::object()};
     }
 };
 

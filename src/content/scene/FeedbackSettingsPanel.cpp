@@ -1,6 +1,7 @@
 #include "content/scene/FeedbackSettingsPanel.h"
 
 #include "content/scene/FeedbackIcons.h"
+#include "content/scene/HudButton.h"
 #include "game/feedback/AnimationHandler.h"
 #include "game/feedback/CutOutImage.h"
 #include "game/feedback/SettingsPanel.h"
@@ -74,13 +75,11 @@ BttonsOnOff toggle(const char* name, pl::Transform& body, float y, pl::SpritePtr
 SettingsScreen buildSettingsPanel(pl::Transform& canvasTransform, const FeedbackConfig& config) {
     const FeedbackPanel& p = config.panel;
 
-    pl::Image& gear =
-        pl::Ui::createImage("SettingsButton", canvasTransform, {140, 140}, glm::vec4(1), FeedbackIcons::gear(140));
-    pl::RectTransform& gearRect = *gear.rectTransform();
+    pl::Button& gearButton = createHudIconButton("SettingsButton", canvasTransform, 140, FeedbackIcons::gear(100));
+    pl::RectTransform& gearRect = *gearButton.getComponent<pl::RectTransform>();
     gearRect.setAnchors({0, 1}, {0, 1});
     gearRect.setPivot({0, 1});
     gearRect.setAnchoredPosition({40, -40});  // the top-left corner, in the row of the restart button
-    pl::Button& gearButton = gear.gameObject().addComponent<pl::Button>();
 
     pl::GameObject& root = fadingCover("SettingsPanel", canvasTransform, p);
     pl::Image& backdrop = root.addComponent<pl::Image>();

@@ -1,6 +1,7 @@
 #include "content/scene/GameUi.h"
 
 #include "content/scene/BannerArea.h"
+#include "content/scene/HudButton.h"
 #include "content/scene/PunchArm.h"
 #include "game/punch/FixedTouchField.h"
 #include "platform/core/GameObject.h"
@@ -14,7 +15,6 @@
 namespace content {
 namespace {
 
-constexpr glm::vec4 kButtonColor{0.15f, 0.17f, 0.24f, 0.85f};
 constexpr glm::vec2 kRowButton{140, 140};
 constexpr float kBottomRowGap = kBottomRowHeight - kRowButton.y;  ///< over the banner's strip
 constexpr glm::vec2 kWinRibbonSize{1030, 180};
@@ -32,7 +32,7 @@ void place(pl::GameObject& go, glm::vec2 anchor, glm::vec2 offset) {
 
 pl::Button& cornerButton(const char* name, pl::Transform& parent, glm::vec2 anchor, glm::vec2 offset, const char* label,
                          glm::vec2 size = {200, 140}) {
-    pl::Button& b = pl::Ui::createButton(name, parent, size, label, kButtonColor);
+    pl::Button& b = createHudButton(name, parent, size, label);
     place(b.gameObject(), anchor, offset);
     return b;
 }

@@ -145,9 +145,9 @@ void AdNetworkAdmob::RequestBanner() {
 
 void AdNetworkAdmob::OnBannerLoaded(const View& view) {
     if (view != bannerView || BannerStatus) return;
-    // In collapsible mode an AdMob banner that loads always comes back on screen.
+    // In collapsible mode an AdMob banner that loads comes back on screen, in MAX's place.
     if (AdsManager::RemoteSettings().ShowCollapsable)
-        ShowBanner();
+        AdsManager::Instance->Banners.AdmobBannerReturns();
     else
         bannerView->hide();
 }

@@ -7,16 +7,34 @@
 void AdsBanners::ShowBanner() {
     BannerStatus = true;
     if (StoredRemoteSettings::Get().ShowCollapsable) {
-        if (Admob) Admob->ShowBanner();
+        ShowAdmobBanner();
         return;
     }
     if (Applovin->bannerCreated && Applovin->bannerLoaded) {
-        Applovin->ShowBanner();
+        ShowMaxBanner();
         return;
     }
     if (!Applovin->bannerCreated && Applovin->isInitialized) Applovin->InitializeBannerAds();
     // AdMob's banner stands in until MAX's has loaded.
+    ShowAdmobBanner();
+}
+
+void AdsBanners::ShowMaxBanner() {
+    if (Admob) Admob->HideBanner();
+    Applovin->ShowBanner();
+}
+
+void AdsBanners::ShowAdmobBanner() {
+    if (Applovin->bannerShown) Applovin->HideBanner();
     if (Admob) Admob->ShowBanner();
+}
+
+void AdsBanners::AdmobBannerReturns() {
+    if (hideHolds_ == 0) {
+        ShowAdmobBanner();
+    } else if (Admob) {
+        Admob->HideBanner();
+    }
 }
 
 void AdsBanners::HideBanner() {
@@ -75,13 +93,17 @@ void AdsBanners::RepositionMREC(int newPos) {
 }
 
 void AdsBanners::HideAllBanners() {
-    BannerWasActive = BannerStatus;
-    MrecWasActive = MrecStatus;
+    // A hold inside another (an app-open over the no-internet popup) keeps what the game wanted before both.
+    if (hideHolds_++ == 0) {
+        BannerWasActive = BannerStatus;
+        MrecWasActive = MrecStatus;
+    }
     HideBanner();
     HideMREC();
 }
 
 void AdsBanners::ResumeAllBanners() {
+    if (hideHolds_ > 0 && --hideHolds_ > 0) return;  // another hold still stands
     if (BannerWasActive) ShowBanner();
     if (MrecWasActive) ShowMREC();
 }
@@ -92,7 +114,7 @@ void AdsBanners::InstallMaxHandOver() {
         Applovin->HideBanner();
         if (!Admob) return;
         if (BannerStatus)
-            Admob->ShowBanner();
+            ShowAdmobBanner();
         else
             Admob->HideBanner();
     };
@@ -103,9 +125,10 @@ void AdsBanners::InstallAdmobHandOver() {
 }
 
 void AdsBanners::BannerToMax() {
+    if (BannerStatus) {
+        ShowMaxBanner();
+        return;
+    }
     if (Admob) Admob->HideBanner();
-    if (BannerStatus)
-        Applovin->ShowBanner();
-    else
-        Applovin->HideBanner();
+    Applovin->HideBanner();
 }

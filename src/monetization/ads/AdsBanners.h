@@ -58,10 +58,17 @@ public:
     void InstallMaxHandOver();
     /// AdMob's banner failed: MAX's takes over.
     void InstallAdmobHandOver();
+    /// Collapsible mode: an AdMob banner that loads comes back on screen, unless the banners are held hidden.
+    void AdmobBannerReturns();
 
 private:
     /// AdMob's hidden, MAX's shown if wanted.
     void BannerToMax();
+    /// One banner at a time in the slot: the other network's is hidden before one is shown.
+    void ShowMaxBanner();
+    void ShowAdmobBanner();
+
+    int hideHolds_ = 0;  ///< HideAllBanners not yet resumed (the popup, an app-open ad)
 
     const pl::Ref<AdNetworkAppLovin>& Applovin;
     const pl::Ref<AdNetworkBase>& Admob;  ///< null until the AdMob adapter is on the scene

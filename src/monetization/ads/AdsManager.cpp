@@ -6,6 +6,7 @@
 
 #include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdNetworkBase.h"
+#include "monetization/ads/AdsDecisions.h"
 #include "monetization/ads/RemoteShowAds.h"
 #include "monetization/ads/StoredRemoteSettings.h"
 #include "monetization/consent/AdmobConsentController.h"
@@ -16,6 +17,7 @@
 #include "monetization/services/InternetPanelManager.h"
 #include "monetization/services/MobileToast.h"
 #include "monetization/services/MonetizationLogger.h"
+#include "monetization/services/OwnScreens.h"
 #include "monetization/services/ThreadDispatcher.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -79,8 +81,8 @@ pl::Routine AdsManager::Initialize_Routine() {
     pl::Wait::Awaiter wait = pl::Wait::realtime(1);
     if (!AdConstants::InternetAvailable()) co_await WaitForInternet(wait);
     co_await wait;
-    // Firebase hands its analytics the consent stored so far, until the consent below is applied.
-    FirebaseManager::Initialize(AdmobConsentController::isPersonalized());
+    // Firebase hands its analytics an earlier launch's answer, else denied, until the consent below is applied.
+    FirebaseManager::Initialize(ConsentApplier::StartupConsent());
     co_await wait;
     co_await Gather_Consent();
     ApplyConsentSettings();
@@ -104,6 +106,13 @@ pl::Routine AdsManager::Gather_Consent() {
         const pl::Ref<AdsManager> self = this;
         ConsentSettings->OnConsentFormDue = [self] {
             if (self) self->SetAppOpenAutoShow(false);
+            ConsentApplier::AnswerDue();
+            OwnScreens::Opening();
+        };
+        ConsentSettings->OnConsentFormClosed = [] {
+            OwnScreens::NotOpened();  // a form that failed before it showed
+            ConsentApplier::ApplyLateAnswer();
+            ConsentApplier::AnswerHandled();
         };
     }
     co_await ConsentApplier::Gather(ConsentSettings, TestAds, IsForFamily);
@@ -122,8 +131,11 @@ bool AdsManager::AdmobDependency() {
 }
 
 void AdsManager::ReportAnalytics() {
-    const bool isPersonalized = AdmobConsentController::isPersonalized();
-    const bool isEurArea = AdmobConsentController::isEurArea();
+    // What the receivers were sent in this launch: a late answer stored since reaches them only when applied.
+    const ConsentApplier::Sent sent = ConsentApplier::LastSent().value_or(
+        ConsentApplier::Sent{AdmobConsentController::isEurArea(), AdmobConsentController::isPersonalized()});
+    const bool isPersonalized = sent.isPersonalized;
+    const bool isEurArea = sent.isEurArea;
     MonetizationLogger::Log(std::string("isPersonalized = ") + trueFalse(isPersonalized) +
                             ", isEurArea = " + trueFalse(isEurArea));
     AnalyticsManager::ReportCustomEvent(AnalyticsType::Extras,
@@ -173,19 +185,28 @@ void AdsManager::ShowInterstitial(const std::string& placementName) {
 void AdsManager::ShowInterstitial(Handler onReward, const std::string& placementName) {
     AnalyticsManager::PlacementName = placementName;
     OnRewardComplete = std::move(onReward);
-    InterstitialTimer = 0;
+    ResetInterstitialTime();
     ShowInterstitial();
 }
 
 void AdsManager::ShowInterstitial() {
-    if (!showAds()) return;
-    if (!ReadyForNextInterstitial()) return;
+    if (!showAds()) return AdsDecisions::Refused(AdsRequest::Interstitial, AdsRefusal::AdsOff);
+    if (ConsentApplier::AnswerPending())
+        return AdsDecisions::Refused(AdsRequest::Interstitial, AdsRefusal::ConsentPending);
+    if (!ReadyForNextInterstitial())
+        return AdsDecisions::Refused(AdsRequest::Interstitial, AdsRefusal::GateClosed,
+                                     InterstitialTimer - pl::Time::time());
+    if (FullScreenUp()) return AdsDecisions::Refused(AdsRequest::Interstitial, AdsRefusal::CoverUp);
     if (Applovin->HasInterstitial(true)) {
+        AdsDecisions::Shown(AdsRequest::Interstitial);
         ExtendAdsTime();
         Applovin->ShowInterstitial();
     } else if (Admob && Admob->HasInterstitial(true)) {
+        AdsDecisions::Shown(AdsRequest::Interstitial);
         ExtendAdsTime();
         Admob->ShowInterstitial();
+    } else {
+        AdsDecisions::Refused(AdsRequest::Interstitial, AdsRefusal::NotLoaded);
     }
 }
 
@@ -234,19 +255,45 @@ bool AdsManager::HasAnyRewarded() const {
 
 bool AdsManager::ReadyForNextInterstitial() const { return pl::Time::time() > InterstitialTimer; }
 
-void AdsManager::ExtendInterstitialTime() {
-    InterstitialTimer = pl::Time::time() + static_cast<float>(RemoteSettings().NextInterstitialDelay);
-}
+void AdsManager::ExtendInterstitialTime() { PushInterstitialGate("fullScreenAd"); }
 
-void AdsManager::ResetInterstitialTime() { InterstitialTimer = 0; }
+void AdsManager::ResetInterstitialTime() {
+    InterstitialTimer = 0;
+    AdsDecisions::GatePushed(AdsGate::Interstitial, 0, "reset");
+}
 
 void AdsManager::ExtendAdsTime() {
     const RemoteShowAds* s = switches();
-    if (!(s && s->ShowAppOpen_AfterAd)) ExtendAppOpenTime();
+    if (!(s && s->ShowAppOpen_AfterAd)) PushAppOpenGate("fullScreenAd");
     ExtendInterstitialTime();
 }
 
-void AdsManager::ExtendAppOpenTime() { AppOpenTimer = pl::Time::time() + static_cast<float>(NextAppOpenDelay); }
+void AdsManager::ExtendAppOpenTime() { PushAppOpenGate("extended"); }
+
+void AdsManager::PushInterstitialGate(std::string_view by) {
+    int delay = RemoteSettings().NextInterstitialDelay;
+    if (delay < 0) {
+        // Bad remote input: said once per value, then read as no gap.
+        if (delay != warnedDelay_)
+            MonetizationLogger::LogError("NextInterstitialDelay " + std::to_string(delay) + " is negative; read as 0");
+        warnedDelay_ = delay;
+        delay = 0;
+    }
+    InterstitialTimer = pl::Time::time() + static_cast<float>(delay);
+    AdsDecisions::GatePushed(AdsGate::Interstitial, delay, by);
+}
+
+void AdsManager::PushAppOpenGate(std::string_view by) {
+    AppOpenTimer = pl::Time::time() + static_cast<float>(NextAppOpenDelay);
+    AdsDecisions::GatePushed(AdsGate::AppOpen, NextAppOpenDelay, by);
+}
+
+bool AdsManager::FullScreenUp() const {
+    auto up = [](const AdNetworkBase* network) {
+        return network && (network->interstitialShowing || network->rewardedShowing);
+    };
+    return up(Applovin.get()) || up(Admob.get()) || Applovin->m_IsShowingAppOpenAd;
+}
 
 void AdsManager::SetAppOpenAutoShow(bool value) {
     if (isFirstLaunch() && SkipFirstAppopen) return;
@@ -256,7 +303,13 @@ void AdsManager::SetAppOpenAutoShow(bool value) {
 void AdsManager::OnAppStateChanged(pl::AdMobAppState) {}
 
 void AdsManager::OnApplicationFocus(bool focus) {
+    const bool fromOwnScreen = OwnScreens::OnFocus(focus);
     if (!focus) return;
+    if (fromOwnScreen) {
+        // The game's own form or cover was in front, not another app: pushed as a privacy-policy visit is.
+        PushAppOpenGate("ownScreen");
+        return;
+    }
     MonetizationLogger::Log("state change for Appopen");
     pl::Ref<AdsManager> self = this;
     ThreadDispatcher::Enqueue([self] {
@@ -265,18 +318,27 @@ void AdsManager::OnApplicationFocus(bool focus) {
 }
 
 void AdsManager::ShowAppOpen() {
-    if (!showAds()) return;
-    if (IsForFamily) return;
+    if (!showAds()) return AdsDecisions::Refused(AdsRequest::AppOpen, AdsRefusal::AdsOff);
+    if (IsForFamily) return AdsDecisions::Refused(AdsRequest::AppOpen, AdsRefusal::ForFamily);
+    if (ConsentApplier::AnswerPending()) return AdsDecisions::Refused(AdsRequest::AppOpen, AdsRefusal::ConsentPending);
     MonetizationLogger::Log("Trying to show Appopen");
-    if (pl::Time::time() <= AppOpenTimer) return;
-    AppOpenTimer = pl::Time::time() + static_cast<float>(NextAppOpenDelay);
+    if (pl::Time::time() <= AppOpenTimer)
+        return AdsDecisions::Refused(AdsRequest::AppOpen, AdsRefusal::GateClosed, AppOpenTimer - pl::Time::time());
+    PushAppOpenGate("appOpenAttempt");
+    // The adapter still starts a load when none is ready.
+    if (FullScreenUp())
+        AdsDecisions::Refused(AdsRequest::AppOpen, AdsRefusal::CoverUp);
+    else if (!Applovin->formatState(AdFormat::AppOpen).loaded)
+        AdsDecisions::Refused(AdsRequest::AppOpen, AdsRefusal::NotLoaded);
+    else
+        AdsDecisions::Shown(AdsRequest::AppOpen);
     Applovin->ShowAppOpen();
 }
 
 // Other.
 
 void AdsManager::VisitPrivacyPolicy() {
-    AppOpenTimer = pl::Time::time() + static_cast<float>(NextAppOpenDelay);
+    PushAppOpenGate("privacyPolicy");
     if (PrivacyPolicy.empty())
         MobileToast::Show("PrivacyPolicy is missing!", false);
     else

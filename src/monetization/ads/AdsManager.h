@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "monetization/ads/AdsBanners.h"
 #include "monetization/ads/AdsRemoteSettings.h"
@@ -148,4 +149,13 @@ public:
     float Ram();
     /// Null when the device withholds it.
     static std::optional<std::string> GetAdvertisingID();
+
+private:
+    /// Set a gate's timer and say so on the services log; `by` names what pushed it.
+    void PushInterstitialGate(std::string_view by);
+    void PushAppOpenGate(std::string_view by);
+    /// A full-screen ad of either network is on screen.
+    bool FullScreenUp() const;
+
+    int warnedDelay_ = 0;  ///< the negative interstitial delay last said in the log
 };

@@ -5,8 +5,13 @@
 
 #include "monetization/services/MonetizationLogger.h"
 #include "monetization/services/ThreadDispatcher.h"
+#include "platform/core/Reset.h"
 #include "platform/core/Time.h"
 #include "platform/store/Prefs.h"
+
+namespace {
+const bool kRegistered = pl::Reset::add([] { AdmobConsentController::purposeChecks = 0; });
+}  // namespace
 
 AdmobConsentController::AdmobConsentController() : lifeline_(std::make_shared<Lifeline>()) { lifeline_->self = this; }
 
@@ -51,7 +56,7 @@ void AdmobConsentController::GatherConsent(bool debugConsent, bool targetUnderAg
 }
 
 void AdmobConsentController::OnConsentInfoUpdated(std::optional<pl::UmpError> error) {
-    if (error) return Complete("Consent UpdateError : " + error->message);
+    if (error) return Fail("Consent UpdateError : " + error->message);
     if (pl::UserMessagingPlatform::canRequestAds()) return Complete(std::nullopt);
     duration = kFormSeconds;
     timeout = 0;
@@ -69,9 +74,26 @@ void AdmobConsentController::ShowConsentForm() {
 }
 
 void AdmobConsentController::OnConsentFormDismissed(std::optional<pl::UmpError> error) {
-    if (error) return Complete("Consent ShowError : " + error->message);
-    CheckPurposeConsent();
-    Complete(std::nullopt);
+    if (error) {
+        Fail("Consent ShowError : " + error->message);
+    } else {
+        CheckPurposeConsent();
+        Complete(std::nullopt);
+    }
+    const pl::Ref<AdmobConsentController> self = this;
+    ThreadDispatcher::Enqueue([self] {
+        if (self && self->OnConsentFormClosed) self->OnConsentFormClosed();
+    });
+}
+
+void AdmobConsentController::Fail(std::string error) {
+    if (!pl::UserMessagingPlatform::canRequestAds()) StoreNotGathered();
+    Complete(std::move(error));
+}
+
+void AdmobConsentController::StoreNotGathered() {
+    SetIsEurArea(false);
+    SetIsPersonalized(false);
 }
 
 void AdmobConsentController::Complete(std::optional<std::string> error) {
@@ -91,8 +113,7 @@ pl::Routine AdmobConsentController::WaitForConsentForm() {
         timeout.fetch_add(pl::Time::unscaledDeltaTime());
         const double limit = duration;
         if (timeout > limit) {
-            SetIsEurArea(false);
-            SetIsPersonalized(false);
+            StoreNotGathered();
             Complete("Consent Timeout : Failed to get consent info within " + secondsText(limit) + " seconds.");
             co_return;
         }
@@ -121,11 +142,13 @@ void AdmobConsentController::CheckPurposeConsent() {
     SetIsEurArea(gdprApplies == 1);
     if (purposes.size() < kPurposeTextMinLength) {
         SetIsPersonalized(false);
+        ++purposeChecks;
         return;
     }
     std::string needed;
     for (int purpose : kPurposes) needed += purposes[static_cast<size_t>(purpose - 1)];
     SetIsPersonalized(CompareStringWithChars("1111111", needed));
+    ++purposeChecks;
 }
 
 bool AdmobConsentController::CompareStringWithChars(std::string_view consent, std::string_view aquired) {

@@ -44,6 +44,10 @@ public:
     Completion m_OnComplete;  ///< kept after it ran: a late answer runs it again
     /// Main thread, just before a consent form is loaded: its owner keeps app-open ads from opening over it.
     Handler OnConsentFormDue;
+    /// Main thread, once the consent form has been dismissed (answered or failed).
+    Handler OnConsentFormClosed;
+    /// Purpose checks run in this launch: each one stored a newer answer. Any thread.
+    static inline std::atomic<int> purposeChecks{0};
 
     /// Starts a gathering; `onComplete` first, then the finishing handler, when it ends in any way.
     void GatherConsent(bool debugConsent, bool targetUnderAge, Completion onComplete);
@@ -55,6 +59,8 @@ public:
     static void CheckPurposeConsent();
     /// Same length and equal character by character.
     static bool CompareStringWithChars(std::string_view consent, std::string_view aquired);
+    /// What a gathering that got no answer leaves: not in the area, not personalised. Any thread.
+    static void StoreNotGathered();
     /// The privacy-options form; `onComplete` gets the bare error message, or nullopt after a purpose check.
     void ShowPrivacyOptionsForm(Completion onComplete);
 
@@ -85,6 +91,9 @@ private:
     /// Main thread: the app-open switch off, then the form.
     void ShowConsentForm();
     void OnConsentFormDismissed(std::optional<pl::UmpError> error);
+    /// A failed update or form: consent that could not be gathered is not consent, unless the SDK
+    /// holds an earlier answer (the results stored with it stay).
+    void Fail(std::string error);
     void Complete(std::optional<std::string> error);
 
     std::shared_ptr<Lifeline> lifeline_;

@@ -9,10 +9,20 @@
 #include "monetization/services/MonetizationLogger.h"
 #include "monetization/services/ThreadDispatcher.h"
 #include "platform/services/Adjust.h"
+#include "platform/core/Reset.h"
 #include "platform/services/AppLovinMax.h"
 #include "platform/services/UserMessagingPlatform.h"
 
 namespace {
+std::optional<ConsentApplier::Sent> gSent;
+int gAppliedPurposeChecks = 0;  // the controller's purpose checks that Apply had seen
+bool gAnswerPending = false;
+const bool kRegistered = pl::Reset::add([] {
+    gSent.reset();
+    gAppliedPurposeChecks = 0;
+    gAnswerPending = false;
+});
+
 // Any thread: the log line is written on the main thread.
 void ConsentGathered(std::optional<std::string> error) {
     ThreadDispatcher::Enqueue([error = std::move(error)] {
@@ -38,6 +48,7 @@ pl::Routine ConsentApplier::Gather(pl::Ref<AdmobConsentController> controller, b
 }
 
 void ConsentApplier::Apply() {
+    gAppliedPurposeChecks = AdmobConsentController::purposeChecks;
     const bool isEurArea = AdmobConsentController::isEurArea();
     const bool isPersonalized = AdmobConsentController::isPersonalized();
     const char* personalization = isPersonalized ? "1" : "0";
@@ -50,5 +61,21 @@ void ConsentApplier::Apply() {
     FirebaseManager::UpdateConsentStatus(isPersonalized);
     pl::AppLovinMax::setHasUserConsent(isPersonalized);
     ConsentReport::SentToMax(isPersonalized);
+    gSent = Sent{isEurArea, isPersonalized};
     MonetizationLogger::Log("Applying Consent Settings.");
+}
+
+bool ConsentApplier::StartupConsent() {
+    return AdmobConsentController::CanInitializeAds() && AdmobConsentController::isPersonalized();
+}
+
+std::optional<ConsentApplier::Sent> ConsentApplier::LastSent() { return gSent; }
+
+void ConsentApplier::AnswerDue() { gAnswerPending = true; }
+void ConsentApplier::AnswerHandled() { gAnswerPending = false; }
+bool ConsentApplier::AnswerPending() { return gAnswerPending; }
+
+void ConsentApplier::ApplyLateAnswer() {
+    // Before the start-up's own Apply, that one hands the answer on.
+    if (gSent && gAppliedPurposeChecks != AdmobConsentController::purposeChecks) Apply();
 }

@@ -5,7 +5,9 @@
 
 #include "monetization/ads/AdsManager.h"
 #include "monetization/consent/AdmobConsentController.h"
+#include "monetization/consent/ConsentApplier.h"
 #include "monetization/services/MonetizationLogger.h"
+#include "monetization/services/OwnScreens.h"
 #include "monetization/services/ThreadDispatcher.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Guard.h"
@@ -24,17 +26,19 @@ void ConsentPreferences::OpenSettings() {
     PL_FAIL_NULL(LoadingPanel, AdsManager::Instance);
     PL_FAIL_NULL(AdsManager::Instance->ConsentSettings);
     LoadingPanel->setActive(true);
+    ConsentApplier::AnswerDue();
+    OwnScreens::Opening();
     const pl::Ref<ConsentPreferences> self = this;
     AdsManager::Instance->ConsentSettings->ShowPrivacyOptionsForm([self](std::optional<std::string> error) {
         ThreadDispatcher::Enqueue([self, error] {
+            // The choices reach the receivers before any full-screen ad may show again.
+            if (error) OwnScreens::NotOpened();
+            if (!error) AdsManager::ApplyConsentSettings();
+            ConsentApplier::AnswerHandled();
             if (!self || !self->LoadingPanel) return;
             self->LoadingPanel->setActive(false);
             self->SetActiveBtn();
-            if (error) {
-                MonetizationLogger::LogError("Failed to show privacy options with error : " + *error);
-                return;
-            }
-            AdsManager::ApplyConsentSettings();
+            if (error) MonetizationLogger::LogError("Failed to show privacy options with error : " + *error);
         });
     });
 }

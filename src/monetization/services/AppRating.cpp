@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "monetization/services/OwnScreens.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/services/Browser.h"
@@ -69,12 +70,16 @@ pl::Routine AppRating::LaunchReview() {
         co_await InitReview(true);
     }
     pl::Log::line("Launching Review");
+    OwnScreens::Opening();
     auto answer = std::make_shared<ReviewAnswer>();
     pl::ReviewService::launchReviewFlow(
         _playReviewInfo, [answer](std::optional<std::string> error) { answer->finish(std::move(error)); });
     co_await arrivalOf(answer);
     _playReviewInfo.reset();  // a flow serves one launch
-    if (answer->error) DirectlyOpen();
+    if (answer->error) {
+        OwnScreens::NotOpened();
+        DirectlyOpen();
+    }
 }
 
 void AppRating::DirectlyOpen() {

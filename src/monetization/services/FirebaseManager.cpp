@@ -22,7 +22,7 @@
 
 namespace {
 // Written on the main thread, read by the dependency check's worker.
-std::atomic<bool> gConsentGranted{true};
+std::atomic<bool> gConsentGranted{false};
 FirebaseManager::ServedValues gServed;
 pl::RemoteFetchInfo gLastFetch;
 
@@ -54,7 +54,7 @@ void FirebaseManager::ResetToStart() {
     pl::SdkThreads::stopAll();  // a dependency answer in flight would set the flag again
     hasInitialized = false;
     isConfigReady = false;
-    gConsentGranted = true;
+    gConsentGranted = false;
     gServed.clear();
     gLastFetch = {};
 }

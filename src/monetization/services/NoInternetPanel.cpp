@@ -9,6 +9,7 @@
 #include "monetization/services/InternetPanelManager.h"
 #include "monetization/services/MobileToast.h"
 #include "monetization/services/MonetizationLogger.h"
+#include "monetization/services/OwnScreens.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
@@ -58,7 +59,11 @@ void NoInternetPanel::ShowToast() {
 }
 
 bool NoInternetPanel::OpenWifiSettings() {
+    OwnScreens::Opening();
     const std::optional<std::string> error = pl::WifiPicker::open();
-    if (error) MonetizationLogger::LogError("InternetPanel : " + *error);
+    if (error) {
+        OwnScreens::NotOpened();
+        MonetizationLogger::LogError("InternetPanel : " + *error);
+    }
     return !error;
 }

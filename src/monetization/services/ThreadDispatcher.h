@@ -44,6 +44,8 @@ private:
 
     struct AfterLateUpdate final : pl::EngineModule {
         void onAfterLateUpdate() override { Drain(); }
+        /// What SDKs handed over while an ad covered the app (its revenue) still runs before the end.
+        void onRunEnding() override { Drain(); }
     };
     AfterLateUpdate drain_;
 

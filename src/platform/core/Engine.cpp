@@ -45,6 +45,7 @@ Engine::Engine(EngineConfig config)
 }
 
 void Engine::unloadAll() {
+    forEachModule(&EngineModule::onRunEnding);
     ServiceClock::stopServices();
     for (auto& root : active_->roots_) root->notifyDestroy();
     for (auto& root : persistent_->roots_) root->notifyDestroy();

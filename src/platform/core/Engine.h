@@ -35,7 +35,7 @@ public:
     explicit Engine(EngineConfig config = {});
     /// Destroys every scene and resets all class-wide state to its start.
     ~Engine();
-    /// Ends the run: the services stop, then every object of every scene is destroyed now (OnDisable,
+    /// Ends the run: the modules run what they hold, the services stop, then every object of every scene is destroyed now (OnDisable,
     /// OnDestroy), e.g. before the window closes. No service callback reaches an object being destroyed.
     void unloadAll();
     static Engine& current();

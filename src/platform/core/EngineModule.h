@@ -19,6 +19,9 @@ public:
     virtual void onRender() {}
     /// Phase 9, after deferred destroys and any scene load.
     virtual void onEndOfFrame() {}
+    /// Once as the run ends, before the services stop and the objects go: run what is held for later
+    /// (a cover up at the end holds the after-late phase).
+    virtual void onRunEnding() {}
     /// Lower runs first within a phase.
     virtual int order() const { return 0; }
 };

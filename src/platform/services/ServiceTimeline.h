@@ -4,12 +4,18 @@
 // Any thread.
 #include <string_view>
 
+#include "platform/json/JsonValue.h"
+
 namespace pl {
 
 class ServiceTimeline {
 public:
     /// A step of the player's in the app, such as accepting the privacy policy.
     static void markAppEvent(std::string_view name);
+    /// A line of the game's own (the ads manager's decisions), with its service, kind and name set, ready for
+    /// its own fields; `append` puts it on the timeline.
+    static Json::Value record(std::string_view service, std::string_view kind, std::string_view name);
+    static void append(const Json::Value& record);
 };
 
 }  // namespace pl

@@ -69,6 +69,15 @@ SpritePtr roundedRect(int width, int height, int radius) {
                      [=](glm::vec2 p) { return roundBox(p, half, half, r); });
 }
 
+SpritePtr roundedRing(int width, int height, int radius, int stroke) {
+    const float r = static_cast<float>(std::clamp(radius, 0, std::min(width, height) / 2));
+    const float s = static_cast<float>(stroke) * 0.5f;
+    const glm::vec2 half(static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f);
+    return rasterize("RoundedRing", width, height, glm::vec4(std::max(r, 2 * s)), [=](glm::vec2 p) {
+        return std::abs(roundBox(p, half, half - glm::vec2(s), std::max(r - s, 0.f))) - s;
+    });
+}
+
 SpritePtr circle(int diameter) {
     const float r = static_cast<float>(diameter) * 0.5f;
     return rasterize("Circle", diameter, diameter, glm::vec4(0), [=](glm::vec2 p) { return disc(p, {r, r}, r); });

@@ -33,6 +33,9 @@ namespace SpriteFactory {
 /// A rectangle with rounded corners; sliced images keep the corners round at any size. Pixels.
 SpritePtr roundedRect(int width, int height, int radius);
 SpritePtr circle(int diameter);
+/// The outline of roundedRect(width, height, radius), `stroke` pixels wide inside its edge; sliced
+/// images keep the stroke's width at any size.
+SpritePtr roundedRing(int width, int height, int radius, int stroke);
 /// A circle outline of the given stroke width.
 SpritePtr ring(int diameter, int stroke);
 /// An aiming mark: a ring with four ticks and a centre dot.

@@ -57,4 +57,15 @@ Button& createButton(std::string name, Transform& parent, glm::vec2 size, std::s
     return button;
 }
 
+Image& addOutline(Image& image, int stroke, const glm::vec4& color) {
+    const glm::ivec2 size = image.sprite() ? glm::ivec2(image.sprite()->size()) : glm::ivec2(stroke * 2 + 2);
+    const int radius = image.sprite() ? static_cast<int>(image.sprite()->border().x) : 0;
+    Image& outline = createImage(kOutlineName, image.transform(), image.rectTransform()->rect().size, color,
+                                 SpriteFactory::roundedRing(size.x, size.y, radius, stroke));
+    outline.setType(ImageType::Sliced);
+    outline.setRaycastTarget(false);
+    outline.rectTransform()->stretch();
+    return outline;
+}
+
 }  // namespace pl::Ui

@@ -26,6 +26,11 @@ Image& createImage(std::string name, Transform& parent, glm::vec2 size, const gl
 Text& createText(std::string name, Transform& parent, glm::vec2 size, std::string text, float fontSize);
 /// A rounded button with a centred label child named "Text".
 Button& createButton(std::string name, Transform& parent, glm::vec2 size, std::string label, const glm::vec4& color);
+/// What addOutline names the rim it adds (checks of how an element reads look for it).
+inline constexpr const char* kOutlineName = "Outline";
+/// A rim `stroke` canvas units wide inside the edge of a sliced rounded-rectangle image (its sprite's
+/// border is the corner radius), as its child named kOutlineName. It takes no presses.
+Image& addOutline(Image& image, int stroke, const glm::vec4& color);
 }  // namespace Ui
 
 }  // namespace pl

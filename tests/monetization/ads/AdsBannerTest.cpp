@@ -60,6 +60,20 @@ TEST_F(AdsBannerTest, HidingAllRemembersTheWishAndResumingShowsItAgain) {
     EXPECT_TRUE(pl::MaxBanners::state("banner")->shown);
 }
 
+// The no-internet popup hides the banners, then an app-open ad shows over it and hides them again: the
+// wish from before the popup comes back when the last of the two goes, not before.
+TEST_F(AdsBannerTest, AHoldInsideAnotherKeepsTheWishUntilBothEnd) {
+    AdsManager& m = buildWithMax();
+    m.ShowBanner();
+    m.HideAllBanners();  // the popup
+    m.HideAllBanners();  // an app-open ad over it
+    m.ResumeAllBanners();
+    EXPECT_FALSE(pl::MaxBanners::state("banner")->shown) << "the popup is still up";
+    m.ResumeAllBanners();
+    EXPECT_TRUE(m.Banners.BannerStatus);
+    EXPECT_TRUE(pl::MaxBanners::state("banner")->shown);
+}
+
 TEST_F(AdsBannerTest, RepositioningRemakesTheBannerAtTheNewPlaceAndWidthOnlyWhenEitherChanges) {
     AdsManager& m = buildWithMax();
     m.ShowBanner();

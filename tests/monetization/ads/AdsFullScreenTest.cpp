@@ -5,6 +5,7 @@
 
 #include "AdsFixture.h"
 #include "monetization/ads/AdShowFailure.h"
+#include "monetization/consent/ConsentApplier.h"
 #include "monetization/services/AnalyticsManager.h"
 #include "platform/desktop/MaxBanners.h"
 #include "platform/desktop/MonetizationHelperFiles.h"
@@ -232,6 +233,58 @@ TEST_F(AdsFullScreenTest, ThePropertiesAnswerWithoutStartingLoads) {
     EXPECT_FALSE(m.HasRewarded());
     EXPECT_TRUE(m.HasAnyRewarded());
     EXPECT_EQ(logged("max").size(), calls) << "no load was asked for";
+}
+
+}  // namespace
+
+namespace {
+
+// What the services log says of each interstitial request: "shown", else "refused" and why.
+std::vector<std::string> decisions() {
+    std::vector<std::string> out;
+    for (const pl::Json::Value& r : pl::AnalyticsLog::records()) {
+        if (r["service"] != "ads" || r["kind"] != "decision" || r["name"] != "interstitial") continue;
+        std::string text = r["name"].get<std::string>() + " " + r["outcome"].get<std::string>();
+        if (r.contains("reason")) text += " " + r["reason"].get<std::string>();
+        if (r.contains("gateSeconds")) text += " " + std::to_string(static_cast<int>(r["gateSeconds"].get<double>()));
+        out.push_back(text);
+    }
+    return out;
+}
+
+TEST_F(AdsFullScreenTest, EachInterstitialRequestIsLoggedShownOrRefusedWithWhy) {
+    AdsManager& m = build();
+    AdsManager::RemoteSettings().NextInterstitialDelay = 30;
+    m.ShowInterstitial("Complete");  // MAX not started: nothing loaded
+    m.MaxShouldInitialize();
+    max().Initialize();
+    runFor(1);
+    m.ShowInterstitial("Complete");
+    watchAd();
+    m.ShowInterstitial("Complete");
+    m.ResetInterstitialTime();
+    ConsentApplier::AnswerDue();
+    m.ShowInterstitial("Complete");
+    ConsentApplier::AnswerHandled();
+    RemoteShowAds::instance->ShowAds = false;
+    m.ShowInterstitial("Complete");
+    EXPECT_EQ(decisions(), (std::vector<std::string>{"interstitial refused notLoaded", "interstitial shown",
+                                                     "interstitial refused gateClosed 29",
+                                                     "interstitial refused consentPending",
+                                                     "interstitial refused adsOff"}));
+}
+
+TEST_F(AdsFullScreenTest, ANegativeRemoteDelayReadsAsNoGapWithOneLogLine) {
+    AdsManager& m = buildWithMax();
+    AdsManager::RemoteSettings().NextInterstitialDelay = -20;
+    const float now = pl::Time::time();
+    m.ExtendInterstitialTime();
+    m.ExtendInterstitialTime();
+    EXPECT_FLOAT_EQ(m.InterstitialTimer, now);
+    size_t lines = 0;
+    std::ifstream in(dataDir() / pl::MonetizationHelperFiles::kLog);
+    for (std::string line; std::getline(in, line);) lines += line.find("NextInterstitialDelay -20") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
 }
 
 }  // namespace

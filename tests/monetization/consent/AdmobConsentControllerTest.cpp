@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ConsentFixture.h"
+#include "monetization/consent/ConsentApplier.h"
 #include "monetization/services/FirebaseManager.h"
 #include "platform/desktop/DeviceStore.h"
 #include "platform/desktop/SimScreen.h"
@@ -126,7 +127,7 @@ TEST_F(AdmobConsentControllerTest, ASilentSdkTimesOutAfterFiveRealSecondsAndStar
     EXPECT_EQ(adjustSent(), std::vector<std::string>{"0 0 0"});
 }
 
-TEST_F(AdmobConsentControllerTest, ALateFormAnswerIsStoredButTheReceiversKeepTheTimeoutsValuesUntilTheNextLaunch) {
+TEST_F(AdmobConsentControllerTest, ALateFormAnswerReachesTheReceiversWhenTheFormCloses) {
     inEea("11111111111", 12);
     auto& step = startConsentStep();
     ASSERT_TRUE(runUntil([&] { return step.done; }, 15));
@@ -134,11 +135,13 @@ TEST_F(AdmobConsentControllerTest, ALateFormAnswerIsStoredButTheReceiversKeepThe
     EXPECT_EQ(linesStartingWith("Consent"),
               std::vector<std::string>{"E/Consent Timeout : Failed to get consent info within 10 seconds."});
     EXPECT_EQ(stored(Controller::kPersonalizedKey), 0);
+    EXPECT_TRUE(ConsentApplier::AnswerPending()) << "the form is still up";
     runFor(2.5f);  // the form goes
     EXPECT_EQ(stored(Controller::kPersonalizedKey), 1);
     EXPECT_EQ(stored(Controller::kEurAreaKey), 1);
     EXPECT_EQ(linesStartingWith("Consent").back(), "I/Consent is gathered with status : Obtained");
-    EXPECT_EQ(adjustSent(), std::vector<std::string>{"0 0 0"}) << "nothing re-applied in this launch";
+    EXPECT_EQ(adjustSent(), (std::vector<std::string>{"0 0 0", "1 1 1"})) << "the answer applied once, at the close";
+    EXPECT_FALSE(ConsentApplier::AnswerPending());
 
     relaunch();
     inEea("11111111111", 12);
@@ -149,24 +152,44 @@ TEST_F(AdmobConsentControllerTest, ALateFormAnswerIsStoredButTheReceiversKeepThe
     EXPECT_EQ(adjustSent().back(), "1 1 1");
 }
 
-TEST_F(AdmobConsentControllerTest, UpdateAndFormErrorsAreLoggedAndKeepTheStoredResults) {
+TEST_F(AdmobConsentControllerTest, AnAnswerTheStartUpWaitedForIsAppliedOnce) {
+    inEea("11111111111", 1);
+    auto& step = startConsentStep();
+    ASSERT_TRUE(runUntil([&] { return step.done; }, 5));
+    runFor(0.5f);
+    EXPECT_EQ(adjustSent(), std::vector<std::string>{"1 1 1"});
+    EXPECT_FALSE(ConsentApplier::AnswerPending());
+}
+
+// Consent that could not be gathered is not consent: a failure stores what the time limit stores,
+// unless the SDK holds an answer from before (then the results stored with it stay).
+TEST_F(AdmobConsentControllerTest, UpdateAndFormErrorsAreLoggedAndStoreDeniedUnlessAnEarlierAnswerStands) {
     struct Case {
         bool updateFails;
+        bool answeredBefore;
         const char* line;
+        int personalized;
     };
-    for (const Case c :
-         {Case{true, "E/Consent UpdateError : Network error"}, Case{false, "E/Consent ShowError : Form unavailable"}}) {
-        inEea("11111101111");
+    for (const Case c : {Case{true, false, "E/Consent UpdateError : Network error", 0},
+                         Case{false, false, "E/Consent ShowError : Form unavailable", 0},
+                         Case{true, true, "E/Consent UpdateError : Network error", 1}}) {
+        inEea("11111111111");
         useProfile([&](pl::DeviceProfile& p) {
             p.services.consent.update = c.updateFails ? pl::ConsentUpdate::Error : pl::ConsentUpdate::Answer;
             p.services.consent.formError = c.updateFails ? "" : "Form unavailable";
         });
+        pl::DeviceStore::setInt(pl::UserMessagingPlatform::kStatusKey,
+                                static_cast<int>(c.answeredBefore ? pl::UmpConsentStatus::Obtained
+                                                                  : pl::UmpConsentStatus::Unknown));
         pl::Prefs::setInt(Controller::kPersonalizedKey, 1);
+        pl::Prefs::setInt(Controller::kEurAreaKey, 1);
         auto& step = startConsentStep();
         ASSERT_TRUE(runUntil([&] { return step.done; }));
         runFrames(1);
         EXPECT_EQ(linesStartingWith("Consent").back(), c.line);
-        EXPECT_EQ(stored(Controller::kPersonalizedKey), 1);
+        EXPECT_EQ(stored(Controller::kPersonalizedKey), c.personalized) << c.line;
+        EXPECT_EQ(stored(Controller::kEurAreaKey), c.personalized) << c.line;
+        EXPECT_EQ(adjustSent().back(), c.personalized ? "1 1 1" : "0 0 0") << c.line;
         EXPECT_EQ(stored(Controller::kInitializeAdsKey), 1);
         pl::Prefs::deleteKey(Controller::kInitializeAdsKey);
     }
