@@ -47,7 +47,7 @@ TEST(CollapsibleHandOverRun, TheAdmobBannerStandsAtTheBottomMaxTakesOverOnLoadAn
     app::Options o;
     o.headless = true;
     o.autoplay = true;
-    o.levels = 30;  // past a MAX banner refresh and the AdMob one after it
+    o.levels = 40;  // past MAX banner refreshes until an AdMob refresh finds its banner handed over
     o.fixedDt = 0.02f;
     o.seed = 1;
     o.dataDir = dir;

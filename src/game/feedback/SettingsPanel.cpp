@@ -1,9 +1,9 @@
 #include "game/feedback/SettingsPanel.h"
 
 #include "game/flow/GameData.h"
-#include "platform/core/Application.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
+#include "platform/services/Browser.h"
 
 void SettingsPanel::Start() { Refresh(); }
 
@@ -36,5 +36,5 @@ void SettingsPanel::SoundBtn() {
 }
 
 void SettingsPanel::PrivacyPolicyLink() {
-    if (!pl::Application::openURL(PrivacyPolicy)) pl::Log::line("PrivacyPolicy: cannot open " + PrivacyPolicy);
+    if (!pl::Browser::openURL(PrivacyPolicy)) pl::Log::line("PrivacyPolicy: cannot open " + PrivacyPolicy);
 }

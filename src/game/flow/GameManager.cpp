@@ -20,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reset.h"
 #include "platform/core/Time.h"
+#include "platform/services/Browser.h"
 
 namespace {
 std::string levelKey() { return "LVL_" + std::to_string(GameData::LevelNo()); }
@@ -153,4 +154,4 @@ void GameManager::PreviousLevel() {
     _Reset();
 }
 
-void GameManager::VisitWebsite() { pl::Application::openURL(PrivacyPolicy); }
+void GameManager::VisitWebsite() { pl::Browser::openURL(PrivacyPolicy); }

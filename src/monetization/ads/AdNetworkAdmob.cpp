@@ -1,5 +1,6 @@
 #include "monetization/ads/AdNetworkAdmob.h"
 
+#include "monetization/ads/AdShowFailure.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/consent/AdmobConsentController.h"
 #include "monetization/services/AdConstants.h"
@@ -24,6 +25,15 @@ pl::AdMobRequest requestWith(std::vector<std::pair<std::string, std::string>> ex
 void onMainThread(Self self, void (AdNetworkAdmob::*step)()) {
     ThreadDispatcher::Enqueue([self, step] {
         if (self) (self.get()->*step)();
+    });
+}
+
+// An ad that could not be shown ends there: `step` runs with the error's message on the main thread.
+void subscribeShowFailed(Self self, pl::AdMobFullScreenAd& ad, void (AdNetworkAdmob::*step)(const std::string&)) {
+    ad.onFullScreenFailed.subscribe([self, step](const pl::AdMobError& error) {
+        ThreadDispatcher::Enqueue([self, step, message = error.message] {
+            if (self) (self.get()->*step)(message);
+        });
     });
 }
 
@@ -238,11 +248,19 @@ void AdNetworkAdmob::OnInterstitialLoaded(Ad ad) {
         });
     });
     ad->onFullScreenClosed.subscribe([self] { onMainThread(self, &AdNetworkAdmob::OnInterstitialClosed); });
+    subscribeShowFailed(self, *ad, &AdNetworkAdmob::OnInterstitialShowFailed);
 }
 
 void AdNetworkAdmob::OnInterstitialClosed() {
     interstitialShowing = false;
     AdsManager::Instance->InvokeReward();
+    RequestInterstitial();
+}
+
+// No close follows: the showing flag and a reward waiting on the close end here.
+void AdNetworkAdmob::OnInterstitialShowFailed(const std::string& message) {
+    interstitialShowing = false;
+    AdShowFailure::Report(AdNetwork::Admob, AdsManager::Instance->InterstitialType(), message);
     RequestInterstitial();
 }
 
@@ -265,10 +283,17 @@ void AdNetworkAdmob::OnRewardedLoaded(Ad ad) {
         ThreadDispatcher::Enqueue([] { AnalyticsManager::ReportPlacementEvent(AdNetwork::Admob, AdFormat::Rewarded); });
     });
     ad->onFullScreenClosed.subscribe([self] { onMainThread(self, &AdNetworkAdmob::OnRewardedClosed); });
+    subscribeShowFailed(self, *ad, &AdNetworkAdmob::OnRewardedShowFailed);
 }
 
 void AdNetworkAdmob::OnRewardedClosed() {
     rewardedShowing = false;
+    RequestRewardedAd();
+}
+
+void AdNetworkAdmob::OnRewardedShowFailed(const std::string& message) {
+    rewardedShowing = false;
+    AdShowFailure::Report(AdNetwork::Admob, AdFormat::Rewarded, message);
     RequestRewardedAd();
 }
 

@@ -66,6 +66,9 @@ private:
     void OnInterstitialClosed();
     void OnRewardedLoaded(Ad ad);
     void OnRewardedClosed();
+    /// A loaded ad that could not be shown: reported, and the format loads again.
+    void OnInterstitialShowFailed(const std::string& message);
+    void OnRewardedShowFailed(const std::string& message);
     /// Subscribes `view`'s events; `loaded` and `failed` run on the main thread while `view` is current.
     void subscribeView(const View& view, void (AdNetworkAdmob::*loaded)(const View&),
                        void (AdNetworkAdmob::*failed)(const View&), AdFormat format);

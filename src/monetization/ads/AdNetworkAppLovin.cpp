@@ -1,5 +1,6 @@
 #include "monetization/ads/AdNetworkAppLovin.h"
 
+#include "monetization/ads/AdShowFailure.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/services/AdConstants.h"
 #include "monetization/services/AnalyticsManager.h"
@@ -22,6 +23,13 @@ void onMainThread(Self self, void (AdNetworkAppLovin::*step)()) {
 
 void reportRevenue(const pl::MaxAdInfo& info, AdFormat format) {
     ThreadDispatcher::Enqueue([info, format] { AnalyticsManager::ReportRevenue_Applovin(&info, format); });
+}
+
+// Runs `step` with the display failure's message on the main thread, if the adapter still exists then.
+void onDisplayFailed(Self self, void (AdNetworkAppLovin::*step)(const std::string&), const pl::MaxErrorInfo& error) {
+    ThreadDispatcher::Enqueue([self, step, message = error.message] {
+        if (self) (self.get()->*step)(message);
+    });
 }
 }  // namespace
 
@@ -156,6 +164,12 @@ void AdNetworkAppLovin::InitializeInterstitialAds() {
                    &AdNetworkAppLovin::interstitialRetryAt);
     subscribeShowing(events, interstitialShowing);
     subscribe(
+        events.displayFailed,
+        [self](const std::string&, const pl::MaxErrorInfo& error) {
+            onDisplayFailed(self, &AdNetworkAppLovin::OnInterstitialDisplayFailed, error);
+        },
+        formatSubscriptions_);
+    subscribe(
         events.revenuePaid,
         [](const std::string&, const pl::MaxAdInfo& info) { reportRevenue(info, AdFormat::Interstitial); },
         formatSubscriptions_);
@@ -165,6 +179,12 @@ void AdNetworkAppLovin::InitializeInterstitialAds() {
 void AdNetworkAppLovin::OnInterstitialHidden() {
     AnalyticsManager::ReportPlacementEvent(AdNetwork::Applovin, AdsManager::Instance->InterstitialType());
     AdsManager::Instance->InvokeReward();
+    RequestInterstitial();
+}
+
+// No hidden event follows: a reward waiting on the close is dropped here.
+void AdNetworkAppLovin::OnInterstitialDisplayFailed(const std::string& message) {
+    AdShowFailure::Report(AdNetwork::Applovin, AdsManager::Instance->InterstitialType(), message);
     RequestInterstitial();
 }
 
@@ -228,6 +248,12 @@ void AdNetworkAppLovin::InitializeRewardedAds() {
                    &AdNetworkAppLovin::rewardedRetryAt);
     subscribeShowing(events, rewardedShowing);
     subscribe(
+        events.displayFailed,
+        [self](const std::string&, const pl::MaxErrorInfo& error) {
+            onDisplayFailed(self, &AdNetworkAppLovin::OnRewardedDisplayFailed, error);
+        },
+        formatSubscriptions_);
+    subscribe(
         events.revenuePaid,
         [](const std::string&, const pl::MaxAdInfo& info) { reportRevenue(info, AdFormat::Rewarded); },
         formatSubscriptions_);
@@ -243,6 +269,11 @@ void AdNetworkAppLovin::InitializeRewardedAds() {
 
 void AdNetworkAppLovin::OnRewardedHidden() {
     AnalyticsManager::ReportPlacementEvent(AdNetwork::Applovin, AdFormat::Rewarded);
+    RequestRewardedAd();
+}
+
+void AdNetworkAppLovin::OnRewardedDisplayFailed(const std::string& message) {
+    AdShowFailure::Report(AdNetwork::Applovin, AdFormat::Rewarded, message);
     RequestRewardedAd();
 }
 
@@ -271,6 +302,12 @@ void AdNetworkAppLovin::InitializeAppOpenAd() {
         events.hidden,
         [self](const std::string&, const pl::MaxAdInfo&) { onMainThread(self, &AdNetworkAppLovin::OnAppOpenHidden); },
         formatSubscriptions_);
+    subscribe(
+        events.displayFailed,
+        [self](const std::string&, const pl::MaxErrorInfo& error) {
+            onDisplayFailed(self, &AdNetworkAppLovin::OnAppOpenDisplayFailed, error);
+        },
+        formatSubscriptions_);
     // On the SDK's thread, so a show asked for meanwhile sees it at once.
     subscribe(
         events.displayed, [this](const std::string&, const pl::MaxAdInfo&) { m_IsShowingAppOpenAd = true; },
@@ -286,6 +323,12 @@ void AdNetworkAppLovin::OnAppOpenHidden() {
     RequestAppOpenAd();
     m_IsShowingAppOpenAd = false;
     AdsManager::Instance->ResumeAllBanners();
+}
+
+// The banners hidden for the show come back, as after a close.
+void AdNetworkAppLovin::OnAppOpenDisplayFailed(const std::string& message) {
+    AdShowFailure::Report(AdNetwork::Applovin, AdFormat::AppOpen, message);
+    OnAppOpenHidden();
 }
 
 void AdNetworkAppLovin::RequestAppOpenAd() { AppLovinMax::loadAppOpenAd(AppopenID); }

@@ -72,6 +72,10 @@ private:
     void OnInterstitialHidden();
     void OnRewardedHidden();
     void OnAppOpenHidden();
+    /// A loaded ad that could not be shown: reported, and the format loads again.
+    void OnInterstitialDisplayFailed(const std::string& message);
+    void OnRewardedDisplayFailed(const std::string& message);
+    void OnAppOpenDisplayFailed(const std::string& message);
     /// True when `ready`, re-arming `retry`; otherwise starts `request` if `doRequest`.
     bool ReadyOrRequest(bool ready, std::atomic<bool>& retry, bool doRequest, Request request);
     /// A load failure spends `allowed` and, if it was still there, runs `request` once after the delay.

@@ -27,6 +27,7 @@
 #include "platform/core/Time.h"
 #include "platform/json/Json.h"
 #include "platform/json/SettingsReader.h"
+#include "platform/services/Browser.h"
 #include "platform/services/MonetizationHelper.h"
 #include "platform/services/UserMessagingPlatform.h"
 #include "platform/store/Prefs.h"
@@ -341,7 +342,7 @@ void AdsManager::VisitPrivacyPolicy() {
     if (PrivacyPolicy.empty())
         MobileToast::Show("PrivacyPolicy is missing!", false);
     else
-        pl::Application::openURL(PrivacyPolicy);
+        pl::Browser::openURL(PrivacyPolicy);
 }
 
 float AdsManager::Ram() {

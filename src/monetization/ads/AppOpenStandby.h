@@ -7,10 +7,10 @@ class AppOpenStandby : public pl::Component {
 public:
     /// The overlay is still to be shown in this process.
     static inline bool flag = true;
-    /// Real seconds this overlay has been active.
-    float timer = 0;
+    /// Real seconds this overlay has been active (double, as every real-time wait counts).
+    double timer = 0;
 
-    static constexpr float kMinSeconds = 1;
+    static constexpr double kMinSeconds = 1;
 
     void Start() override;
     void Update() override;

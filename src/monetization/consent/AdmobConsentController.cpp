@@ -101,7 +101,7 @@ void AdmobConsentController::Complete(std::optional<std::string> error) {
 }
 
 namespace {
-std::string secondsText(float seconds) {
+std::string secondsText(double seconds) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, seconds).ptr;
     return {text, end};
@@ -111,7 +111,7 @@ std::string secondsText(float seconds) {
 pl::Routine AdmobConsentController::WaitForConsentForm() {
     while (isLoading) {
         timeout.fetch_add(pl::Time::unscaledDeltaTime());
-        const float limit = duration;
+        const double limit = duration;
         if (timeout > limit) {
             StoreNotGathered();
             Complete("Consent Timeout : Failed to get consent info within " + secondsText(limit) + " seconds.");

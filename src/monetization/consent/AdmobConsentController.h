@@ -25,8 +25,8 @@ public:
     static constexpr const char* kPersonalizedKey = "UMP_isPersonalized";
     static constexpr const char* kEurAreaKey = "UMP_isEurArea";
     /// Real seconds the update may take, and the form once one is due.
-    static constexpr float kUpdateSeconds = 5;
-    static constexpr float kFormSeconds = 10;
+    static constexpr double kUpdateSeconds = 5;
+    static constexpr double kFormSeconds = 10;
     /// Positions (from 1) of the IAB TCF purposes that personalised ads need: 1, 2, 3, 4, 7, 9, 10.
     static constexpr int kPurposes[] = {1, 2, 3, 4, 7, 9, 10};
     static constexpr int kPurposeTextMinLength = 10;
@@ -35,10 +35,11 @@ public:
     std::string TestDeviceID = "6B1F0E3A9C2D4F578A0B1C2D3E4F5A6B_";  ///< test-device hash for debug consent
     /// Real seconds the current step may take. The SDK's thread restarts the clock (this and timeout)
     /// when a form is due while the routine reads it on the main thread.
-    std::atomic<float> duration{kUpdateSeconds};
+    std::atomic<double> duration{kUpdateSeconds};
 
     // Run time.
-    std::atomic<float> timeout{0};  ///< real seconds waited in the current step
+    /// Real seconds waited in the current step. Double: float sums of 0.02 s frames pass 10 a frame early.
+    std::atomic<double> timeout{0};
     std::atomic<bool> isLoading{false};
     Completion m_OnComplete;  ///< kept after it ran: a late answer runs it again
     /// Main thread, just before a consent form is loaded: its owner keeps app-open ads from opening over it.

@@ -11,8 +11,9 @@ public:
 
     /// Told the new connectivity whenever it changes.
     StatusChanged statusChanged;
-    /// Real seconds since the last check; starting at -1 puts the first check two seconds in.
-    float timer = -1;
+    /// Real seconds since the last check; starting at -1 puts the first check two seconds in. Double, as
+    /// every real-time wait counts: float sums of frame times drift.
+    double timer = -1;
     /// The connectivity last reported; an offline device is reported at the first check.
     bool status = true;
 

@@ -9,6 +9,17 @@ AdKind kindOf(AdMobFullScreenAd::Kind kind) {
     return kind == AdMobFullScreenAd::Kind::Rewarded ? AdKind::Rewarded : AdKind::Interstitial;
 }
 void post(ServiceWorker::Job job) { admob::network().post(std::move(job)); }
+
+void logEvent(const char* name, AdKind kind, const std::string& unit, const std::optional<AdMobError>& error) {
+    auto e = admob::network().record("event", name);
+    e["format"] = nameOf(kind);
+    e["unit"] = unit;
+    if (error) {
+        e["code"] = error->code;
+        e["message"] = error->message;
+    }
+    AnalyticsLog::append(e);
+}
 }  // namespace
 
 AdMobFullScreenAd::AdMobFullScreenAd(Kind kind, std::string unit, double revenue, std::string network)
@@ -28,14 +39,7 @@ void AdMobFullScreenAd::load(Kind kind, std::string unit, AdMobRequest request, 
                               else
                                   error = admob::errorOf(outcome);
                               admob::deliver([kind, unit, ad, error, done] {
-                                  auto e = admob::network().record("event", ad ? "loaded" : "loadFailed");
-                                  e["format"] = nameOf(kindOf(kind));
-                                  e["unit"] = unit;
-                                  if (error) {
-                                      e["code"] = error->code;
-                                      e["message"] = error->message;
-                                  }
-                                  AnalyticsLog::append(e);
+                                  logEvent(ad ? "loaded" : "loadFailed", kindOf(kind), unit, error);
                                   done(ad, error);
                               });
                           });
@@ -54,9 +58,19 @@ void AdMobFullScreenAd::show(std::function<void(AdMobReward)> earned) {
         shown_ = true;
     }
     const AdKind kind = kindOf(kind_);
+    auto self = shared_from_this();
+    if (admob::network().showFails(kind)) {
+        post([self, kind] {
+            admob::deliver([self, kind] {
+                const AdMobError error{0, "Internal error: the ad could not be shown."};
+                logEvent("fullScreenFailed", kind, self->unit_, error);
+                self->onFullScreenFailed.emit(error);
+            });
+        });
+        return;
+    }
     AdFormatScript s = admob::network().script(kind);
     s.network = network_;
-    auto self = shared_from_this();
     post([self, kind] {
         admob::deliver([self, kind] {
             admob::network().log("event", "impressionRecorded", kind, self->unit_);

@@ -130,7 +130,7 @@ void loadBanner(const std::string& unit, uint64_t generation, BannerLoad why) {
     }
     gNetwork.log("call", "loadBanner", AdKind::Banner, unit);
     gNetwork.load(AdKind::Banner, [unit, generation](AdLoadOutcome outcome, const AdFormatScript& s) {
-        bool refresh = false;
+        bool refresh = false, impression = false;
         answerLoad(AdKind::Banner, unit, outcome, s, [&](bool filled) {
             std::lock_guard lock(gMutex);
             auto it = gState.banners.find(unit);
@@ -139,10 +139,16 @@ void loadBanner(const std::string& unit, uint64_t generation, BannerLoad why) {
             b.loading = false;
             b.state.loaded = filled || b.state.loaded;  // a failed refresh keeps the old ad
             if (filled) b.network = s.network;
+            impression = filled && b.state.shown;  // a new ad on screen is an impression; a hidden one is not
             refresh = b.refreshPending = b.state.autoRefresh;
             placeOnScreen(unit, b);
             return true;
         });
+        if (impression) {
+            const MaxAdInfo info = adInfo(unit, s);
+            logEvent("revenuePaid", AdKind::Banner, unit, &info);
+            events(AdKind::Banner).revenuePaid.emit(unit, info);
+        }
         if (refresh) refreshLater(unit, generation);
     });
 }
@@ -182,7 +188,8 @@ bool isReady(AdKind kind, const std::string& unit) {
     return it != ads(kind).end() && it->second.ready;
 }
 
-// Displayed (with its revenue) at once, then the ad covers the app for the user's time on it.
+// Displayed (with its revenue) at once, then the ad covers the app for the user's time on it; or, as the
+// profile's showFail says, the ad is used up without showing and only its display failure is told.
 void showFullScreen(AdKind kind, const char* call, const std::string& unit) {
     gNetwork.log("call", call, kind, unit);
     {
@@ -190,6 +197,14 @@ void showFullScreen(AdKind kind, const char* call, const std::string& unit) {
         auto it = ads(kind).find(unit);
         if (it == ads(kind).end() || !it->second.ready) return;
         it->second.ready = false;
+    }
+    if (gNetwork.showFails(kind)) {
+        gNetwork.post([kind, unit] {
+            const MaxErrorInfo error{-4205, "Ad display failed"};
+            logEvent("displayFailed", kind, unit, nullptr, &error);
+            events(kind).displayFailed.emit(unit, error);
+        });
+        return;
     }
     const AdFormatScript s = gNetwork.script(kind);
     const MaxAdInfo info = adInfo(unit, s);

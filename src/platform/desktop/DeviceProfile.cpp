@@ -89,6 +89,19 @@ JsonResult nonNegative(double value, const std::string& path) {
     return Json::mismatch(path, "a number of seconds >= 0", Json::Value(value));
 }
 
+// What a profile leaves out: default.json's values, the one place the defaults are written down.
+JsonResult readDefaults(ProfileFile& out) {
+    const std::filesystem::path file = Application::assetDirectory() / DeviceProfile::kDefaultFile;
+    Json::Value value;
+    if (JsonResult parsed = Json::parseFile(file, value); !parsed) return parsed;
+    JsonResult result = Settings::read(value, out);
+    if (!result) result.message = file.string() + ": " + result.message;
+    return result;
+}
+
+/// The profile `value` (at `path` in its document) read over `in`, default.json's values.
+JsonResult readOver(const Json::Value& value, std::string_view path, ProfileFile in, DeviceProfile& out);
+
 std::mutex gMutex;
 std::shared_ptr<const DeviceProfile> gCurrent = std::make_shared<const DeviceProfile>();
 const bool kRegistered = Reset::add([] { DeviceProfile::setCurrent({}); });
@@ -110,13 +123,22 @@ bool DeviceProfile::onlineAt(double realtime) const {
 JsonResult DeviceProfile::load(const std::filesystem::path& file, DeviceProfile& out, const FileRules& rules) {
     Json::Value value;
     if (JsonResult parsed = Json::parseFile(file, value, rules); !parsed) return parsed;
-    JsonResult result = read(value, "$", out);
+    ProfileFile in;
+    if (JsonResult defaults = readDefaults(in); !defaults) return defaults;
+    JsonResult result = readOver(value, "$", std::move(in), out);
     if (!result) result.message = file.string() + ": " + result.message;
     return result;
 }
 
 JsonResult DeviceProfile::read(const Json::Value& value, std::string_view path, DeviceProfile& out) {
     ProfileFile in;
+    if (JsonResult defaults = readDefaults(in); !defaults) return defaults;
+    return readOver(value, path, std::move(in), out);
+}
+
+namespace {
+
+JsonResult readOver(const Json::Value& value, std::string_view path, ProfileFile in, DeviceProfile& out) {
     JsonResult result = Settings::read(value, in, path);
     DeviceProfile p;
     auto check = [&](JsonResult r) {
@@ -147,6 +169,8 @@ JsonResult DeviceProfile::read(const Json::Value& value, std::string_view path, 
     out = std::move(p);
     return {};
 }
+
+}  // namespace
 
 std::shared_ptr<const DeviceProfile> DeviceProfile::current() {
     std::lock_guard lock(gMutex);

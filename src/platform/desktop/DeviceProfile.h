@@ -44,9 +44,15 @@ struct DeviceProfile {
     /// Online at `realtime` seconds since start, following the schedule.
     bool onlineAt(double realtime) const;
 
-    /// Reads a profile file within `rules`; errors name the file, the JSON path and what was expected.
+    /// The profile every file overlays, under the asset folder: a key a profile leaves out keeps its value
+    /// there. The initial values of these structs serve only code that reads no profile.
+    static constexpr const char* kDefaultFile = "profiles/default.json";
+
+    /// Reads a profile file within `rules` over default.json; errors name the file, the JSON path and what
+    /// was expected.
     static JsonResult load(const std::filesystem::path& file, DeviceProfile& out, const FileRules& rules = {});
-    /// Reads a profile from a parsed object whose place in its document is `path` ("$" for a whole file).
+    /// Reads a profile over default.json from a parsed object whose place in its document is `path` ("$"
+    /// for a whole file).
     static JsonResult read(const Json::Value& value, std::string_view path, DeviceProfile& out);
     /// The profile in force (defaults until one is set). Safe from any thread.
     static std::shared_ptr<const DeviceProfile> current();

@@ -26,11 +26,18 @@ struct AdFormatScript {
     std::string network;       ///< the network that serves the ad; empty: the SDK's own
     double timeOnAd = 5;       ///< seconds the user stays on a full-screen ad
     bool watchedToEnd = true;  ///< a rewarded ad is watched to the end (reward earned)
+    /// Full-screen ads: per show in order, true when the loaded ad cannot be shown; the last one repeats.
+    std::vector<bool> showFail{false};
 
     /// The outcome of the load numbered `index` (from 0).
     AdLoadOutcome outcome(size_t index) const {
         if (fill.empty()) return AdLoadOutcome::Fill;
         return fill[index < fill.size() ? index : fill.size() - 1];
+    }
+    /// Whether the show numbered `index` (from 0) fails.
+    bool showFails(size_t index) const {
+        if (showFail.empty()) return false;
+        return showFail[index < showFail.size() ? index : showFail.size() - 1];
     }
     template <class V>
     void fields(V& v) {
@@ -40,6 +47,7 @@ struct AdFormatScript {
         v("network", network);
         v("timeOnAd", timeOnAd, kSeconds);
         v("watchedToEnd", watchedToEnd);
+        v("showFail", showFail);
     }
 };
 

@@ -44,6 +44,12 @@ void SimulatedAdNetwork::load(AdKind format, Answer answer) {
     post([answer = std::move(answer), outcome, s = std::move(s)] { answer(outcome, s); }, latency);
 }
 
+bool SimulatedAdNetwork::showFails(AdKind format) {
+    const AdFormatScript s = script(format);
+    std::lock_guard lock(mutex_);
+    return s.showFails(shows_[static_cast<int>(format)]++);
+}
+
 CoverRequest SimulatedAdNetwork::coverFor(AdKind kind, std::string_view unit, const AdFormatScript& s) const {
     CoverRequest request;
     request.kind = kind == AdKind::Rewarded  ? CoverKind::Rewarded
@@ -77,6 +83,7 @@ void SimulatedAdNetwork::reset() {
     worker_.reset();
     std::lock_guard lock(mutex_);
     loads_ = {};
+    shows_ = {};
 }
 
 }  // namespace pl

@@ -1,6 +1,7 @@
 #pragma once
-// What the simulated ad SDKs share: their worker thread, the services log lines, and loads that draw
-// the next outcome of the profile's fill sequence for the network and format (the last one repeats).
+// What the simulated ad SDKs share: their worker thread, the services log lines, loads that draw the
+// next outcome of the profile's fill sequence for the network and format (the last one repeats), and
+// shows that draw theirs from its showFail sequence the same way.
 // Offline, a load fails as Offline and takes no entry of the sequence. Safe from any thread.
 #include <array>
 #include <functional>
@@ -32,6 +33,8 @@ public:
     double bannerRefreshInterval() const;
     /// Draws the outcome now; `answer` runs on the worker after the format's latency.
     void load(AdKind format, Answer answer);
+    /// Draws the next show of a loaded ad from the profile's showFail sequence: true when it fails.
+    bool showFails(AdKind format);
     /// The full-screen creative of an ad: time on it and, for a rewarded ad watched to the end, the reward.
     CoverRequest coverFor(AdKind kind, std::string_view unit, const AdFormatScript& s) const;
     /// Runs `job` on the worker after `delaySeconds`.
@@ -52,6 +55,7 @@ private:
     LazyServiceWorker worker_;
     std::mutex mutex_;
     std::array<size_t, 5> loads_{};  // loads drawn per format
+    std::array<size_t, 5> shows_{};  // shows drawn per format
 };
 
 }  // namespace pl

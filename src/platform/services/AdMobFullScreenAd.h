@@ -28,7 +28,8 @@ public:
 
     bool canShowAd() const;
     /// Covers the app for the user's time on it; a rewarded ad watched to the end calls `earned` first.
-    /// The ad stays alive until its last event has been raised.
+    /// As the profile's showFail says, the ad may instead fail to show: onFullScreenFailed is its only
+    /// event. Either way it is used up. The ad stays alive until its last event has been raised.
     void show(std::function<void(AdMobReward)> earned = {});
     void destroy();
     Kind kind() const { return kind_; }
@@ -37,6 +38,7 @@ public:
     ServiceEvent<AdValue> onPaid;
     ServiceEvent<> onImpressionRecorded;
     ServiceEvent<> onFullScreenClosed;
+    ServiceEvent<AdMobError> onFullScreenFailed;
 
     AdMobFullScreenAd(Kind kind, std::string unit, double revenue, std::string network);
 

@@ -18,7 +18,7 @@
 namespace pl {
 
 struct MaxErrorInfo {
-    int code = 0;  ///< 204 no fill, -1009 no network, -5001 the ad failed to load
+    int code = 0;  ///< 204 no fill, -1009 no network, -5001 the ad failed to load, -4205 it failed to display
     std::string message;
 };
 
@@ -27,6 +27,8 @@ struct MaxAdEvents {
     ServiceEvent<std::string, MaxAdInfo> loaded;
     ServiceEvent<std::string, MaxErrorInfo> loadFailed;
     ServiceEvent<std::string, MaxAdInfo> displayed;
+    /// A loaded full-screen ad could not be shown: nothing covers the app, no revenue, no hidden event.
+    ServiceEvent<std::string, MaxErrorInfo> displayFailed;
     ServiceEvent<std::string, MaxAdInfo> hidden;
     ServiceEvent<std::string, MaxAdInfo> revenuePaid;
     ServiceEvent<std::string, MaxAdInfo> rewardReceived;  ///< rewarded ads only
@@ -34,6 +36,7 @@ struct MaxAdEvents {
         loaded.clear();
         loadFailed.clear();
         displayed.clear();
+        displayFailed.clear();
         hidden.clear();
         revenuePaid.clear();
         rewardReceived.clear();

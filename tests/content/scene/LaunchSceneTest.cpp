@@ -91,9 +91,17 @@ TEST_F(LaunchSceneTest, TheFirstLaunchWaitsOnThePanelThenAcceptStartsTheAdsFills
 TEST_F(LaunchSceneTest, ThePolicyButtonOpensThePageAndThePanelStays) {
     launch();
     runFor(0.5f);
-    AdsManager::Instance->PrivacyPolicy.clear();  // no browser in a test
+    AdsManager::Instance->PrivacyPolicy = "https://example.com/privacy";
     press(*panel()->m_PolicyBtn);
     EXPECT_GT(AdsManager::Instance->AppOpenTimer, 0) << "the page opens through the ads manager";
+    int opened = 0;
+    for (const auto& r : pl::AnalyticsLog::records())
+        if (r["service"] == "browser" && r["name"] == "openURL") {
+            ++opened;
+            EXPECT_EQ(r["url"], "https://example.com/privacy");
+            EXPECT_FALSE(r["launched"].get<bool>()) << "headless: recorded, nothing started";
+        }
+    EXPECT_EQ(opened, 1);
     EXPECT_TRUE(panel());
     EXPECT_FALSE(AdsManager::Instance->Initialized);
 }

@@ -8,6 +8,7 @@
 #include "game/flow/GameData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/desktop/AnalyticsLog.h"
 #include "platform/store/Prefs.h"
 #include "support/EngineFixture.h"
 
@@ -85,9 +86,16 @@ TEST_F(SettingsPanelTest, ShowAndCloseSwitchThePanelAndOnlyWebAddressesAreOpened
     panel.Enable();
     EXPECT_TRUE(panel.gameObject().activeSelf());
 
+    panel.PrivacyPolicyLink();
     panel.PrivacyPolicy = "file:///etc/passwd";
     panel.PrivacyPolicyLink();
     EXPECT_TRUE(logged("PrivacyPolicy: cannot open file:///etc/passwd"));
+    // Both requests are in the services log; headless, neither started an opener.
+    std::vector<std::string> urls;
+    for (const auto& r : pl::AnalyticsLog::records())
+        if (r["service"] == "browser" && r["name"] == "openURL" && !r["launched"].get<bool>())
+            urls.push_back(r["url"].get<std::string>());
+    EXPECT_EQ(urls, (std::vector<std::string>{"https://example.com/privacy", "file:///etc/passwd"}));
 }
 
 }  // namespace

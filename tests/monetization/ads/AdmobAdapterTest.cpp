@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "AdmobFixture.h"
+#include "monetization/ads/AdShowFailure.h"
 #include "monetization/services/AdConstants.h"
 #include "monetization/services/AnalyticsManager.h"
+#include "platform/desktop/ToastRecords.h"
 #include "platform/services/AdMobBannerView.h"
 #include "platform/services/AdMobFullScreenAd.h"
 
@@ -216,6 +218,38 @@ TEST_F(AdmobAdapterTest, ARewardedAdGrantsOnlyWhenEarnedAndReloadsAtClose) {
         EXPECT_EQ(placements(), std::vector<std::string>{R"({"Rewarded":"Bonus"})"});
         EXPECT_EQ(admobRecords("loadRewarded").size(), 2u);
         EXPECT_EQ(revenue().at(0)["adUnitId"], "admob-rewarded");
+    }
+}
+
+TEST_F(AdmobAdapterTest, AnAdThatFailsToShowEndsItsShowingAndPendingRewardAndLoadsAgain) {
+    for (const bool rewarded : {true, false}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+        TearDown();
+        SetUp();
+        profile_.services.ads.admob.rewarded.showFail = {true};
+        profile_.services.ads.admob.interstitial.showFail = {true};
+        pl::DeviceProfile::setCurrent(profile_);
+        WithActivity activity;
+        AdsManager& m = startAdmob(true, false);
+        int granted = 0;
+        if (rewarded) {
+            admob().HasRewarded(true);
+            runFor(0.3f);
+            m.ShowRewarded([&granted] { ++granted; }, "Bonus");
+        } else {
+            m.ShowInterstitial([&granted] { ++granted; }, "Bonus");  // an interstitial that rewards at close
+        }
+        EXPECT_TRUE(rewarded ? admob().rewardedShowing : admob().interstitialShowing);
+        runFrames(3);
+        EXPECT_FALSE(pl::SimScreen::covered());
+        EXPECT_FALSE(admob().rewardedShowing || admob().interstitialShowing) << "no close is waited for";
+        EXPECT_FALSE(m.OnRewardComplete);
+        EXPECT_EQ(admobRecords(rewarded ? "loadRewarded" : "loadInterstitial").size(), 2u);
+        EXPECT_EQ(pl::ToastRecords::history().back().message, AdShowFailure::kRewardedToast);
+        watchAd();
+        EXPECT_EQ(granted, 0);
+        EXPECT_TRUE(placements().empty());
+        EXPECT_TRUE(revenue().empty());
     }
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "AdsFixture.h"
+#include "monetization/ads/AdShowFailure.h"
 #include "monetization/consent/ConsentApplier.h"
 #include "monetization/services/AnalyticsManager.h"
+#include "platform/desktop/MaxBanners.h"
 #include "platform/desktop/MonetizationHelperFiles.h"
 #include "platform/desktop/ToastRecords.h"
 #include "platform/services/Toast.h"
@@ -134,6 +137,63 @@ TEST_F(AdsFullScreenTest, WithoutRewardedFillTheMaxInterstitialServesReportsRewa
     EXPECT_EQ(placements(), std::vector<std::string>{R"({"RewardedInt":"Bonus"})"});
     runFor(3);
     EXPECT_EQ(granted, 1);
+}
+
+TEST_F(AdsFullScreenTest, ARewardedRequestWhoseAdFailsToShowGrantsNothingHoldsNothingSaysSoAndLoadsAgain) {
+    struct Case {
+        const char* served;  // the MAX format that serves the request
+        const char* reported;
+        bool rewardedLoaded;  // else the interstitial stands in
+    };
+    for (const Case c : {Case{"Rewarded", "Applovin Rewarded", true}, Case{"Interstitial", "Applovin RewardedInt", false}}) {
+        SCOPED_TRACE(c.reported);
+        TearDown();
+        SetUp();
+        profile_.services.ads.max.rewarded.showFail = {true};
+        profile_.services.ads.max.interstitial.showFail = {true};
+        pl::DeviceProfile::setCurrent(profile_);
+        WithActivity activity;
+        AdsManager& m = buildWithMax();
+        if (c.rewardedLoaded) {
+            max().HasRewarded(true);
+            runFor(0.3f);
+        }
+        const std::string load = c.rewardedLoaded ? "loadRewardedAd" : "loadInterstitial";
+        const size_t loadsBefore = maxRecords(load, c.served).size();
+        int granted = 0;
+        m.ShowRewarded([&granted] { ++granted; }, "Bonus");
+        ASSERT_EQ(maxRecords(c.rewardedLoaded ? "showRewardedAd" : "showInterstitial", c.served).size(), 1u);
+        runFrames(3);
+        EXPECT_FALSE(pl::SimScreen::covered()) << "nothing holds the game";
+        EXPECT_EQ(maxRecords("displayFailed", c.served).size(), 1u);
+        EXPECT_FALSE(m.OnRewardComplete) << "no close will come to grant it";
+        EXPECT_EQ(maxRecords(load, c.served).size(), loadsBefore + 1) << "the format loads again";
+        ASSERT_FALSE(pl::ToastRecords::history().empty());
+        EXPECT_EQ(pl::ToastRecords::history().back().message, AdShowFailure::kRewardedToast);
+        watchAd();
+        EXPECT_EQ(granted, 0);
+        EXPECT_TRUE(placements().empty()) << "no ad was shown to report";
+        std::ifstream helper(dataDir() / pl::MonetizationHelperFiles::kLog);
+        const std::string log((std::istreambuf_iterator<char>(helper)), std::istreambuf_iterator<char>());
+        EXPECT_NE(log.find(std::string(c.reported) + " failed to show: Ad display failed"), std::string::npos) << log;
+    }
+}
+
+TEST_F(AdsFullScreenTest, AnAppOpenAdThatFailsToShowBringsTheBannerBackAndLoadsAgain) {
+    profile_.services.ads.max.appOpen.showFail = {true};
+    pl::DeviceProfile::setCurrent(profile_);
+    AdsManager& m = buildWithMax();
+    m.ShowBanner();
+    runFor(0.3f);
+    ASSERT_TRUE(pl::MaxBanners::state("banner")->shown);
+    max().ShowAppOpen();
+    ASSERT_EQ(maxRecords("showAppOpenAd", "AppOpen").size(), 1u);
+    EXPECT_FALSE(pl::MaxBanners::state("banner")->shown);
+    runFrames(3);
+    EXPECT_FALSE(pl::SimScreen::covered());
+    EXPECT_TRUE(pl::MaxBanners::state("banner")->shown) << "hidden for the show, back after its failure";
+    EXPECT_FALSE(max().m_IsShowingAppOpenAd);
+    EXPECT_EQ(maxRecords("loadAppOpenAd", "AppOpen").size(), 2u) << "set-up, then again after the failure";
 }
 
 TEST_F(AdsFullScreenTest, OnFlakyFillTwoFailuresBringExactlyOneRetryTwoGameSecondsAfterTheFirst) {

@@ -95,7 +95,7 @@ TEST_F(AdmobConsentControllerTest, InTheAreaTheFormIsShownAfterTheAppOpenSwitchI
     auto& step = startConsentStep();
     ASSERT_TRUE(runUntil([&] { return pl::SimScreen::hasDialog(); }));
     EXPECT_FALSE(ads->Applovin->ShowAppOpenOnLoad) << "switched off before the form shows";
-    EXPECT_FLOAT_EQ(consent->duration, Controller::kFormSeconds);
+    EXPECT_DOUBLE_EQ(consent->duration, Controller::kFormSeconds);
     EXPECT_FALSE(step.done);
     ASSERT_TRUE(runUntil([&] { return step.done; }));
     runFrames(1);

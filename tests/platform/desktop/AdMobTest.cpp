@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SdkFixture.h"
+#include "platform/core/Application.h"
 #include "platform/core/Screen.h"
 #include "platform/desktop/SimScreen.h"
 #include "platform/services/AdMob.h"
@@ -127,6 +128,44 @@ TEST_F(AdMobTest, ARewardedAdEarnsBeforeItCloses) {
     ad->show([this](const pl::AdMobReward&) { saw("earned"); });
     runFor(1.2f);
     EXPECT_EQ(seenNames(), (std::vector<std::string>{"ad", "earned", "closed"}));
+}
+
+TEST_F(AdMobTest, AShowThatFailsUsesTheAdUpAndTellsOnlyTheFailure) {
+    script([](pl::ServiceScripts& s) { s.ads.admob.interstitial.showFail = {true, false}; });
+    for (int show = 0; show < 2; ++show) {
+        auto ad = loadAd(AdMobFullScreenAd::Kind::Interstitial);
+        ASSERT_TRUE(ad);
+        ad->onPaid.subscribe([this](const pl::AdValue&) { saw("paid"); });
+        ad->onImpressionRecorded.subscribe([this] { saw("impression"); });
+        ad->onFullScreenClosed.subscribe([this] { saw("closed"); });
+        ad->onFullScreenFailed.subscribe([this](const pl::AdMobError& e) { saw("failed " + std::to_string(e.code)); });
+        ad->show();
+        EXPECT_FALSE(ad->canShowAd()) << "used up either way";
+        runFrames(2);
+        EXPECT_EQ(pl::SimScreen::covered(), show == 1);
+        runFor(1.1f);
+    }
+    EXPECT_EQ(seenNames(), (std::vector<std::string>{"ad", "failed 0", "ad", "impression", "paid", "closed"}));
+    ASSERT_EQ(records("admob", "fullScreenFailed").size(), 1u);
+    EXPECT_EQ(records("admob", "fullScreenFailed")[0]["format"], "Interstitial");
+}
+
+TEST_F(AdMobTest, AProfileThatSetsNoAdKeysLoadsAndPaysAsDefaultJsonSays) {
+    ASSERT_TRUE(pl::DeviceProfile::load(pl::Application::assetDirectory() / "profiles/admob-on.json", profile_));
+    pl::DeviceProfile::setCurrent(profile_);
+    std::shared_ptr<AdMobFullScreenAd> ad;
+    AdMobFullScreenAd::load(AdMobFullScreenAd::Kind::Interstitial, "unit", {},
+                            [&](std::shared_ptr<AdMobFullScreenAd> a, std::optional<pl::AdMobError>) {
+                                saw("ad");
+                                ad = std::move(a);
+                            });
+    runFor(0.81f);
+    ASSERT_EQ(seen().size(), 1u);
+    EXPECT_EQ(seen()[0].frame, 40) << "0.8 s, not the 0.5 s compiled into the reader";
+    ad->onPaid.subscribe([this](const pl::AdValue& v) { saw("paid " + std::to_string(v.valueMicros)); });
+    ad->show();
+    runFrames(2);
+    EXPECT_EQ(seenNames().back(), "paid 12000");
 }
 
 TEST_F(AdMobTest, ADestroyedAdIsSafeToQueryAndShowsNothing) {

@@ -110,6 +110,53 @@ TEST_F(AppLovinMaxTest, AFullScreenAdTakesFocusAndHoldsTheGameForTheUsersTimeOnI
     EXPECT_EQ(seenNames().back(), "hidden");
 }
 
+TEST_F(AppLovinMaxTest, AFullScreenAdThatFailsToDisplayIsUsedUpWithoutCoverRevenueOrClose) {
+    struct Format {
+        pl::MaxAdEvents& events;
+        void (*load)(const std::string&);
+        bool (*ready)(const std::string&);
+        void (*show)(const std::string&);
+        const char* unit;
+    };
+    const Format formats[] = {
+        {AppLovinMax::interstitial(), AppLovinMax::loadInterstitial, AppLovinMax::isInterstitialReady,
+         AppLovinMax::showInterstitial, "inter"},
+        {AppLovinMax::rewarded(), AppLovinMax::loadRewardedAd, AppLovinMax::isRewardedAdReady,
+         AppLovinMax::showRewardedAd, "rewarded"},
+        {AppLovinMax::appOpen(), AppLovinMax::loadAppOpenAd, AppLovinMax::isAppOpenAdReady,
+         AppLovinMax::showAppOpenAd, "open"},
+    };
+    script([](pl::ServiceScripts& s) {
+        for (auto* f : {&s.ads.max.interstitial, &s.ads.max.rewarded, &s.ads.max.appOpen}) {
+            f->latency = 0.1;
+            f->timeOnAd = 1;
+            f->showFail = {true, false};
+        }
+    });
+    initialize();
+    for (const Format& f : formats) {
+        watch(f.events);
+        f.events.displayFailed.subscribe(
+            [this](const std::string&, const pl::MaxErrorInfo& e) { saw("display failed " + std::to_string(e.code)); });
+        for (int show = 0; show < 2; ++show) {
+            f.load(f.unit);
+            runFor(0.15f);
+            ASSERT_TRUE(f.ready(f.unit)) << f.unit;
+            f.show(f.unit);
+            EXPECT_FALSE(f.ready(f.unit)) << f.unit;
+            runFrames(2);
+            EXPECT_EQ(pl::SimScreen::covered(), show == 1) << f.unit;
+            runFor(1.1f);
+        }
+        const auto names = seenNames();
+        EXPECT_EQ(names[1], "display failed -4205") << f.unit;
+        EXPECT_EQ(names[2], "loaded " + std::string(f.unit)) << "the next load; nothing else came of the failed show";
+        EXPECT_EQ(names.back(), "hidden") << "the next show shows";
+        f.events.clear();
+        clearSeen();
+    }
+}
+
 TEST_F(AppLovinMaxTest, ARewardedAdRewardsOnlyWhenWatchedToTheEnd) {
     for (const bool watched : {true, false}) {
         script([watched](pl::ServiceScripts& s) { s.ads.max.rewarded.watchedToEnd = watched; });
@@ -193,6 +240,32 @@ TEST_F(AppLovinMaxTest, ABannerShowsAfterItsShowCallAndRefreshesOnTheProfilesInt
     runFrames(1);
     EXPECT_FALSE(pl::MaxBanners::state("banner"));
     EXPECT_FALSE(pl::SimScreen::bannerRect("max:banner"));
+}
+
+TEST_F(AppLovinMaxTest, ABannerPaysForEachAdThatLoadsOnScreenAndNotForOneThatLoadsHiddenOrFails) {
+    script([](pl::ServiceScripts& s) {
+        s.ads.max.banner.fill = {AdLoadOutcome::Fill, AdLoadOutcome::Fill, AdLoadOutcome::NoFill, AdLoadOutcome::Fill};
+        s.ads.max.banner.revenue = 0.002;
+    });
+    initialize();
+    watch(AppLovinMax::banner());
+    AppLovinMax::createBanner("banner", 7);
+    runFor(0.15f);  // the first load, hidden
+    AppLovinMax::showBanner("banner");
+    runFor(1.5f);  // a refresh on screen
+    runFor(1.0f);  // a failed refresh on screen
+    AppLovinMax::hideBanner("banner");
+    runFor(1.0f);  // a refresh while hidden
+    AppLovinMax::showBanner("banner");
+    runFor(1.0f);  // a refresh on screen
+    EXPECT_EQ(seenNames(), (std::vector<std::string>{"loaded banner", "loaded banner", "revenue AppLovin 0.002",
+                                                     "failed 204", "loaded banner", "loaded banner",
+                                                     "revenue AppLovin 0.002"}));
+    const auto paid = records("max", "revenuePaid");
+    ASSERT_EQ(paid.size(), 2u);
+    EXPECT_EQ(paid[0]["format"], "Banner");
+    EXPECT_EQ(paid[0]["unit"], "banner");
+    EXPECT_EQ(paid[0]["revenue"], 0.002);
 }
 
 }  // namespace

@@ -138,6 +138,37 @@ TEST_F(DeviceProfileTest, ServiceSectionErrorsNameTheFileThePathAndWhatWasExpect
     }
 }
 
+TEST_F(DeviceProfileTest, AKeyAProfileLeavesOutKeepsDefaultJsonsValue) {
+    const auto assets = pl::Application::assetDirectory();
+    pl::DeviceProfile base, partial;
+    ASSERT_TRUE(pl::DeviceProfile::load(assets / "profiles/default.json", base));
+    ASSERT_TRUE(pl::DeviceProfile::load(write(R"({"ads":{"admob":{"interstitial":{"fill":["nofill"]}}}})"), partial));
+    using Format = pl::AdFormatScript pl::AdNetworkScript::*;
+    for (auto network : {&pl::AdsScript::max, &pl::AdsScript::admob})
+        for (Format format : {&pl::AdNetworkScript::banner, &pl::AdNetworkScript::interstitial,
+                              &pl::AdNetworkScript::rewarded, &pl::AdNetworkScript::appOpen}) {
+            const pl::AdFormatScript& want = base.services.ads.*network.*format;
+            const pl::AdFormatScript& got = partial.services.ads.*network.*format;
+            EXPECT_EQ(got.latency, want.latency);
+            EXPECT_EQ(got.revenue, want.revenue);
+            EXPECT_EQ(got.timeOnAd, want.timeOnAd);
+        }
+    EXPECT_EQ(partial.services.ads.admob.interstitial.outcome(0), pl::AdLoadOutcome::NoFill);
+    EXPECT_EQ(partial.services.ads.admob.interstitial.latency, 0.8) << "beside the key given, as default.json says";
+
+    // Without a readable default.json no profile reads, and the message names it.
+    const auto elsewhere = dataDir() / "assets";
+    std::filesystem::create_directories(elsewhere / "profiles");
+    std::ofstream(elsewhere / "profiles/default.json") << R"({"ads":{"max":{"latency":1}}})";
+    pl::Application::setAssetDirectory(elsewhere);
+    pl::DeviceProfile p;
+    const auto r = pl::DeviceProfile::load(write("{}"), p);
+    pl::Application::setAssetDirectory(assets);
+    EXPECT_EQ(r.message, (elsewhere / "profiles/default.json").string() + ": $.ads.max.latency: unknown key, "
+                                                                          "expected one of initLatency, banner, mrec, "
+                                                                          "interstitial, rewarded, appOpen");
+}
+
 TEST_F(DeviceProfileTest, ConnectivityFollowsTheScheduleOverRealTime) {
     pl::DeviceProfile p;
     ASSERT_TRUE(pl::DeviceProfile::load(
