@@ -18,19 +18,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using pltest::contentOf;
+using pltest::modeOf;
 using namespace std::chrono_literals;
-
-std::string contentOf(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return text.str();
-}
-
-mode_t modeOf(const fs::path& path) {
-    struct stat st {};
-    ::lstat(path.c_str(), &st);
-    return st.st_mode & 07777;
-}
 
 std::vector<std::string> autoplay(const fs::path& dir, int levels = 1) {
     return {"--headless", "--autoplay", "--levels", std::to_string(levels), "--fixed-dt", "0.02", "--seed", "1",

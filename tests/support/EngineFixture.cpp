@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <fstream>
+#include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/Application.h"
@@ -18,6 +20,18 @@ std::filesystem::path makeTempDir(const char* prefix) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+mode_t modeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st.st_mode & 07777;
 }
 
 std::filesystem::path writeFile(const std::filesystem::path& dir, const char* name, const std::string& text) {

@@ -3,6 +3,8 @@
 // Destroying it resets every class-wide state, so each test begins like a fresh process.
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,5 +33,9 @@ protected:
 std::filesystem::path makeTempDir(const char* prefix = "pltest");
 /// Writes `text` as the file `name` of `dir`; returns its path.
 std::filesystem::path writeFile(const std::filesystem::path& dir, const char* name, const std::string& text);
+/// The whole file as it is on disk; empty when it cannot be read.
+std::string contentOf(const std::filesystem::path& file);
+/// The permission bits of the path itself (a link's own, not its target's).
+mode_t modeOf(const std::filesystem::path& path);
 
 }  // namespace pltest

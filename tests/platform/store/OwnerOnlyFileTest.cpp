@@ -14,18 +14,8 @@ namespace pl {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentOf(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return text.str();
-}
-
-mode_t modeOf(const fs::path& path) {
-    struct stat st {};
-    ::lstat(path.c_str(), &st);
-    return st.st_mode & 0777;
-}
+using pltest::contentOf;
+using pltest::modeOf;
 
 TEST(OwnerOnlyFile, FoldersAndAppendedFilesAreOwnerOnlyAndAWiderFileIsTightened) {
     const fs::path root = pltest::makeTempDir("owner");
