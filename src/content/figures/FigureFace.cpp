@@ -56,6 +56,8 @@ void FigureFace::Update() {
         blinking_ = 0;
     }
     const float open = openness();
+    if (open == shown_) return;
+    shown_ = open;
     for (auto& eye : eyes_)
         if (eye) eye->setLocalScale({1, open, 1});
 }

@@ -34,6 +34,7 @@ private:
     uint32_t state_;
     float untilBlink_ = 0;  ///< seconds
     float blinking_ = -1;   ///< seconds into the blink, negative between blinks
+    float shown_ = 1;       ///< the openness the eyes have now: between blinks they are left alone
     bool knockedOut_ = false;
 };
 
