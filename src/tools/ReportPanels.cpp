@@ -31,7 +31,7 @@ std::string payload(const pl::Json::Value& line) {
     return rest.dump();
 }
 
-void cell(std::string& out, const std::string& text, const char* cls = nullptr) {
+void tableCell(std::string& out, const std::string& text, const char* cls = nullptr) {
     out += cls ? "<td class=\"" + std::string(cls) + "\">" : std::string("<td>");
     appendHtml(out, text);
     out += "</td>";
@@ -72,7 +72,7 @@ void receiverRows(std::string& out, const ScenarioRunRecord& run) {
                 (*r.name && lineText(line, "name") != r.name))
                 continue;
             out += "<tr>";
-            cell(out, any ? "" : r.receiver);
+            tableCell(out, any ? "" : r.receiver);
             out += "<td>" + lineLink(run.log, i) + "</td>";
             valueCell(out, payload(line));
             out += "</tr>";
@@ -107,17 +107,17 @@ void appendExpectationsTable(std::string& out, const ScenarioRunRecord& run) {
         "<th>outcome</th></tr>";
     for (const std::string& failure : run.runFailures) {
         out += "<tr class=\"failed\"><td class=\"mark\">\xE2\x9C\x97</td>";
-        cell(out, "the run");
+        tableCell(out, "the run");
         out += "<td></td>";
-        cell(out, failure);
+        tableCell(out, failure);
         out += "</tr>";
     }
     for (const ScenarioOutcome& o : run.outcomes) {
         out += std::string("<tr class=\"") + (o.held ? "held" : "failed") + "\"><td class=\"mark\">" +
                (o.held ? "\xE2\x9C\x93" : "\xE2\x9C\x97") + "</td>";
-        cell(out, o.expectation, "expectation");
+        tableCell(out, o.expectation, "expectation");
         out += "<td class=\"at\">" + (o.line ? lineLink(run.log, *o.line) : std::string()) + "</td>";
-        cell(out, o.held && o.kind == ScenarioOutcome::Kind::Step ? "held" : o.detail);
+        tableCell(out, o.held && o.kind == ScenarioOutcome::Kind::Step ? "held" : o.detail);
         out += "</tr>";
     }
     out += "</table></section>\n";
@@ -127,17 +127,17 @@ void appendConsentPanel(std::string& out, const ScenarioRunRecord& run) {
     out += "<section id=\"consent\"><h2>Consent after the run</h2><table>";
     for (const char* key : {"UMP_initializeAds", "UMP_isPersonalized", "UMP_isEurArea"}) {
         out += "<tr>";
-        cell(out, key);
-        cell(out, stored(run.prefs, key));
+        tableCell(out, key);
+        tableCell(out, stored(run.prefs, key));
         out += "</tr>";
     }
     out += "<tr><td>UMP_consentStatus</td>";
-    cell(out, consentStatusText(run.deviceStore));
+    tableCell(out, consentStatusText(run.deviceStore));
     out += "</tr>";
     for (const char* key : {"IABTCF_gdprApplies", "IABTCF_PurposeConsents"}) {
         out += "<tr>";
-        cell(out, key);
-        cell(out, deviceValue(run.deviceStore, key));
+        tableCell(out, key);
+        tableCell(out, deviceValue(run.deviceStore, key));
         out += "</tr>";
     }
     out += "</table><h3>Purposes</h3><table class=\"purposes\">";
@@ -146,8 +146,8 @@ void appendConsentPanel(std::string& out, const ScenarioRunRecord& run) {
     for (size_t i = 0; i < kTcfPurposes.size(); ++i) {
         const bool given = known && i < consents.size() && consents[i] == '1';
         out += std::string("<tr class=\"") + (given ? "held" : "muted") + "\"><td>" + std::to_string(i + 1) + "</td>";
-        cell(out, known ? (given ? "yes" : "no") : "not stored");
-        cell(out, kTcfPurposes[i]);
+        tableCell(out, known ? (given ? "yes" : "no") : "not stored");
+        tableCell(out, kTcfPurposes[i]);
         out += "</tr>";
     }
     out += "</table><h3>What each receiver was sent</h3><table>";
@@ -160,7 +160,7 @@ void appendRemotePanel(std::string& out, const ScenarioRunRecord& run) {
     for (size_t i = 0; i < run.log.size(); ++i) {
         if (lineText(run.log[i], "service") != "remote-config") continue;
         out += "<tr>";
-        cell(out, lineText(run.log[i], "name"));
+        tableCell(out, lineText(run.log[i], "name"));
         out += "<td>" + lineLink(run.log, i) + "</td>";
         valueCell(out, payload(run.log[i]));
         out += "</tr>";
@@ -177,10 +177,10 @@ void appendRemotePanel(std::string& out, const ScenarioRunRecord& run) {
         const bool adsSettings = key == kAdsSettingsCopy;
         if (!key.starts_with(kRemotePrefix) && !adsSettings) continue;
         out += "<tr>";
-        cell(out, adsSettings ? "AdsSettings (as RemoteValues)" : key.substr(std::string_view(kRemotePrefix).size()));
+        tableCell(out, adsSettings ? "AdsSettings (as RemoteValues)" : key.substr(std::string_view(kRemotePrefix).size()));
         valueCell(out, value);
         const bool live = adsSettings ? activated.has_value() : fetched;
-        cell(out, live ? "fetched" : run.prefsBefore.count(key) ? "stored" : "default", live ? "held" : nullptr);
+        tableCell(out, live ? "fetched" : run.prefsBefore.count(key) ? "stored" : "default", live ? "held" : nullptr);
         out += "</tr>";
     }
     out += "</table></section>\n";

@@ -1,13 +1,10 @@
+#include "tools/EntryPath.h"
 #include "tools/Scenario.h"
 
 #include <algorithm>
 
 namespace content {
 namespace {
-
-std::string at(const char* list, size_t i, const char* key) {
-    return "$." + std::string(list) + "[" + std::to_string(i) + "]." + key;
-}
 
 /// Labels and windows refer only to steps that exist; the error message, or empty.
 std::string checkReferences(const Scenario& s) {
@@ -22,24 +19,24 @@ std::string checkReferences(const Scenario& s) {
     std::vector<std::string> earlier;
     for (size_t i = 0; i < s.events.size(); ++i) {
         const ScenarioStep& step = s.events[i];
-        if (!step.match.with.is_object()) return at("events", i, "with") + ": expected an object of line fields";
+        if (!step.match.with.is_object()) return entryPath("events", i, "with") + ": expected an object of line fields";
         if (!step.between.empty() && step.between.size() != 2)
-            return at("events", i, "between") + ": expected two labels, the step after and the step before";
+            return entryPath("events", i, "between") + ": expected two labels, the step after and the step before";
         for (const std::string& label : step.between)
             if (!known(label))
-                return at("events", i, "between") + ": expected a label of events, got " + pl::Json::quoted(label);
+                return entryPath("events", i, "between") + ": expected a label of events, got " + pl::Json::quoted(label);
         if ((step.withinSeconds > 0 || step.atLeastSeconds > 0) != !step.of.empty())
-            return at("events", i, "of") + ": expected \"of\" together with withinSeconds or atLeastSeconds above 0";
+            return entryPath("events", i, "of") + ": expected \"of\" together with withinSeconds or atLeastSeconds above 0";
         if (step.withinSeconds > 0 && step.atLeastSeconds > step.withinSeconds)
-            return at("events", i, "atLeastSeconds") + ": expected at most withinSeconds";
+            return entryPath("events", i, "atLeastSeconds") + ": expected at most withinSeconds";
         if (!step.of.empty() && std::find(earlier.begin(), earlier.end(), step.of) == earlier.end())
-            return at("events", i, "of") + ": expected the label of an earlier step, got " + pl::Json::quoted(step.of);
+            return entryPath("events", i, "of") + ": expected the label of an earlier step, got " + pl::Json::quoted(step.of);
         earlier.push_back(step.label);
     }
     for (size_t i = 0; i < s.never.size(); ++i) {
-        if (!s.never[i].match.with.is_object()) return at("never", i, "with") + ": expected an object of line fields";
+        if (!s.never[i].match.with.is_object()) return entryPath("never", i, "with") + ": expected an object of line fields";
         if (!s.never[i].before.empty() && !known(s.never[i].before))
-            return at("never", i, "before") + ": expected a label of events, got " + pl::Json::quoted(s.never[i].before);
+            return entryPath("never", i, "before") + ": expected a label of events, got " + pl::Json::quoted(s.never[i].before);
     }
     if (s.levels == 0 && s.frames == 0 && s.script.empty())
         return "$: expected levels or frames above 0, or the run would not end";
@@ -66,10 +63,10 @@ constexpr struct {
 
 /// The action's fields fit what it does: the message, or empty.
 std::string checkAction(const ScenarioAction& a, size_t i) {
-    if (a.at >= 0 && a.frame > 0) return at("script", i, "frame") + ": expected \"at\" or \"frame\", not both";
+    if (a.at >= 0 && a.frame > 0) return entryPath("script", i, "frame") + ": expected \"at\" or \"frame\", not both";
     const auto only = [&](bool given, const char* key, const char* action) -> std::string {
         if (given == (a.action == action)) return {};
-        return at("script", i, key) + (given ? ": expected only with \"do\": \"" + std::string(action) + "\""
+        return entryPath("script", i, key) + (given ? ": expected only with \"do\": \"" + std::string(action) + "\""
                                              : ": expected for \"do\": \"" + std::string(action) + "\"");
     };
     for (const std::string& fail : {only(a.levels > 0, "levels", "play"), only(!a.button.empty(), "button", "press"),
@@ -181,7 +178,7 @@ std::vector<ScenarioLaunch> planLaunches(const Scenario& s, std::string& error) 
         const double closeSeconds = a.frame > 0 ? static_cast<double>(a.frame) * kScenarioFrameSeconds : a.at;
         for (const ScriptStep& step : closed.steps)
             if (closeSeconds >= 0 && step.dueSeconds() > closeSeconds) {
-                error = at("script", i, a.frame > 0 ? "frame" : "at") + ": expected a time after " + step.name +
+                error = entryPath("script", i, a.frame > 0 ? "frame" : "at") + ": expected a time after " + step.name +
                         ", which would never run";
                 return {};
             }

@@ -7,7 +7,7 @@
 namespace content {
 namespace {
 
-constexpr double kClockSlack = 0.0005;  // the log's times have three decimals
+constexpr double kLogClockSlack = 0.0005;  // the log's times have three decimals
 
 bool matches(const LineMatch& m, const pl::Json::Value& line) {
     const auto same = [&line](const char* key, const std::string& want) {
@@ -107,8 +107,8 @@ void checkWindows(const Scenario& s, const std::vector<pl::Json::Value>& log,
         }
         if (const auto of = step.of.empty() ? std::nullopt : lineOf(s, found, step.of)) {
             const double gap = log[line].value("t", 0.0) - log[*of].value("t", 0.0);
-            const bool late = step.withinSeconds > 0 && gap > step.withinSeconds + kClockSlack;
-            const bool early = gap < step.atLeastSeconds - kClockSlack;
+            const bool late = step.withinSeconds > 0 && gap > step.withinSeconds + kLogClockSlack;
+            const bool early = gap < step.atLeastSeconds - kLogClockSlack;
             char text[200];
             std::snprintf(text, sizeof text, "expected %.3f to %.3f s after \"%s\", seen %.3f s after it at ",
                           step.atLeastSeconds, step.withinSeconds > 0 ? step.withinSeconds : 3600.0, step.of.c_str(),

@@ -50,7 +50,7 @@ struct Scale {
     double width() const { return x(seconds) + kPad; }
 };
 
-std::string number(const char* format, double value) {
+std::string formatted(const char* format, double value) {
     char text[32];
     std::snprintf(text, sizeof text, format, value);
     return text;
@@ -110,7 +110,7 @@ std::optional<size_t> ringedLine(const ScenarioOutcome& o) {
 }
 
 std::string lineTitle(const std::vector<pl::Json::Value>& log, size_t i) {
-    return "line " + std::to_string(i + 1) + " \xC2\xB7 t " + number("%.3f", lineTime(log[i])) + " s\n" + log[i].dump();
+    return "line " + std::to_string(i + 1) + " \xC2\xB7 t " + formatted("%.3f", lineTime(log[i])) + " s\n" + log[i].dump();
 }
 
 /// Connectivity polls repeat the same answer every second: one band per run of equal answers.
@@ -176,7 +176,7 @@ std::map<LaneKey, LaneContent> buildLanes(const ScenarioRunRecord& run, double e
         // A span still open when the run ends is cut there; its label says when it would end.
         const bool cut = s.to > end;
         lane->second.bands.push_back({s.from, std::min(s.to, end),
-                                      cut ? s.label + number(", open at %.1f s", s.to) : s.label, spanClass(s.tone),
+                                      cut ? s.label + formatted(", open at %.1f s", s.to) : s.label, spanClass(s.tone),
                                       s.detail});
     }
     return lanes;
@@ -217,12 +217,12 @@ void appendLane(std::string& out, const LaneKey& key, const LaneContent& lane, c
     out += "<div class=\"lane\" data-group=\"" + std::to_string(static_cast<int>(key.group)) +
            "\"><div class=\"lane-title\">";
     appendHtml(out, key.title);
-    out += "</div><div class=\"track\" style=\"height:" + number("%.0f", height) + "px\">";
+    out += "</div><div class=\"track\" style=\"height:" + formatted("%.0f", height) + "px\">";
     for (size_t i = 0; i < lane.bands.size(); ++i) {
         const Band& b = lane.bands[i];
-        out += "<span class=\"band " + b.classes + "\" style=\"left:" + number("%.1f", scale.x(b.from)) +
-               "px;top:" + number("%.0f", kBandHeight * static_cast<double>(bandRow[i]) + 2) +
-               "px;width:" + number("%.1f", std::max(4.0, (b.to - b.from) * scale.pxPerSecond)) + "px\" title=\"";
+        out += "<span class=\"band " + b.classes + "\" style=\"left:" + formatted("%.1f", scale.x(b.from)) +
+               "px;top:" + formatted("%.0f", kBandHeight * static_cast<double>(bandRow[i]) + 2) +
+               "px;width:" + formatted("%.1f", std::max(4.0, (b.to - b.from) * scale.pxPerSecond)) + "px\" title=\"";
         appendHtml(out, b.title);
         out += "\"><span class=\"band-label\">";
         appendHtml(out, b.label);
@@ -232,8 +232,8 @@ void appendLane(std::string& out, const LaneKey& key, const LaneContent& lane, c
         out += "<span class=\"none\">open all run: no full-screen show pushed it</span>";
     for (size_t i = 0; i < lane.marks.size(); ++i) {
         const Mark& m = lane.marks[i];
-        out += "<a class=\"" + m.classes + "\" href=\"" + m.href + "\" style=\"left:" + number("%.1f", scale.x(m.t)) +
-               "px;top:" + number("%.0f", bandsHeight + kRowHeight * static_cast<double>(markRow[i]) + 2) +
+        out += "<a class=\"" + m.classes + "\" href=\"" + m.href + "\" style=\"left:" + formatted("%.1f", scale.x(m.t)) +
+               "px;top:" + formatted("%.0f", bandsHeight + kRowHeight * static_cast<double>(markRow[i]) + 2) +
                "px\" title=\"";
         appendHtml(out, m.title);
         out += "\">";
@@ -250,7 +250,7 @@ void appendAxis(std::string& out, const Scale& scale) {
     out += "<div class=\"lane axis\"><div class=\"lane-title\">seconds</div><div class=\"track\">";
     for (double t = 0; t <= scale.seconds; t += step)
         out +=
-            "<span class=\"tick\" style=\"left:" + number("%.1f", scale.x(t)) + "px\">" + number("%g", t) + "</span>";
+            "<span class=\"tick\" style=\"left:" + formatted("%.1f", scale.x(t)) + "px\">" + formatted("%g", t) + "</span>";
     out += "</div></div>\n";
 }
 
@@ -261,8 +261,8 @@ void appendTimeline(std::string& out, const ScenarioRunRecord& run) {
     scale.seconds = std::ceil(end + 1);
     scale.pxPerSecond = std::clamp(kTrackWidth / scale.seconds, 12.0, 120.0);
     out += "<section class=\"timeline\"><div class=\"lanes\" style=\"width:" +
-           number("%.0f", scale.width() + kTitleWidth + kRightRoom) +
-           "px;--second:" + number("%.2f", scale.pxPerSecond) + "px\">\n";
+           formatted("%.0f", scale.width() + kTitleWidth + kRightRoom) +
+           "px;--second:" + formatted("%.2f", scale.pxPerSecond) + "px\">\n";
     appendAxis(out, scale);
     for (const auto& [key, lane] : buildLanes(run, scale.seconds)) appendLane(out, key, lane, scale);
     out += "</div></section>\n";

@@ -20,7 +20,7 @@
 namespace content {
 namespace {
 
-constexpr double kClockSlack = 1e-4;  // the fixed-step clock adds up float steps
+constexpr double kStepClockSlack = 1e-4;  // the fixed-step clock adds up float steps
 
 std::string secondsText(double seconds) {
     char text[32];
@@ -49,17 +49,17 @@ void ScriptPlayer::begin() {
 }
 
 bool ScriptPlayer::due(const ScriptStep& step) const {
-    return step.frame > 0 ? pl::Time::frameCount() >= step.frame : now() + kClockSlack >= step.at;
+    return step.frame > 0 ? pl::Time::frameCount() >= step.frame : now() + kStepClockSlack >= step.at;
 }
 
 bool ScriptPlayer::closes() const {
     if (launch_.closeFrame > 0) return pl::Time::frameCount() >= launch_.closeFrame;
-    return launch_.closeAt >= 0 && now() + kClockSlack >= launch_.closeAt;
+    return launch_.closeAt >= 0 && now() + kStepClockSlack >= launch_.closeAt;
 }
 
 void ScriptPlayer::beforeFrame(pl::Engine& engine, bool playerCanAct) {
     if (finished_) return;
-    if (now() + kClockSlack >= timeLimit_) {
+    if (now() + kStepClockSlack >= timeLimit_) {
         failures_.push_back("timeLimit: launch " + std::to_string(launchNumber_) + " stopped after " +
                             secondsText(timeLimit_) + " s with " + pending());
         finished_ = timedOut_ = true;
@@ -69,7 +69,7 @@ void ScriptPlayer::beforeFrame(pl::Engine& engine, bool playerCanAct) {
         finished_ = true;
         return;
     }
-    if (backAt_ >= 0 && now() + kClockSlack >= backAt_) {
+    if (backAt_ >= 0 && now() + kStepClockSlack >= backAt_) {
         backAt_ = -1;
         logDevice("return");
         engine.setInBackground(false);

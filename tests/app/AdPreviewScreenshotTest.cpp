@@ -11,9 +11,8 @@
 
 namespace {
 
-// The creatives' colours: AppLovin's blue, AdMob's green.
-bool isAppLovin(glm::vec3 c) { return c.b > 0.6f && c.r < 0.15f; }
-bool isAdMob(glm::vec3 c) { return c.g > 0.45f && c.r < 0.2f && c.b < 0.4f; }
+using pltest::isAdMob;
+using pltest::isAppLovin;
 
 TEST(AdPreviewScreenshot, BannerMrecAndCreativeSitWhereAsked) {
     struct Case {

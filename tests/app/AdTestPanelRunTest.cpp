@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "ScreenshotPicture.h"
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "platform/core/Application.h"
@@ -16,9 +17,8 @@
 
 namespace {
 
-// The creatives' colours: AppLovin's blue, AdMob's green.
-bool isAppLovin(glm::vec3 c) { return c.b > 0.6f && c.r < 0.15f; }
-bool isAdMob(glm::vec3 c) { return c.g > 0.45f && c.r < 0.2f && c.b < 0.4f; }
+using pltest::isAdMob;
+using pltest::isAppLovin;
 
 app::Options panelRun(const std::filesystem::path& dir, const char* profile, int frames) {
     app::Options o;

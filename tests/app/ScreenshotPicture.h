@@ -31,4 +31,8 @@ inline std::optional<Picture> loadPicture(const std::filesystem::path& file) {
     return pic;
 }
 
+// The creatives' colours: AppLovin's blue, AdMob's green.
+inline bool isAppLovin(glm::vec3 c) { return c.b > 0.6f && c.r < 0.15f; }
+inline bool isAdMob(glm::vec3 c) { return c.g > 0.45f && c.r < 0.2f && c.b < 0.4f; }
+
 }  // namespace pltest

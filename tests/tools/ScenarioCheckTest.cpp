@@ -10,17 +10,17 @@
 
 namespace {
 
-pl::Json::Value line(const char* service, const char* kind, const char* name, double t) {
+pl::Json::Value checkLine(const char* service, const char* kind, const char* name, double t) {
     return {{"service", service}, {"kind", kind}, {"name", name}, {"t", t}, {"frame", static_cast<int>(t * 50)}};
 }
 
 // accept at 1 s, consent request at 3 s, max initialize at 4 s, interstitial shown at 30 s.
 std::vector<pl::Json::Value> launchLog() {
     std::vector<pl::Json::Value> log = {
-        line("app", "event", "policyAccepted", 1.0),
-        line("ump", "call", "requestConsentInfoUpdate", 3.0),
-        line("max", "call", "initialize", 4.0),
-        line("max", "call", "showInterstitial", 30.0),
+        checkLine("app", "event", "policyAccepted", 1.0),
+        checkLine("ump", "call", "requestConsentInfoUpdate", 3.0),
+        checkLine("max", "call", "initialize", 4.0),
+        checkLine("max", "call", "showInterstitial", 30.0),
     };
     log[3]["format"] = "Interstitial";
     return log;

@@ -124,7 +124,7 @@ void fall(float ph, pl::Pose& p) {
     leftLeg(p, 30 + 20 * wave(ph, 2), 40);
 }
 
-constexpr std::array kClips{
+constexpr std::array kActionClips{
     pl::Clip{"Angry", pl::RigKind::Humanoid, 1.2f, angry}, pl::Clip{"Boxing", pl::RigKind::Humanoid, 1.0f, boxing},
     pl::Clip{"Saw", pl::RigKind::Humanoid, 1.0f, saw},     pl::Clip{"Yell", pl::RigKind::Humanoid, 2.0f, yell},
     pl::Clip{"Swim", pl::RigKind::Humanoid, 2.0f, swim},   pl::Clip{"Hang", pl::RigKind::Humanoid, 2.5f, hang},
@@ -135,6 +135,6 @@ constexpr std::array kClips{
 
 }  // namespace
 
-std::span<const pl::Clip> clipsets::action() { return kClips; }
+std::span<const pl::Clip> clipsets::action() { return kActionClips; }
 
 }  // namespace content

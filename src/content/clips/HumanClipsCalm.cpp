@@ -114,7 +114,7 @@ void aim(float ph, pl::Pose& p) {
     leftLeg(p, 14, 10, 8);
 }
 
-constexpr std::array kClips{
+constexpr std::array kCalmClips{
     pl::Clip{"Idle", pl::RigKind::Humanoid, 3.0f, idle},
     pl::Clip{"Talking", pl::RigKind::Humanoid, 2.4f, talking},
     pl::Clip{"Sitting", pl::RigKind::Humanoid, 4.0f, sitting},
@@ -129,6 +129,6 @@ constexpr std::array kClips{
 
 }  // namespace
 
-std::span<const pl::Clip> clipsets::calm() { return kClips; }
+std::span<const pl::Clip> clipsets::calm() { return kCalmClips; }
 
 }  // namespace content

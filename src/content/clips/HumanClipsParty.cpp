@@ -104,7 +104,7 @@ void goal(float ph, pl::Pose& p) {
     p.rootOffset = {0, 0.05f * pump, 0};
 }
 
-constexpr std::array kClips{
+constexpr std::array kPartyClips{
     pl::Clip{"Circle", pl::RigKind::Humanoid, 2.0f, circle},
     pl::Clip{"Cheer", pl::RigKind::Humanoid, 1.0f, cheer},
     pl::Clip{"Dance", pl::RigKind::Humanoid, 1.6f, dance},
@@ -118,6 +118,6 @@ constexpr std::array kClips{
 
 }  // namespace
 
-std::span<const pl::Clip> clipsets::party() { return kClips; }
+std::span<const pl::Clip> clipsets::party() { return kPartyClips; }
 
 }  // namespace content

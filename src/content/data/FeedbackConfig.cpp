@@ -45,21 +45,21 @@ pl::JsonResult readCurve(const pl::Json::Value& v, pl::Curve& out, const std::st
 
 namespace {
 
-std::string at(std::string_view table, size_t i) { return "$." + std::string(table) + "[" + std::to_string(i) + "]"; }
+std::string tablePath(std::string_view table, size_t i) { return "$." + std::string(table) + "[" + std::to_string(i) + "]"; }
 
 // What the reader cannot see alone: tables that must not be empty, names of effects, the panel's address.
-std::string check(const FeedbackConfig& c, const pl::Json::Value& doc) {
+std::string checkFeedback(const FeedbackConfig& c, const pl::Json::Value& doc) {
     for (size_t i = 0; i < c.sounds.size(); ++i)
-        if (c.sounds[i].clip.empty()) return at("sounds", i) + ".clip: expected at least one clip";
+        if (c.sounds[i].clip.empty()) return tablePath("sounds", i) + ".clip: expected at least one clip";
     for (size_t i = 0; i < c.effects.size(); ++i) {
-        if (c.effects[i].name.empty()) return at("effects", i) + ".name: expected a template name";
-        if (c.effects[i].layers.empty()) return at("effects", i) + ".layers: expected at least one layer";
+        if (c.effects[i].name.empty()) return tablePath("effects", i) + ".name: expected a template name";
+        if (c.effects[i].layers.empty()) return tablePath("effects", i) + ".layers: expected at least one layer";
     }
     pl::Settings::OneOf effects;
     for (const FeedbackEffect& e : c.effects) effects.choices.emplace_back(e.name);
     for (size_t i = 0; i < c.particles.size(); ++i)
         if (!effects.contains(c.particles[i].Particle))
-            return pl::Json::mismatch(at("particles", i) + ".Particle", effects.text(),
+            return pl::Json::mismatch(tablePath("particles", i) + ".Particle", effects.text(),
                                       doc["particles"][i].value("Particle", pl::Json::Value()))
                 .message;
     if (doc.contains("settingsPanel") && !pl::Application::isOpenableURL(c.panel.PrivacyPolicy))
@@ -78,7 +78,7 @@ std::string loadFeedbackConfig(const std::filesystem::path& file, FeedbackConfig
     if (pl::JsonResult r = pl::Settings::read(doc, config); !r)
         error = r.message;
     else
-        error = check(config, doc);
+        error = checkFeedback(config, doc);
     if (!error.empty()) return file.string() + ": " + error;
     out = std::move(config);
     return "";

@@ -12,7 +12,7 @@ std::string indexed(const std::string& path, std::string_view key, size_t i) {
 }
 
 // What the reader cannot see alone: roles against the characters, sizes, and what goes together.
-std::string check(const LevelKit& k, const Value& kit, const std::string& path, size_t characterCount) {
+std::string checkKit(const LevelKit& k, const Value& kit, const std::string& path, size_t characterCount) {
     for (size_t i = 0; i < k.roles.size(); ++i)
         if (k.roles[i].index < 0 || static_cast<size_t>(k.roles[i].index) >= characterCount)
             return pl::Json::mismatch(indexed(path, "roles", i) + ".index",
@@ -47,7 +47,7 @@ CharacterRole LevelKit::roleOf(size_t i) const {
 std::string readLevelKit(const Value& kit, const std::string& path, size_t characterCount, LevelKit& out) {
     LevelKit k;
     if (pl::JsonResult r = pl::Settings::read(kit, k, path); !r) return r.message;
-    if (std::string error = check(k, kit, path, characterCount); !error.empty()) return error;
+    if (std::string error = checkKit(k, kit, path, characterCount); !error.empty()) return error;
     out = std::move(k);
     return {};
 }

@@ -9,7 +9,7 @@
 
 namespace content {
 namespace {
-void solid(pl::PrimitiveType type, const char* name, glm::vec3 position, glm::vec3 scale, glm::vec4 color) {
+void solidShape(pl::PrimitiveType type, const char* name, glm::vec3 position, glm::vec3 scale, glm::vec4 color) {
     pl::GameObject& go = pl::createPrimitive(type, name);
     go.transform().setPosition(position);
     go.transform().setLocalScale(scale);
@@ -34,10 +34,10 @@ void buildDemoScene(pl::Scene&) {
     ground.getComponent<pl::MeshRenderer>()->material().color = {0.55f, 0.72f, 0.45f, 1};
     ground.getComponent<pl::MeshRenderer>()->castShadows = false;
 
-    solid(pl::PrimitiveType::Box, "Box", {-2.2f, 0.6f, 0.5f}, glm::vec3(1.2f), {0.9f, 0.3f, 0.25f, 1});
-    solid(pl::PrimitiveType::Sphere, "Sphere", {0, 1.2f, 0}, glm::vec3(1.6f), {0.95f, 0.95f, 0.95f, 1});
-    solid(pl::PrimitiveType::Capsule, "Capsule", {2.2f, 1.f, 0.3f}, glm::vec3(0.8f, 1.f, 0.8f), {0.95f, 0.8f, 0.2f, 1});
-    solid(pl::PrimitiveType::Cylinder, "Cylinder", {1.f, 0.75f, 3.f}, glm::vec3(1.f, 0.75f, 1.f),
+    solidShape(pl::PrimitiveType::Box, "Box", {-2.2f, 0.6f, 0.5f}, glm::vec3(1.2f), {0.9f, 0.3f, 0.25f, 1});
+    solidShape(pl::PrimitiveType::Sphere, "Sphere", {0, 1.2f, 0}, glm::vec3(1.6f), {0.95f, 0.95f, 0.95f, 1});
+    solidShape(pl::PrimitiveType::Capsule, "Capsule", {2.2f, 1.f, 0.3f}, glm::vec3(0.8f, 1.f, 0.8f), {0.95f, 0.8f, 0.2f, 1});
+    solidShape(pl::PrimitiveType::Cylinder, "Cylinder", {1.f, 0.75f, 3.f}, glm::vec3(1.f, 0.75f, 1.f),
           {0.3f, 0.5f, 0.9f, 1});
 
     pl::GameObject& fountain = pl::GameObject::create("Fountain");

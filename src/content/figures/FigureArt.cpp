@@ -20,7 +20,7 @@ namespace {
 std::shared_ptr<const pl::Texture> gEye;
 std::shared_ptr<const pl::Mesh> gCross;
 std::shared_ptr<const pl::Mesh> gFlare;
-const bool kReset = pl::Reset::add([] {
+const bool kFigureArtReset = pl::Reset::add([] {
     gEye.reset();
     gCross.reset();
     gFlare.reset();
@@ -29,7 +29,7 @@ const bool kReset = pl::Reset::add([] {
 }  // namespace
 
 std::shared_ptr<const pl::Texture> eyeTexture() {
-    (void)kReset;
+    (void)kFigureArtReset;
     if (gEye) return gEye;
     // Texels are laid out as the sphere's: u turns about Y (u = 0.25 faces +Z), v runs pole to pole.
     constexpr int kW = 64, kH = 32;
@@ -55,7 +55,7 @@ std::shared_ptr<const pl::Texture> eyeTexture() {
 }
 
 std::shared_ptr<const pl::Mesh> crossMesh() {
-    (void)kReset;
+    (void)kFigureArtReset;
     if (gCross) return gCross;
     const auto bar = pl::partMesh(pl::PartShape::Box, {1, 0.24f, 0.3f}, glm::vec3(0));
     std::vector<pl::Vertex> vertices;
@@ -75,7 +75,7 @@ std::shared_ptr<const pl::Mesh> crossMesh() {
 }
 
 std::shared_ptr<const pl::Mesh> flareMesh() {
-    (void)kReset;
+    (void)kFigureArtReset;
     if (gFlare) return gFlare;
     constexpr int kSides = 20;
     constexpr float kTop = 0.25f, kBottom = 0.5f;  // radii

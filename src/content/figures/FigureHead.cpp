@@ -14,7 +14,7 @@ namespace {
 
 using pl::PartShape;
 
-constexpr float kAngularDrag = 0.8f;  // as the body's parts
+constexpr float kHeadAngularDrag = 0.8f;  // as the body's parts
 constexpr glm::vec4 kMouth{0.45f, 0.12f, 0.12f, 1};
 constexpr glm::vec4 kLens{0.08f, 0.09f, 0.12f, 1};
 constexpr glm::vec4 kCross{0.12f, 0.05f, 0.05f, 1};
@@ -106,7 +106,7 @@ FigureHead buildFigureHead(pl::Transform& headBone, const FigureStyle& style, fl
     auto& body = go.addComponent<pl::Rigidbody>();
     body.setMass(mass);
     body.setKinematic(true);
-    body.setAngularDrag(kAngularDrag);
+    body.setAngularDrag(kHeadAngularDrag);
     h.body = &body;
     h.head = &go.addComponent<pl::MeshRenderer>(
         pl::partMesh(PartShape::Sphere, frame.across(glm::vec3(1)), frame.center),

@@ -23,7 +23,7 @@ std::string sized(const char* name, glm::vec3 a, glm::vec3 b = glm::vec3(1)) {
     return key;
 }
 
-glm::mat4 placed(glm::vec3 at, glm::vec3 scale, glm::vec3 eulerDegrees = glm::vec3(0)) {
+glm::mat4 placedMatrix(glm::vec3 at, glm::vec3 scale, glm::vec3 eulerDegrees = glm::vec3(0)) {
     glm::mat4 m = glm::translate(glm::mat4(1), at);
     m = glm::rotate(m, glm::radians(eulerDegrees.y), {0, 1, 0});
     m = glm::rotate(m, glm::radians(eulerDegrees.x), {1, 0, 0});
@@ -80,27 +80,27 @@ std::shared_ptr<const pl::Mesh> carMesh(glm::vec3 size, glm::vec3 scale) {
         const float bodyH = bodyTop - bodyLow;
         // Paint: the lower body with rounded edges, the cabin's roof and pillars above it.
         b.append(*pl::roundedBoxMesh({w, bodyH, l}, std::min(bodyH, w) * 0.3f),
-                 placed({0, bodyLow + bodyH / 2, 0}, glm::vec3(1)));
+                 placedMatrix({0, bodyLow + bodyH / 2, 0}, glm::vec3(1)));
         const float cabinH = h / 2 - bodyTop, cabinL = l * 0.5f;
         b.append(*pl::roundedBoxMesh({w * 0.86f, cabinH * 0.22f, cabinL}, cabinH * 0.1f),
-                 placed({0, h / 2 - cabinH * 0.11f, -l * 0.06f}, glm::vec3(1)));
+                 placedMatrix({0, h / 2 - cabinH * 0.11f, -l * 0.06f}, glm::vec3(1)));
         b.nextSubMesh();
         // Glass: the cabin under the roof, a little narrower so the windows sit inside the pillars' line.
         b.append(*pl::roundedBoxMesh({w * 0.82f, cabinH * 0.8f, cabinL * 0.96f}, cabinH * 0.15f),
-                 placed({0, bodyTop + cabinH * 0.4f, -l * 0.06f}, glm::vec3(1)));
+                 placedMatrix({0, bodyTop + cabinH * 0.4f, -l * 0.06f}, glm::vec3(1)));
         b.nextSubMesh();
         const auto wheels = pl::wheelMesh();
         const glm::vec3 wheelScale(wheel, wheel, wheel);
         for (const size_t part : {0u, 1u}) {
             for (const float x : {-w / 2 + wheel * 0.18f, w / 2 - wheel * 0.18f})
                 for (const float z : {-l * 0.32f, l * 0.32f})
-                    b.append(*wheels, part, placed({x, floor + wheel / 2, z}, wheelScale, {0, 0, 90}));
+                    b.append(*wheels, part, placedMatrix({x, floor + wheel / 2, z}, wheelScale, {0, 0, 90}));
             b.nextSubMesh();
         }
         // Lamps: head lamps at +z, tail lamps at -z, both lit.
         for (const float x : {-w * 0.32f, w * 0.32f}) {
-            b.append(primitive(PrimitiveType::Sphere), placed({x, bodyTop - bodyH * 0.35f, l / 2 - 0.02f}, {w * 0.16f, bodyH * 0.3f, 0.1f}));
-            b.append(primitive(PrimitiveType::Box), placed({x, bodyTop - bodyH * 0.3f, -l / 2}, {w * 0.2f, bodyH * 0.2f, 0.06f}));
+            b.append(primitive(PrimitiveType::Sphere), placedMatrix({x, bodyTop - bodyH * 0.35f, l / 2 - 0.02f}, {w * 0.16f, bodyH * 0.3f, 0.1f}));
+            b.append(primitive(PrimitiveType::Box), placedMatrix({x, bodyTop - bodyH * 0.3f, -l / 2}, {w * 0.2f, bodyH * 0.2f, 0.06f}));
         }
         b.unscale(scale);
         return b.build("Car");
@@ -133,14 +133,14 @@ std::shared_ptr<const pl::Mesh> crateMesh() {
                     at[(axis + 1) % 3] = u;
                     at[(axis + 2) % 3] = v;
                     scale[axis] = 1.01f;
-                    b.append(primitive(PrimitiveType::Box), placed(at, scale));
+                    b.append(primitive(PrimitiveType::Box), placedMatrix(at, scale));
                 }
         // A brace across each side.
         for (int side = 0; side < 4; ++side) {
             const float yaw = 90.f * static_cast<float>(side);
             const glm::mat4 face = glm::rotate(glm::mat4(1), glm::radians(yaw), {0, 1, 0});
             b.append(primitive(PrimitiveType::Box),
-                     face * placed({0, 0, 0.49f}, {0.1f, 1.0f, 0.04f}, {0, 0, 45}));
+                     face * placedMatrix({0, 0, 0.49f}, {0.1f, 1.0f, 0.04f}, {0, 0, 45}));
         }
         return b.build("Crate");
     });
@@ -193,11 +193,11 @@ std::shared_ptr<const pl::Mesh> bombMesh() {
         pl::MeshBuilder b;
         b.append(primitive(PrimitiveType::Sphere), glm::mat4(1));
         b.nextSubMesh();
-        b.append(primitive(PrimitiveType::Cylinder), placed({0, 0.5f, 0}, {0.3f, 0.06f, 0.3f}));
+        b.append(primitive(PrimitiveType::Cylinder), placedMatrix({0, 0.5f, 0}, {0.3f, 0.06f, 0.3f}));
         b.nextSubMesh();
-        b.append(primitive(PrimitiveType::Cylinder), placed({0.03f, 0.64f, 0}, {0.06f, 0.1f, 0.06f}, {0, 0, -18}));
+        b.append(primitive(PrimitiveType::Cylinder), placedMatrix({0.03f, 0.64f, 0}, {0.06f, 0.1f, 0.06f}, {0, 0, -18}));
         b.nextSubMesh();
-        b.append(primitive(PrimitiveType::Sphere), placed({0.07f, 0.75f, 0}, glm::vec3(0.1f)));
+        b.append(primitive(PrimitiveType::Sphere), placedMatrix({0.07f, 0.75f, 0}, glm::vec3(0.1f)));
         return b.build("Bomb");
     });
 }
@@ -214,12 +214,12 @@ std::shared_ptr<const pl::Mesh> speakerMesh(glm::vec3 size) {
         const glm::vec3 lowAt(0, -size.y * 0.12f, face), highAt(0, size.y * 0.32f, face);
         for (const auto& [at, r] : {std::pair{lowAt, woofer}, std::pair{highAt, tweeter}}) {
             // Depth r * 0.35 into the cabinet, opening out to the front.
-            b.append(*pl::coneMesh(r * 0.25f, r, false), placed(at - glm::vec3(0, 0, r * 0.35f), {1, r * 0.35f, 1}, {90, 0, 0}));
-            b.append(primitive(PrimitiveType::Sphere), placed(at - glm::vec3(0, 0, r * 0.3f), {r * 0.5f, r * 0.5f, r * 0.3f}));
+            b.append(*pl::coneMesh(r * 0.25f, r, false), placedMatrix(at - glm::vec3(0, 0, r * 0.35f), {1, r * 0.35f, 1}, {90, 0, 0}));
+            b.append(primitive(PrimitiveType::Sphere), placedMatrix(at - glm::vec3(0, 0, r * 0.3f), {r * 0.5f, r * 0.5f, r * 0.3f}));
         }
         b.nextSubMesh();
         for (const auto& [at, r] : {std::pair{lowAt, woofer}, std::pair{highAt, tweeter}})
-            b.append(*pl::torusMesh(r, r * 0.1f, 32, 8), placed(at, glm::vec3(1), {90, 0, 0}));
+            b.append(*pl::torusMesh(r, r * 0.1f, 32, 8), placedMatrix(at, glm::vec3(1), {90, 0, 0}));
         return b.build("Speaker");
     });
 }

@@ -54,13 +54,13 @@ void fuseSparks(pl::Transform& shell) {
     p.maxParticles = 16;
 }
 
-pl::GameObject& placed(pl::GameObject& go, const PoseDesc& pose) {
+pl::GameObject& placedAt(pl::GameObject& go, const PoseDesc& pose) {
     go.transform().setLocalPosition(pose.position);
     go.transform().setLocalEulerAngles(pose.rotation);
     return go;
 }
 
-pl::GameObject& shape(pl::PrimitiveType type, const char* name, pl::Transform& parent, const glm::vec3& at,
+pl::GameObject& propShape(pl::PrimitiveType type, const char* name, pl::Transform& parent, const glm::vec3& at,
                       const glm::vec3& scale, const glm::vec4& color) {
     pl::GameObject& go = pl::createPrimitive(type, name, &parent);
     go.transform().setLocalPosition(at);
@@ -89,7 +89,7 @@ pl::GameObject& blastEffect(pl::Transform& parent) {
 }  // namespace
 
 pl::GameObject& buildBarrel(const BarrelDesc& desc, pl::Transform& parent) {
-    pl::GameObject& root = placed(pl::GameObject::createInactive(desc.bomb ? "Bomb" : "Barrel", &parent), desc.pose);
+    pl::GameObject& root = placedAt(pl::GameObject::createInactive(desc.bomb ? "Bomb" : "Barrel", &parent), desc.pose);
     root.setTag("Bomb");
     auto& barrel = root.addComponent<Barrel>();
     barrel.Isbarrel = !desc.bomb;
@@ -100,7 +100,7 @@ pl::GameObject& buildBarrel(const BarrelDesc& desc, pl::Transform& parent) {
         barrel.collider = &root.addComponent<pl::SphereCollider>(0.35f, glm::vec3(0, 0.35f, 0));
         // The shell flies off without a collider of its own: the intact collider stays.
         pl::GameObject& shell =
-            shape(pl::PrimitiveType::Sphere, "Shell", root.transform(), {0, 0.35f, 0}, glm::vec3(0.7f), kBombBlack);
+            propShape(pl::PrimitiveType::Sphere, "Shell", root.transform(), {0, 0.35f, 0}, glm::vec3(0.7f), kBombBlack);
         dress(shell, bombMesh(),
               {solid(kBombBlack), solid(kShine), solid({0.85f, 0.74f, 0.5f, 1}),
                solid({1, 0.6f, 0.2f, 1}, {1, 0.5f, 0.1f})});
@@ -112,7 +112,7 @@ pl::GameObject& buildBarrel(const BarrelDesc& desc, pl::Transform& parent) {
         // Piece 0 stands on the far side: the blast pushes it along the punch and piece 1 back toward
         // the player, so they part.
         for (float side : {-1.f, 1.f}) {
-            pl::GameObject& half = shape(pl::PrimitiveType::Box, side < 0 ? "Half0" : "Half1", root.transform(),
+            pl::GameObject& half = propShape(pl::PrimitiveType::Box, side < 0 ? "Half0" : "Half1", root.transform(),
                                          {0, 0.5f, -0.175f * side}, {0.7f, 1, 0.35f}, kBarrelRed);
             dress(half, barrelHalfMesh(side < 0),
                   {solid(kBarrelRed), solid(kMetal), solid({0.2f, 0.1f, 0.08f, 1}), solid(kWarning)});
@@ -125,12 +125,12 @@ pl::GameObject& buildBarrel(const BarrelDesc& desc, pl::Transform& parent) {
 }
 
 pl::GameObject& buildCrateStack(const CrateStackDesc& desc, pl::Transform& parent) {
-    pl::GameObject& root = placed(pl::GameObject::createInactive("Crates", &parent), desc.pose);
+    pl::GameObject& root = placedAt(pl::GameObject::createInactive("Crates", &parent), desc.pose);
     auto& stack = root.addComponent<Boxes>();
     stack.BreakForce = desc.breakForce;
     for (int i = 0; i < desc.count; ++i) {
         const glm::vec3 at{0, desc.size * (static_cast<float>(i) + 0.5f), 0};
-        pl::GameObject& crate = shape(pl::PrimitiveType::Box, "Crate", root.transform(), at, glm::vec3(desc.size),
+        pl::GameObject& crate = propShape(pl::PrimitiveType::Box, "Crate", root.transform(), at, glm::vec3(desc.size),
                                       kCrateWood * (i % 2 ? 0.9f : 1.f));
         pl::Material boards = solid(kCrateWood * (i % 2 ? 0.9f : 1.f));
         boards.mainTexture = plankTexture();
@@ -145,13 +145,13 @@ pl::GameObject& buildCrateStack(const CrateStackDesc& desc, pl::Transform& paren
 }
 
 pl::GameObject& buildDoor(const DoorDesc& desc, pl::Transform& parent) {
-    pl::GameObject& hinge = placed(pl::GameObject::createInactive("Door", &parent), desc.pose);
+    pl::GameObject& hinge = placedAt(pl::GameObject::createInactive("Door", &parent), desc.pose);
     hinge.setTag("Door");
     // The hinge object carries the collider too, so the punch and falling bodies both find the Door.
     hinge.addComponent<pl::BoxCollider>(desc.size, glm::vec3(desc.size.x / 2, desc.size.y / 2, 0));
-    shape(pl::PrimitiveType::Box, "Leaf", hinge.transform(), {desc.size.x / 2, desc.size.y / 2, 0}, desc.size,
+    propShape(pl::PrimitiveType::Box, "Leaf", hinge.transform(), {desc.size.x / 2, desc.size.y / 2, 0}, desc.size,
           desc.color);
-    shape(pl::PrimitiveType::Sphere, "Knob", hinge.transform(),
+    propShape(pl::PrimitiveType::Sphere, "Knob", hinge.transform(),
           {desc.size.x * 0.85f, desc.size.y * 0.45f, -desc.size.z}, glm::vec3(0.1f), {0.9f, 0.8f, 0.3f, 1});
     pl::SceneTweenSettings swing;
     swing.rotateBy = {0, desc.swing, 0};
@@ -164,7 +164,7 @@ pl::GameObject& buildDoor(const DoorDesc& desc, pl::Transform& parent) {
 }
 
 pl::GameObject& buildBall(const BallDesc& desc, pl::Transform& parent) {
-    pl::GameObject& ball = placed(pl::createPrimitive(pl::PrimitiveType::Sphere, "Ball", &parent), desc.pose);
+    pl::GameObject& ball = placedAt(pl::createPrimitive(pl::PrimitiveType::Sphere, "Ball", &parent), desc.pose);
     ball.transform().setLocalScale(glm::vec3(desc.diameter));
     ball.getComponent<pl::MeshRenderer>()->material().color = desc.color;
     ball.setTag("Ball");
@@ -175,11 +175,11 @@ pl::GameObject& buildBall(const BallDesc& desc, pl::Transform& parent) {
 }
 
 pl::GameObject& buildRingProp(const RingPropDesc& desc, pl::Transform& parent) {
-    pl::GameObject& stand = placed(pl::GameObject::createInactive("RingStand", &parent), desc.pose);
+    pl::GameObject& stand = placedAt(pl::GameObject::createInactive("RingStand", &parent), desc.pose);
     stand.setTag("Olympic");
     stand.addComponent<OlymipicRings>();
     stand.addComponent<pl::BoxCollider>(glm::vec3(0.2f, 2.4f, 0.2f), glm::vec3(0, 1.2f, 0));
-    shape(pl::PrimitiveType::Cylinder, "Pole", stand.transform(), {0, 1.2f, 0}, {0.12f, 1.2f, 0.12f},
+    propShape(pl::PrimitiveType::Cylinder, "Pole", stand.transform(), {0, 1.2f, 0}, {0.12f, 1.2f, 0.12f},
           {0.8f, 0.8f, 0.85f, 1});
     if (desc.killPlayer) {
         kinematicBody(stand, 5);
@@ -190,8 +190,8 @@ pl::GameObject& buildRingProp(const RingPropDesc& desc, pl::Transform& parent) {
 }
 
 pl::GameObject& buildLookAtProp(const LookAtDesc& desc, pl::Transform& parent, pl::Transform& target) {
-    pl::GameObject& sign = placed(pl::GameObject::createInactive("Watcher", &parent), desc.pose);
-    pl::GameObject& face = shape(pl::PrimitiveType::Box, "Face", sign.transform(), glm::vec3(0), glm::vec3(1), desc.color);
+    pl::GameObject& sign = placedAt(pl::GameObject::createInactive("Watcher", &parent), desc.pose);
+    pl::GameObject& face = propShape(pl::PrimitiveType::Box, "Face", sign.transform(), glm::vec3(0), glm::vec3(1), desc.color);
     dress(face, speakerMesh(desc.scale), {solid(desc.color), solid({0.12f, 0.12f, 0.14f, 1}), solid(kShine)});
     sign.addComponent<LookAt>().target = &target;
     sign.setActive(true);

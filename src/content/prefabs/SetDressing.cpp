@@ -66,9 +66,8 @@ struct Scatter {
     }
 };
 
-glm::mat4 at(vec3 position, vec3 scale) { return glm::scale(glm::translate(glm::mat4(1), position), scale); }
+glm::mat4 boxAt(vec3 position, vec3 scale) { return glm::scale(glm::translate(glm::mat4(1), position), scale); }
 
-const pl::Mesh& primitive(pl::PrimitiveType type) { return *pl::primitiveMesh(type); }
 
 /// The decorations that stand as walls: thicker than a floor and on the dust layer.
 bool isWall(const ShapeDesc& s) { return s.layer != 0 && s.scale.y >= kFloorThickness; }
@@ -89,20 +88,20 @@ std::shared_ptr<const pl::Mesh> roomMesh(const LevelTemplate& t) {
     const float back = std::max(backOf(t) + 0.6f, 9.f), front = t.camera.position.z - 12, halfWidth = 11;
     const float length = back - front, middle = (back + front) / 2;
     pl::MeshBuilder b;
-    const auto& box = primitive(pl::PrimitiveType::Box);
-    b.append(box, at({0, height / 2, back + 0.15f}, {2 * halfWidth, height, 0.3f}));
+    const auto& box = *pl::primitiveMesh(pl::PrimitiveType::Box);
+    b.append(box, boxAt({0, height / 2, back + 0.15f}, {2 * halfWidth, height, 0.3f}));
     for (const float side : {-1.f, 1.f})
-        b.append(box, at({side * (halfWidth + 0.15f), height / 2, middle}, {0.3f, height, length}));
+        b.append(box, boxAt({side * (halfWidth + 0.15f), height / 2, middle}, {0.3f, height, length}));
     b.nextSubMesh();
-    b.append(box, at({0, height + 0.15f, middle}, {2 * halfWidth + 0.6f, 0.3f, length}));
+    b.append(box, boxAt({0, height + 0.15f, middle}, {2 * halfWidth + 0.6f, 0.3f, length}));
     b.nextSubMesh();
-    b.append(box, at({0, 0.15f, back - 0.02f}, {2 * halfWidth, 0.3f, 0.08f}));
+    b.append(box, boxAt({0, 0.15f, back - 0.02f}, {2 * halfWidth, 0.3f, 0.08f}));
     for (const float side : {-1.f, 1.f})
-        b.append(box, at({side * (halfWidth - 0.02f), 0.15f, middle}, {0.08f, 0.3f, length}));
-    for (float z = back - 1.5f; z > front; z -= 3.5f) b.append(box, at({0, height - 0.2f, z}, {2 * halfWidth, 0.4f, 0.35f}));
+        b.append(box, boxAt({side * (halfWidth - 0.02f), 0.15f, middle}, {0.08f, 0.3f, length}));
+    for (float z = back - 1.5f; z > front; z -= 3.5f) b.append(box, boxAt({0, height - 0.2f, z}, {2 * halfWidth, 0.4f, 0.35f}));
     b.nextSubMesh();
     for (float z = back - 3.25f; z > front; z -= 3.5f)
-        for (const float x : {-4.f, 0.f, 4.f}) b.append(box, at({x, height - 0.04f, z}, {1.6f, 0.08f, 0.6f}));
+        for (const float x : {-4.f, 0.f, 4.f}) b.append(box, boxAt({x, height - 0.04f, z}, {1.6f, 0.08f, 0.6f}));
     return b.build("Room");
 }
 
@@ -111,12 +110,12 @@ std::shared_ptr<const pl::Mesh> horizonMesh(const LevelTemplate& t) {
     Scatter rnd(t.name);
     const float edge = 28;  // where the levels' own ground ends
     pl::MeshBuilder b;
-    b.append(primitive(pl::PrimitiveType::Box), at({0, -0.17f, 60}, {300, 0.1f, 130}));
+    b.append(*pl::primitiveMesh(pl::PrimitiveType::Box), boxAt({0, -0.17f, 60}, {300, 0.1f, 130}));
     b.nextSubMesh();
     for (int i = 0; i < 9; ++i) {
         const float x = -110 + 27.5f * static_cast<float>(i) + rnd.next(-6, 6);
         const float r = rnd.next(22, 38);
-        b.append(primitive(pl::PrimitiveType::Sphere), at({x, -r * 0.1f, rnd.next(88, 100)}, {2 * r, r * 0.6f, r}));
+        b.append(*pl::primitiveMesh(pl::PrimitiveType::Sphere), boxAt({x, -r * 0.1f, rnd.next(88, 100)}, {2 * r, r * 0.6f, r}));
     }
     b.nextSubMesh();
     struct Tree {
@@ -129,11 +128,11 @@ std::shared_ptr<const pl::Mesh> horizonMesh(const LevelTemplate& t) {
         trees[i] = {{side * rnd.next(9, 40), 0, edge + rnd.next(1, 16)}, rnd.next(0.9f, 1.6f)};
     }
     for (const Tree& tree : trees)
-        b.append(primitive(pl::PrimitiveType::Cylinder), at(tree.base + vec3(0, tree.size, 0), {0.35f * tree.size, tree.size, 0.35f * tree.size}));
+        b.append(*pl::primitiveMesh(pl::PrimitiveType::Cylinder), boxAt(tree.base + vec3(0, tree.size, 0), {0.35f * tree.size, tree.size, 0.35f * tree.size}));
     b.nextSubMesh();
     for (const Tree& tree : trees) {
-        b.append(primitive(pl::PrimitiveType::Sphere), at(tree.base + vec3(0, 2.6f * tree.size, 0), vec3(2.2f * tree.size)));
-        b.append(primitive(pl::PrimitiveType::Sphere), at(tree.base + vec3(0.5f, 3.4f * tree.size, 0.2f), vec3(1.5f * tree.size)));
+        b.append(*pl::primitiveMesh(pl::PrimitiveType::Sphere), boxAt(tree.base + vec3(0, 2.6f * tree.size, 0), vec3(2.2f * tree.size)));
+        b.append(*pl::primitiveMesh(pl::PrimitiveType::Sphere), boxAt(tree.base + vec3(0.5f, 3.4f * tree.size, 0.2f), vec3(1.5f * tree.size)));
     }
     b.nextSubMesh();
     const bool city = std::any_of(t.decorations.begin(), t.decorations.end(), [](const ShapeDesc& s) { return s.layer == 0; });
@@ -147,14 +146,14 @@ std::shared_ptr<const pl::Mesh> horizonMesh(const LevelTemplate& t) {
             const vec3 size(rnd.next(6, 9), rnd.next(8, 26), 6);
             blocks[count++] = {{x, size.y / 2, rnd.next(60, 70)}, size};
         }
-    for (int i = 0; i < count; ++i) b.append(primitive(pl::PrimitiveType::Box), at(blocks[i].centre, blocks[i].size));
+    for (int i = 0; i < count; ++i) b.append(*pl::primitiveMesh(pl::PrimitiveType::Box), boxAt(blocks[i].centre, blocks[i].size));
     b.nextSubMesh();
     // Rows of windows on each block's face toward the set.
     for (int i = 0; i < count; ++i) {
         const Block& k = blocks[i];
         for (float y = 2; y < k.size.y - 1; y += 2.5f)
-            b.append(primitive(pl::PrimitiveType::Box),
-                     at({k.centre.x, y, k.centre.z - k.size.z / 2 - 0.05f}, {k.size.x * 0.8f, 0.9f, 0.1f}));
+            b.append(*pl::primitiveMesh(pl::PrimitiveType::Box),
+                     boxAt({k.centre.x, y, k.centre.z - k.size.z / 2 - 0.05f}, {k.size.x * 0.8f, 0.9f, 0.1f}));
     }
     return b.build("Horizon");
 }

@@ -16,7 +16,7 @@ constexpr glm::vec4 kGlass{0.55f, 0.75f, 0.9f, 1};
 constexpr glm::vec4 kTyre{0.08f, 0.08f, 0.08f, 1};
 
 
-void part(pl::PrimitiveType type, pl::Transform& parent, const glm::vec3& at, const glm::vec3& scale,
+void vehiclePart(pl::PrimitiveType type, pl::Transform& parent, const glm::vec3& at, const glm::vec3& scale,
           const glm::vec4& color, const glm::vec3& euler = glm::vec3(0)) {
     pl::GameObject& go = pl::createPrimitive(type, "Part", &parent);
     go.transform().setLocalPosition(at);
@@ -38,11 +38,11 @@ float train(pl::Transform& root, const glm::vec4& color, int carriages) {
     for (int i = 0; i <= carriages; ++i) {
         const float z = -7.f * static_cast<float>(i);
         const glm::vec4 paint = i == 0 ? color : glm::mix(color, glm::vec4(0.9f, 0.9f, 0.85f, 1), 0.5f);
-        part(pl::PrimitiveType::Box, root, {0, 1.6f, z}, {2.6f, 2.6f, 6}, paint);
-        for (float x : {-1.31f, 1.31f}) part(pl::PrimitiveType::Box, root, {x, 2.1f, z}, {0.02f, 0.8f, 4.8f}, kGlass);
+        vehiclePart(pl::PrimitiveType::Box, root, {0, 1.6f, z}, {2.6f, 2.6f, 6}, paint);
+        for (float x : {-1.31f, 1.31f}) vehiclePart(pl::PrimitiveType::Box, root, {x, 2.1f, z}, {0.02f, 0.8f, 4.8f}, kGlass);
         for (float dz : {-2.2f, 2.2f})
             for (float x : {-1.f, 1.f})
-                part(pl::PrimitiveType::Cylinder, root, {x, 0.35f, z + dz}, {0.7f, 0.15f, 0.7f}, kTyre, {0, 0, 90});
+                vehiclePart(pl::PrimitiveType::Cylinder, root, {x, 0.35f, z + dz}, {0.7f, 0.15f, 0.7f}, kTyre, {0, 0, 90});
         length += 7;
     }
     return length;

@@ -38,7 +38,7 @@ float arc(glm::vec2 p, glm::vec2 c, float radius, float width, float halfAngle) 
     return std::abs(glm::length(d) - radius) - width * 0.5f;
 }
 
-pl::SpritePtr paint(const char* name, int size, std::initializer_list<Layer> layers) {
+pl::SpritePtr paintIcon(const char* name, int size, std::initializer_list<Layer> layers) {
     auto texture = pl::Texture::painted(name, size, size, [size, layers = std::vector<Layer>(layers)] {
         std::vector<uint8_t> pixels(static_cast<size_t>(size) * size * 4);
         const float pixel = 2.f / static_cast<float>(size);
@@ -82,7 +82,7 @@ float phone(glm::vec2 p) {
 }  // namespace
 
 pl::SpritePtr gear(int size) {
-    return paint("Gear", size, {{kWhite, [](glm::vec2 p) {
+    return paintIcon("Gear", size, {{kWhite, [](glm::vec2 p) {
                                      const float r = glm::length(p), angle = std::atan2(p.y, p.x);
                                      const float tooth = std::clamp((std::cos(8 * angle) - 0.1f) * 2.5f, 0.f, 1.f);
                                      return std::max(r - (0.66f + 0.22f * tooth), 0.3f - r);
@@ -91,7 +91,7 @@ pl::SpritePtr gear(int size) {
 
 pl::SpritePtr sound(int size, bool on) {
     if (on)
-        return paint("SoundOn", size,
+        return paintIcon("SoundOn", size,
                      {{kOn,
                        [](glm::vec2 p) {
                            return disc(p, {0, 0}, 0.97f);
@@ -100,7 +100,7 @@ pl::SpritePtr sound(int size, bool on) {
                            return std::min({speaker(p), arc(p, {-0.1f, 0}, 0.33f, 0.09f, 0.8f),
                                             arc(p, {-0.1f, 0}, 0.55f, 0.09f, 0.8f)});
                        }}});
-    return paint("SoundOff", size,
+    return paintIcon("SoundOff", size,
                  {{kOff,
                    [](glm::vec2 p) {
                        return disc(p, {0, 0}, 0.97f);
@@ -113,7 +113,7 @@ pl::SpritePtr sound(int size, bool on) {
 
 pl::SpritePtr vibration(int size, bool on) {
     if (on)
-        return paint("VibrationOn", size,
+        return paintIcon("VibrationOn", size,
                      {{kOn,
                        [](glm::vec2 p) {
                            return disc(p, {0, 0}, 0.97f);
@@ -125,7 +125,7 @@ pl::SpritePtr vibration(int size, bool on) {
                                                  segment(p, {side * 0.56f, -0.13f}, {side * 0.56f, 0.13f}, 0.07f)});
                            return std::min(phone(p), waves);
                        }}});
-    return paint("VibrationOff", size,
+    return paintIcon("VibrationOff", size,
                  {{kOff,
                    [](glm::vec2 p) {
                        return disc(p, {0, 0}, 0.97f);

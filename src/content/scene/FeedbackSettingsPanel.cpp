@@ -51,7 +51,7 @@ pl::GameObject& fadingCover(const char* name, pl::Transform& canvas, const Feedb
     return root;
 }
 
-pl::Text& label(const char* name, pl::Transform& parent, glm::vec2 size, const char* text, float fontSize,
+pl::Text& panelLabel(const char* name, pl::Transform& parent, glm::vec2 size, const char* text, float fontSize,
                 glm::vec2 at) {
     pl::Text& t = pl::Ui::createText(name, parent, size, text, fontSize);
     t.setAlignment(pl::TextAnchor::MiddleLeft);
@@ -62,7 +62,7 @@ pl::Text& label(const char* name, pl::Transform& parent, glm::vec2 size, const c
 
 BttonsOnOff toggle(const char* name, pl::Transform& body, float y, pl::SpritePtr on, pl::SpritePtr off,
                    pl::UiEvent*& onClick) {
-    label(name, body, {420, 120}, name, 64, {-150, y});
+    panelLabel(name, body, {420, 120}, name, 64, {-150, y});
     pl::Image& image =
         pl::Ui::createImage(std::string(name) + "Toggle", body, {kToggleSize, kToggleSize}, glm::vec4(1), on);
     image.rectTransform()->setAnchoredPosition({230, y});

@@ -38,7 +38,7 @@ pl::Button& cornerButton(const char* name, pl::Transform& parent, glm::vec2 anch
 }
 
 /// Labels and pictures that lie over the play area must let presses through to the touch field.
-pl::Text& label(const char* name, pl::Transform& parent, glm::vec2 size, const char* text, float fontSize) {
+pl::Text& uiLabel(const char* name, pl::Transform& parent, glm::vec2 size, const char* text, float fontSize) {
     pl::Text& t = pl::Ui::createText(name, parent, size, text, fontSize);
     t.setAlignment(pl::TextAnchor::MiddleCenter);
     t.setRaycastTarget(false);
@@ -56,10 +56,10 @@ pl::GameObject& buildWinRibbon(pl::Transform& root) {
                                            pl::SpriteFactory::roundedRect(128, 128, 44));
     plate.setType(pl::ImageType::Sliced);
     plate.setRaycastTarget(false);
-    pl::Text& shadow = label("Shadow", rim.transform(), kWinRibbonSize, "Level Complete!", 100);
+    pl::Text& shadow = uiLabel("Shadow", rim.transform(), kWinRibbonSize, "Level Complete!", 100);
     shadow.setColor(kWinRim);
     shadow.rectTransform()->setAnchoredPosition({5, -7});
-    label("Title", rim.transform(), kWinRibbonSize, "Level Complete!", 100);
+    uiLabel("Title", rim.transform(), kWinRibbonSize, "Level Complete!", 100);
     return rim.gameObject();
 }
 
@@ -73,7 +73,7 @@ GameUi buildGameUi() {
     ui.touchField = &buildTouchField(root);
     ui.crossAir = &buildCrossAir(root);
 
-    pl::Text& level = label("LevelNumber", root, {600, 130}, "Level 1", 72);
+    pl::Text& level = uiLabel("LevelNumber", root, {600, 130}, "Level 1", 72);
     place(level.gameObject(), {0.5f, 1}, {0, -60});
     ui.levelNumberText = &level;
 

@@ -21,7 +21,7 @@ constexpr float kSleeveDiameter = 0.12f;
 constexpr float kArmLength = 1 / PunchHandler::kStretchFactor;
 constexpr glm::vec4 kSleeve{0.20f, 0.45f, 0.85f, 1};
 
-void paint(pl::GameObject& object, const glm::vec4& color) {
+void paintArm(pl::GameObject& object, const glm::vec4& color) {
     auto& renderer = *object.getComponent<pl::MeshRenderer>();
     renderer.material().color = color;
     renderer.castShadows = false;
@@ -34,7 +34,7 @@ void limbMesh(pl::PrimitiveType type, const char* name, pl::Transform& parent, f
     mesh.transform().setLocalPosition({0, 0, length / 2});
     mesh.transform().setLocalEulerAngles({90, 0, 0});
     mesh.transform().setLocalScale({diameter, length / 2, diameter});
-    paint(mesh, color);
+    paintArm(mesh, color);
 }
 
 pl::Transform& bone(const char* name, pl::Transform& parent, const glm::vec3& worldPosition) {

@@ -23,7 +23,7 @@ constexpr glm::vec4 kCore{0.2f, 0.45f, 0.85f, 1};  // the sleeve's blue, as rubb
 constexpr int kTurns = 28;                          // coils along the arm at rest length
 constexpr float kCoilRadius = 0.04f, kWireRadius = 0.011f;
 
-pl::MeshRenderer& part(pl::Transform& parent, const char* name, const std::shared_ptr<const pl::Mesh>& mesh,
+pl::MeshRenderer& armPart(pl::Transform& parent, const char* name, const std::shared_ptr<const pl::Mesh>& mesh,
                        const glm::vec3& at, const glm::vec3& euler, const glm::vec4& color) {
     pl::GameObject& go = pl::GameObject::create(name, &parent);
     go.transform().setLocalPosition(at);
@@ -72,17 +72,17 @@ std::shared_ptr<const pl::Mesh> springMesh(float length) {
 void buildGlove(pl::Transform& hand) {
     using pl::PartShape;
     const auto ball = [](glm::vec3 size) { return pl::partMesh(PartShape::Sphere, size, glm::vec3(0)); };
-    part(hand, "Glove", ball({0.15f, 0.13f, 0.16f}), {0, 0, 0.01f}, {0, 0, 0}, kGlove);
+    armPart(hand, "Glove", ball({0.15f, 0.13f, 0.16f}), {0, 0, 0.01f}, {0, 0, 0}, kGlove);
     // The thumb lies along the inner side, tip forward.
-    part(hand, "Thumb", ball({0.05f, 0.055f, 0.1f}), {-0.066f, 0.02f, 0.0f}, {0, -18, 0}, kGlove);
-    part(hand, "Cuff", pl::primitiveMesh(pl::PrimitiveType::Cylinder), {0, 0, -0.07f}, {90, 0, 0}, kCuff)
+    armPart(hand, "Thumb", ball({0.05f, 0.055f, 0.1f}), {-0.066f, 0.02f, 0.0f}, {0, -18, 0}, kGlove);
+    armPart(hand, "Cuff", pl::primitiveMesh(pl::PrimitiveType::Cylinder), {0, 0, -0.07f}, {90, 0, 0}, kCuff)
         .transform()
         .setLocalScale({0.095f, 0.03f, 0.095f});  // the unit cylinder is two high
 }
 
 void buildSpring(pl::Transform& arm, float length) {
-    part(arm, "Spring", springMesh(length), {0, 0, 0}, {0, 0, 0}, kSpring);
-    part(arm, "Core", pl::partMesh(pl::PartShape::Capsule, {0.022f, length, 0}, glm::vec3(0)), {0, 0, length / 2},
+    armPart(arm, "Spring", springMesh(length), {0, 0, 0}, {0, 0, 0}, kSpring);
+    armPart(arm, "Core", pl::partMesh(pl::PartShape::Capsule, {0.022f, length, 0}, glm::vec3(0)), {0, 0, length / 2},
          {90, 0, 0}, kCore);
 }
 

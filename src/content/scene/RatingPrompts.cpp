@@ -28,7 +28,7 @@ void setPosition(pl::GameObject& go, glm::vec2 position) {
     go.getComponent<pl::RectTransform>()->setAnchoredPosition(position);
 }
 
-pl::Text& label(pl::Transform& parent, const char* name, const std::string& text, float size, glm::vec2 at) {
+pl::Text& promptLabel(pl::Transform& parent, const char* name, const std::string& text, float size, glm::vec2 at) {
     pl::Text& t = pl::Ui::createText(name, parent, {820, size * 1.6f}, text, size);
     t.setAlignment(pl::TextAnchor::MiddleCenter);
     t.setColor(kInk);
@@ -68,8 +68,8 @@ pl::GameObject& buildStarPanel(const RatingPromptsSettings& s) {
     pl::Image& window = pl::Ui::createImage("Window", popup.transform(), {960, 820}, kWindow,
                                             pl::SpriteFactory::roundedRect(128, 128, 48));
     pl::Transform& w = window.transform();
-    label(w, "Title", s.texts.title, 76, {0, 280});
-    label(w, "Message", s.texts.message, 48, {0, 160});
+    promptLabel(w, "Title", s.texts.title, 76, {0, 280});
+    promptLabel(w, "Message", s.texts.message, 48, {0, 160});
 
     pl::GameObject& row = pl::Ui::createElement("Stars", w, {900, kStarSize});
     setPosition(row, {0, 0});

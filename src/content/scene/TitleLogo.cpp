@@ -29,7 +29,7 @@ pl::Text& text(pl::Transform& parent, const char* name, const std::string& value
     return t;
 }
 
-pl::Image& shape(pl::Transform& parent, const char* name, glm::vec2 size, glm::vec4 color, glm::vec2 at,
+pl::Image& logoShape(pl::Transform& parent, const char* name, glm::vec2 size, glm::vec4 color, glm::vec2 at,
                  float degrees, pl::SpritePtr sprite) {
     pl::Image& i = pl::Ui::createImage(name, parent, size, color, std::move(sprite));
     i.setRaycastTarget(false);
@@ -40,10 +40,10 @@ pl::Image& shape(pl::Transform& parent, const char* name, glm::vec2 size, glm::v
 
 /// A round glove with a thumb and a cuff, punching toward the name.
 void glove(pl::Transform& logo, glm::vec2 at) {
-    shape(logo, "Cuff", {70, 110}, kWhite, at + glm::vec2(-70, -10), 0, pl::SpriteFactory::roundedRect(64, 96, 24));
-    shape(logo, "Glove", {150, 140}, kGlove, at, 0, pl::SpriteFactory::roundedRect(128, 120, 56));
-    shape(logo, "Thumb", {70, 56}, kGlove, at + glm::vec2(-10, 58), -20, pl::SpriteFactory::roundedRect(64, 52, 26));
-    shape(logo, "Shine", {40, 24}, glm::vec4(1, 1, 1, 0.55f), at + glm::vec2(30, 38), 15, pl::SpriteFactory::circle(32));
+    logoShape(logo, "Cuff", {70, 110}, kWhite, at + glm::vec2(-70, -10), 0, pl::SpriteFactory::roundedRect(64, 96, 24));
+    logoShape(logo, "Glove", {150, 140}, kGlove, at, 0, pl::SpriteFactory::roundedRect(128, 120, 56));
+    logoShape(logo, "Thumb", {70, 56}, kGlove, at + glm::vec2(-10, 58), -20, pl::SpriteFactory::roundedRect(64, 52, 26));
+    logoShape(logo, "Shine", {40, 24}, glm::vec4(1, 1, 1, 0.55f), at + glm::vec2(30, 38), 15, pl::SpriteFactory::circle(32));
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ pl::GameObject& buildTitleLogo(pl::Transform& parent, const std::string& name, g
     logo.transform().setLocalScale(glm::vec3(scale, scale, 1));
     pl::Transform& t = logo.transform();
 
-    shape(t, "BurstRim", {900, 250}, kBurstRim, {0, 40}, -4, pl::SpriteFactory::roundedRect(128, 64, 30));
-    shape(t, "Burst", {870, 220}, kBurst, {0, 44}, -4, pl::SpriteFactory::roundedRect(128, 64, 28));
+    logoShape(t, "BurstRim", {900, 250}, kBurstRim, {0, 40}, -4, pl::SpriteFactory::roundedRect(128, 64, 30));
+    logoShape(t, "Burst", {870, 220}, kBurst, {0, 44}, -4, pl::SpriteFactory::roundedRect(128, 64, 28));
     // The outline: the name in dark ink stepped around it, then the drop shadow, then the letters.
     const glm::vec2 nameAt{40, 40};
     for (const glm::vec2 step : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1), glm::vec2(1, 1),
@@ -65,7 +65,7 @@ pl::GameObject& buildTitleLogo(pl::Transform& parent, const std::string& name, g
     text(t, "Name", name, kNameSize, kLetters, nameAt);
     glove(t, {-350, 50});
 
-    shape(t, "Ribbon", {520, 80}, kRibbon, {40, -130}, 2, pl::SpriteFactory::roundedRect(96, 64, 24));
+    logoShape(t, "Ribbon", {520, 80}, kRibbon, {40, -130}, 2, pl::SpriteFactory::roundedRect(96, 64, 24));
     text(t, "TagLine", "KNOCK THEM ALL OUT", 44, kWhite, {40, -128}).transform().setLocalEulerAngles({0, 0, 2});
     return logo;
 }

@@ -7,7 +7,7 @@
 #include "platform/core/Time.h"
 
 namespace {
-const bool kRegistered = pl::Reset::add([] { HitFeel::Instance.reset(); });
+const bool kHitFeelReset = pl::Reset::add([] { HitFeel::Instance.reset(); });
 
 float smooth(float t) { return pl::evaluate(pl::Ease::InOutSine, std::clamp(t, 0.f, 1.f)); }
 }  // namespace

@@ -8,7 +8,7 @@
 pl::Ref<ParticleManager> ParticleManager::Instance;
 
 namespace {
-const bool kRegistered = pl::Reset::add([] { ParticleManager::Instance.reset(); });
+const bool kParticleManagerReset = pl::Reset::add([] { ParticleManager::Instance.reset(); });
 
 // The engine's vector equality: closer than 1e-5 counts as equal.
 bool isZero(const glm::vec3& v) { return glm::dot(v, v) < 1e-10f; }

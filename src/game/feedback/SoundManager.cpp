@@ -12,7 +12,7 @@
 pl::Ref<SoundManager> SoundManager::Instance;
 
 namespace {
-const bool kRegistered = pl::Reset::add([] { SoundManager::Instance.reset(); });
+const bool kSoundManagerReset = pl::Reset::add([] { SoundManager::Instance.reset(); });
 
 // Requests show in the development log, so a run can be followed by ear and by eye.
 void logRequest(const char* call, SoundType type, float vol) {

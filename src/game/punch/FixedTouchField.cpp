@@ -4,7 +4,7 @@
 #include "platform/input/Input.h"
 
 namespace {
-const bool kRegistered = pl::Reset::add([] { FixedTouchField::Pressed = false; });
+const bool kFixedTouchFieldReset = pl::Reset::add([] { FixedTouchField::Pressed = false; });
 }
 
 // One finger aims; a second one must not move the crosshair.

@@ -12,10 +12,10 @@
 using pl::AppLovinMax;
 
 namespace {
-using Self = pl::Ref<AdNetworkAppLovin>;
+using AppLovinRef = pl::Ref<AdNetworkAppLovin>;
 
 // Runs `step` on the main thread, if the adapter still exists then.
-void onMainThread(Self self, void (AdNetworkAppLovin::*step)()) {
+void onMainThread(AppLovinRef self, void (AdNetworkAppLovin::*step)()) {
     ThreadDispatcher::Enqueue([self, step] {
         if (self) (self.get()->*step)();
     });
@@ -26,7 +26,7 @@ void reportRevenue(const pl::MaxAdInfo& info, AdFormat format) {
 }
 
 // Runs `step` with the display failure's message on the main thread, if the adapter still exists then.
-void onDisplayFailed(Self self, void (AdNetworkAppLovin::*step)(const std::string&), const pl::MaxErrorInfo& error) {
+void onDisplayFailed(AppLovinRef self, void (AdNetworkAppLovin::*step)(const std::string&), const pl::MaxErrorInfo& error) {
     ThreadDispatcher::Enqueue([self, step, message = error.message] {
         if (self) (self.get()->*step)(message);
     });
@@ -43,7 +43,7 @@ void AdNetworkAppLovin::Initialize() {
     AdsManager& manager = *AdsManager::Instance;
     if (manager.TestAds)
         if (auto id = AdsManager::GetAdvertisingID()) AppLovinMax::setTestDeviceAdvertisingIds({*id});
-    const Self self = this;
+    const AppLovinRef self = this;
     sdkInitialized_ = AppLovinMax::sdkInitialized().subscribeScoped(
         [self] { onMainThread(self, &AdNetworkAppLovin::OnSdkInitialized); });
     const std::vector<std::string> adUnits = AssignIDs();
@@ -90,7 +90,7 @@ void AdNetworkAppLovin::InitializeBannerAds() {
     AppLovinMax::startBannerAutoRefresh(BannerID);
     AppLovinMax::setBannerExtraParameter(BannerID, "adaptive_banner", "true");
     AppLovinMax::setBannerBackgroundColor(BannerID, banners.BannerBgColor);
-    const Self self = this;
+    const AppLovinRef self = this;
     pl::MaxAdEvents& events = AppLovinMax::banner();
     subscribe(
         events.loadFailed,
@@ -152,7 +152,7 @@ bool AdNetworkAppLovin::HasBanner() {
 // Interstitial.
 
 void AdNetworkAppLovin::InitializeInterstitialAds() {
-    const Self self = this;
+    const AppLovinRef self = this;
     pl::MaxAdEvents& events = AppLovinMax::interstitial();
     subscribe(
         events.hidden,
@@ -207,7 +207,7 @@ void AdNetworkAppLovin::RequestInterstitial() { AppLovinMax::loadInterstitial(In
 
 void AdNetworkAppLovin::subscribeRetry(pl::MaxAdEvents& events, std::atomic<bool>& allowed, Request request,
                                        RetryAt at) {
-    const Self self = this;
+    const AppLovinRef self = this;
     // On the SDK's thread: the retry permission is spent in one exchange.
     subscribe(
         events.loadFailed,
@@ -238,7 +238,7 @@ void AdNetworkAppLovin::subscribeShowing(pl::MaxAdEvents& events, std::atomic<bo
 // Rewarded.
 
 void AdNetworkAppLovin::InitializeRewardedAds() {
-    const Self self = this;
+    const AppLovinRef self = this;
     pl::MaxAdEvents& events = AppLovinMax::rewarded();
     subscribe(
         events.hidden,
@@ -288,7 +288,7 @@ void AdNetworkAppLovin::RequestRewardedAd() { AppLovinMax::loadRewardedAd(Reward
 // App-open.
 
 void AdNetworkAppLovin::InitializeAppOpenAd() {
-    const Self self = this;
+    const AppLovinRef self = this;
     pl::MaxAdEvents& events = AppLovinMax::appOpen();
     // On the SDK's thread: the show-on-load switch is consumed in one exchange, and loads are watched no more.
     pl::Subscription loaded = events.loaded.subscribeScoped([this, self, &events](const std::string&, const pl::MaxAdInfo&) {

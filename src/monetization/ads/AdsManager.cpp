@@ -33,9 +33,9 @@
 #include "platform/store/Prefs.h"
 
 namespace {
-const bool kRegistered = pl::Reset::add([] { AdsManager::Instance.reset(); });
+const bool kAdsManagerReset = pl::Reset::add([] { AdsManager::Instance.reset(); });
 
-const char* trueFalse(bool value) { return value ? "True" : "False"; }
+const char* capitalTrueFalse(bool value) { return value ? "True" : "False"; }
 
 // Full-screen requests read the remote switches; without them nothing full-screen is shown.
 const RemoteShowAds* switches() {
@@ -136,10 +136,10 @@ void AdsManager::ReportAnalytics() {
         ConsentApplier::Sent{AdmobConsentController::isEurArea(), AdmobConsentController::isPersonalized()});
     const bool isPersonalized = sent.isPersonalized;
     const bool isEurArea = sent.isEurArea;
-    MonetizationLogger::Log(std::string("isPersonalized = ") + trueFalse(isPersonalized) +
-                            ", isEurArea = " + trueFalse(isEurArea));
+    MonetizationLogger::Log(std::string("isPersonalized = ") + capitalTrueFalse(isPersonalized) +
+                            ", isEurArea = " + capitalTrueFalse(isEurArea));
     AnalyticsManager::ReportCustomEvent(AnalyticsType::Extras,
-                                        {"Monetization", "PersonalizedAds", trueFalse(isPersonalized),
+                                        {"Monetization", "PersonalizedAds", capitalTrueFalse(isPersonalized),
                                          pl::nameOf(pl::UserMessagingPlatform::consentStatus())});
     const std::string appVersion = pl::Application::version();
     if (pl::Prefs::getString(kAppVersionKey) != appVersion) {

@@ -6,7 +6,7 @@
 #include "platform/input/Input.h"
 
 namespace {
-const bool kRegistered = pl::Reset::add([] { AppOpenStandby::flag = true; });
+const bool kAppOpenStandbyReset = pl::Reset::add([] { AppOpenStandby::flag = true; });
 }  // namespace
 
 void AppOpenStandby::Start() { gameObject().setActive(flag); }

@@ -11,7 +11,7 @@
 #include "platform/json/SettingsReader.h"
 
 namespace {
-const bool kRegistered = pl::Reset::add([] {
+const bool kRemoteInterstitialValueReset = pl::Reset::add([] {
     RemoteInterstitialValue::instance.reset();
     RemoteInterstitialValue::onetime = true;
 });

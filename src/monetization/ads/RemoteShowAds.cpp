@@ -5,7 +5,7 @@
 #include "platform/core/Reset.h"
 
 namespace {
-const bool kRegistered = pl::Reset::add([] { RemoteShowAds::instance.reset(); });
+const bool kRemoteShowAdsReset = pl::Reset::add([] { RemoteShowAds::instance.reset(); });
 }  // namespace
 
 void RemoteShowAds::Awake() {

@@ -12,7 +12,7 @@
 namespace {
 std::optional<AdsRemoteSettings> gRecord;
 RemoteValueSource gSource = RemoteValueSource::Default;
-const bool kRegistered = pl::Reset::add([] { gRecord.reset(); });
+const bool kStoredRemoteSettingsReset = pl::Reset::add([] { gRecord.reset(); });
 }  // namespace
 
 AdsRemoteSettings& StoredRemoteSettings::Get() {

@@ -10,7 +10,7 @@
 #include "platform/store/Prefs.h"
 
 namespace {
-const bool kRegistered = pl::Reset::add([] { AdmobConsentController::purposeChecks = 0; });
+const bool kAdmobConsentControllerReset = pl::Reset::add([] { AdmobConsentController::purposeChecks = 0; });
 }  // namespace
 
 AdmobConsentController::AdmobConsentController() : lifeline_(std::make_shared<Lifeline>()) { lifeline_->self = this; }

@@ -17,7 +17,7 @@ namespace {
 std::optional<ConsentApplier::Sent> gSent;
 int gAppliedPurposeChecks = 0;  // the controller's purpose checks that Apply had seen
 bool gAnswerPending = false;
-const bool kRegistered = pl::Reset::add([] {
+const bool kConsentApplierReset = pl::Reset::add([] {
     gSent.reset();
     gAppliedPurposeChecks = 0;
     gAnswerPending = false;

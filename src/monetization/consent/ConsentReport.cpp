@@ -14,7 +14,7 @@ struct Receipts {
 };
 std::mutex gMutex;
 Receipts gReceipts;
-const bool kRegistered = pl::Reset::add([] {
+const bool kConsentReportReset = pl::Reset::add([] {
     std::lock_guard lock(gMutex);
     gReceipts = {};
 });

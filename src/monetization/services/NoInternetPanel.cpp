@@ -17,7 +17,7 @@
 
 namespace {
 
-void report(const char* what) {
+void reportPanel(const char* what) {
     AnalyticsManager::ReportCustomEvent(AnalyticsType::Extras, {"Monetization", "InternetPopup", what});
 }
 
@@ -29,13 +29,13 @@ NoInternetPanel::NoInternetPanel(const NoInternetPanelSettings& settings)
 void NoInternetPanel::Start() {
     PauseBackground(true);
     if (AdsManager::Instance) AdsManager::Instance->HideAllBanners();
-    report("Show");
+    reportPanel("Show");
 }
 
 void NoInternetPanel::OnDestroy() {
     PauseBackground(false);
     if (AdsManager::Instance) AdsManager::Instance->ResumeAllBanners();
-    report("Hide");
+    reportPanel("Hide");
 }
 
 void NoInternetPanel::Panel_RetryBtn() {

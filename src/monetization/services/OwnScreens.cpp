@@ -7,7 +7,7 @@
 namespace {
 bool gExpected = false;  // an own screen is opening: the next focus loss is its
 bool gAway = false;      // the focus is on an own screen
-const bool kRegistered = pl::Reset::add([] {
+const bool kOwnScreensReset = pl::Reset::add([] {
     gExpected = false;
     gAway = false;
 });

@@ -7,12 +7,12 @@
 #include "monetization/services/FirebaseManager.h"
 
 namespace {
-const char* trueFalse(bool value) { return value ? "true" : "false"; }
+const char* boolText(bool value) { return value ? "true" : "false"; }
 
 // Writes each field of a settings record as "name = value".
 struct FieldLines {
     pl::OverlayLines& lines;
-    void operator()(const char* name, bool value) { lines.add("  %s = %s", name, trueFalse(value)); }
+    void operator()(const char* name, bool value) { lines.add("  %s = %s", name, boolText(value)); }
     void operator()(const char* name, int value) { lines.add("  %s = %d", name, value); }
 };
 

@@ -27,7 +27,7 @@ Queue& queue() {
 
 constexpr const char* kUnknownException = "unknown exception";
 
-void report(std::string_view message, const std::string& trace) {
+void reportFailure(std::string_view message, const std::string& trace) {
     if (AdConstants::UseLogs()) {
         MonetizationLogger::LogError(std::string("Dispatcher : Message = ").append(message));
         MonetizationLogger::LogError(trace);
@@ -75,9 +75,9 @@ void ThreadDispatcher::DrainQueue() {
         try {
             action();
         } catch (const std::exception& e) {
-            report(e.what(), ExceptionTrace(e));
+            reportFailure(e.what(), ExceptionTrace(e));
         } catch (...) {
-            report(kUnknownException, kUnknownException);
+            reportFailure(kUnknownException, kUnknownException);
         }
     }
     adEventsQueueEmpty.store(true);

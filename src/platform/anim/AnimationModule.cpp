@@ -22,7 +22,7 @@ struct Waiting {
 };
 std::vector<Waiting> gSolving;
 std::vector<IKJob> gJobs;
-const bool kReset = Reset::add([] {
+const bool kAnimationModuleReset = Reset::add([] {
     gTracked.clear();
     gWalking = false;
     gSolving.clear();
@@ -70,7 +70,7 @@ size_t AnimationModule::trackedCount() {
 void AnimationModule::onAnimate() { step(Time::deltaTime()); }
 
 void AnimationModule::step(float dt) {
-    (void)kReset;
+    (void)kAnimationModuleReset;
     gWalking = true;
     uint64_t destroyedBefore = 0;
     for (size_t i = 0; i < gTracked.size(); ++i) {

@@ -16,7 +16,7 @@ struct Cached {
     std::shared_ptr<const Mesh> mesh;
 };
 std::vector<Cached> gMeshes;
-const bool kReset = Reset::add([] {
+const bool kPartMeshesReset = Reset::add([] {
     gMeshes.clear();
 });
 
@@ -57,7 +57,7 @@ std::shared_ptr<const Mesh> build(PartShape shape, const glm::vec3& size, const 
 }  // namespace
 
 std::shared_ptr<const Mesh> partMesh(PartShape shape, const glm::vec3& size, const glm::vec3& center) {
-    (void)kReset;
+    (void)kPartMeshesReset;
     for (const Cached& c : gMeshes)
         if (c.shape == shape && c.size == size && c.center == center) return c.mesh;
     gMeshes.push_back({shape, size, center, build(shape, size, center)});

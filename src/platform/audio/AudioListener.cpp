@@ -9,7 +9,7 @@ namespace pl {
 namespace {
 std::atomic<bool> gPaused{false};
 std::atomic<bool> gHeld{false};
-const bool kReset = Reset::add([] {
+const bool kAudioListenerReset = Reset::add([] {
     gPaused = false;
     gHeld = false;
 });

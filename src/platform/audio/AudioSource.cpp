@@ -12,7 +12,7 @@ namespace pl {
 namespace {
 uint32_t gNextId = 1;
 bool gWarned = false;  // a missing mixer is reported once
-const bool kReset = Reset::add([] { gWarned = false; });
+const bool kAudioSourceReset = Reset::add([] { gWarned = false; });
 
 AudioMixer* mixer(const AudioSource& source) {
     AudioMixer* m = AudioMixer::current();

@@ -27,7 +27,7 @@ void stopAll() {
     }
     for (const auto& b : batches) b->stop.store(true);
 }
-const bool kReset = Reset::add(stopAll);
+const bool kClipMakerReset = Reset::add(stopAll);
 
 }  // namespace
 

@@ -26,7 +26,7 @@ int gDeviceMemoryMB = 0;
 std::filesystem::path gDataDir;
 std::filesystem::path gAssetDir = PL_ASSET_DIR;
 
-const bool kRegistered = Reset::add([] { gDev = false; });
+const bool kApplicationReset = Reset::add([] { gDev = false; });
 
 struct Language {
     const char* code;

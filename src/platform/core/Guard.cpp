@@ -17,7 +17,7 @@ constexpr bool kStopByDefault = false;
 constexpr bool kStopByDefault = true;
 #endif
 bool gStop = kStopByDefault;
-const bool kResetRegistered = Reset::add([] { gStop = kStopByDefault; });
+const bool kGuardReset = Reset::add([] { gStop = kStopByDefault; });
 
 // `Bone on "Spine"`: the class and the scene object it sits on.
 std::string describe(const Component& owner) {

@@ -13,7 +13,7 @@ std::atomic<bool> gEnabled{true};
 std::mutex gMutex;
 std::deque<std::string> gRecent;
 
-const bool kRegistered = Reset::add([] {
+const bool kLogReset = Reset::add([] {
     gEnabled = true;
     Log::clearRecent();
 });

@@ -11,7 +11,7 @@ std::mt19937_64& engine() {
     static std::mt19937_64 e(12345);
     return e;
 }
-const bool kRegistered = Reset::add([] { engine().seed(12345); });
+const bool kRandomReset = Reset::add([] { engine().seed(12345); });
 }  // namespace
 
 void Random::seed(uint64_t s) { engine().seed(s); }

@@ -20,7 +20,7 @@ struct Registered {
     std::string name;
     SceneManager::Builder build;
 };
-std::map<int, Registered>& registry() {
+std::map<int, Registered>& sceneRegistry() {
     static std::map<int, Registered> r;
     return r;
 }
@@ -29,17 +29,17 @@ std::map<int, SceneManager::ChangedListener>& listeners() {
     return l;
 }
 int gNextListener = 1;
-const bool kRegistered = Reset::add([] {
+const bool kSceneReset = Reset::add([] {
     listeners().clear();
     gNextListener = 1;
 });
 }  // namespace
 
 void SceneManager::registerScene(int buildIndex, std::string name, Builder build) {
-    registry()[buildIndex] = {std::move(name), std::move(build)};
+    sceneRegistry()[buildIndex] = {std::move(name), std::move(build)};
 }
 
-bool SceneManager::hasScene(int buildIndex) { return registry().count(buildIndex) > 0; }
+bool SceneManager::hasScene(int buildIndex) { return sceneRegistry().count(buildIndex) > 0; }
 
 void SceneManager::loadScene(int buildIndex) {
     PL_FAIL_COND_MSG(!hasScene(buildIndex),
@@ -60,8 +60,8 @@ void SceneManager::removeActiveSceneChanged(int id) { listeners().erase(id); }
 void Engine::performSceneLoad() {
     const int index = pendingScene_;
     pendingScene_ = -1;
-    auto it = registry().find(index);
-    if (it == registry().end()) return;
+    auto it = sceneRegistry().find(index);
+    if (it == sceneRegistry().end()) return;
     // The old scene's objects get their OnDisable and OnDestroy before the new one is built.
     for (auto& root : active_->roots_) root->notifyDestroy();
     auto previous = std::move(active_);

@@ -4,6 +4,6 @@
 
 namespace pl {
 namespace {
-const bool kRegistered = Reset::add([] { Screen::setSize(Screen::kDefaultWidth, Screen::kDefaultHeight); });
+const bool kScreenReset = Reset::add([] { Screen::setSize(Screen::kDefaultWidth, Screen::kDefaultHeight); });
 }  // namespace
 }  // namespace pl

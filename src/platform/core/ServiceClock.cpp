@@ -43,7 +43,7 @@ void setDriven(bool driven) {
 }
 
 // Without an engine the services fall back to the wall clock.
-const bool kRegistered = Reset::add([] { ServiceClock::restart(false); });
+const bool kServiceClockReset = Reset::add([] { ServiceClock::restart(false); });
 }  // namespace
 
 double ServiceClock::now() {

@@ -15,13 +15,13 @@ SimulatedAdNetwork gNetwork("admob", &AdsScript::admob, "AdMob");
 std::atomic<bool> gInitialized{false}, gUnderAge{false}, gOnMain{false};
 ServiceEvent<AdMobAppState> gAppState;
 
-void logSetting(const char* name, bool value) {
+void logAdMobSetting(const char* name, bool value) {
     auto r = gNetwork.record("call", name);
     r["value"] = value;
     AnalyticsLog::append(r);
 }
 
-const bool kRegistered = Reset::add([] {
+const bool kAdMobReset = Reset::add([] {
     ServiceWorker::stopAll();
     gNetwork.reset();
     gInitialized = false;
@@ -79,14 +79,14 @@ void AdMob::initialize(std::function<void()> done) {
 bool AdMob::isInitialized() { return gInitialized; }
 
 void AdMob::setTagForUnderAgeOfConsent(bool tagged) {
-    logSetting("setTagForUnderAgeOfConsent", tagged);
+    logAdMobSetting("setTagForUnderAgeOfConsent", tagged);
     gUnderAge = tagged;
 }
 
 bool AdMob::tagForUnderAgeOfConsent() { return gUnderAge; }
 
 void AdMob::setRaiseAdEventsOnMainThread(bool onMain) {
-    logSetting("setRaiseAdEventsOnMainThread", onMain);
+    logAdMobSetting("setRaiseAdEventsOnMainThread", onMain);
     gOnMain = onMain;
 }
 

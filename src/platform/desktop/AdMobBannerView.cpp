@@ -9,7 +9,7 @@ namespace pl {
 namespace {
 std::atomic<uint64_t> gViews{0};
 
-AdKind kindOf(AdMobAdSize size) {
+AdKind bannerKindOf(AdMobAdSize size) {
     return size.width == AdMob::kMediumRectangle.width && size.height == AdMob::kMediumRectangle.height
                ? AdKind::Mrec
                : AdKind::Banner;
@@ -35,7 +35,7 @@ AdMobBannerView::~AdMobBannerView() {
 }
 
 void AdMobBannerView::loadAd(AdMobRequest request) {
-    const AdKind kind = kindOf(size_);
+    const AdKind kind = bannerKindOf(size_);
     auto r = admob::network().record("call", "loadBanner");
     r["format"] = nameOf(kind);
     r["unit"] = unit_;
@@ -53,7 +53,7 @@ void AdMobBannerView::loadAd(AdMobRequest request) {
 
 void AdMobBannerView::load(uint64_t generation) {
     std::weak_ptr<AdMobBannerView> self = weak_from_this();
-    admob::network().load(kindOf(size_), [self, generation](AdLoadOutcome outcome, const AdFormatScript& s) {
+    admob::network().load(bannerKindOf(size_), [self, generation](AdLoadOutcome outcome, const AdFormatScript& s) {
         auto view = self.lock();
         if (!view) return;
         if (outcome == AdLoadOutcome::Fill) view->answer(generation, std::nullopt, s.revenue, s.network);
@@ -63,7 +63,7 @@ void AdMobBannerView::load(uint64_t generation) {
 
 void AdMobBannerView::answer(uint64_t generation, std::optional<AdMobError> error, double revenue,
                              const std::string& network) {
-    const AdKind kind = kindOf(size_);
+    const AdKind kind = bannerKindOf(size_);
     bool impression = false;
     {
         std::lock_guard lock(mutex_);
@@ -102,21 +102,21 @@ void AdMobBannerView::answer(uint64_t generation, std::optional<AdMobError> erro
 }
 
 void AdMobBannerView::show() {
-    admob::network().log("call", "showBanner", kindOf(size_), unit_);
+    admob::network().log("call", "showBanner", bannerKindOf(size_), unit_);
     std::lock_guard lock(mutex_);
     hidden_ = false;
     placeOnScreen();
 }
 
 void AdMobBannerView::hide() {
-    admob::network().log("call", "hideBanner", kindOf(size_), unit_);
+    admob::network().log("call", "hideBanner", bannerKindOf(size_), unit_);
     std::lock_guard lock(mutex_);
     hidden_ = true;
     placeOnScreen();
 }
 
 void AdMobBannerView::destroy() {
-    admob::network().log("call", "destroyBanner", kindOf(size_), unit_);
+    admob::network().log("call", "destroyBanner", bannerKindOf(size_), unit_);
     std::lock_guard lock(mutex_);
     if (destroyed_) return;
     destroyed_ = true;

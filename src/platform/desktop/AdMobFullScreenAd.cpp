@@ -5,12 +5,12 @@
 
 namespace pl {
 namespace {
-AdKind kindOf(AdMobFullScreenAd::Kind kind) {
+AdKind fullScreenKindOf(AdMobFullScreenAd::Kind kind) {
     return kind == AdMobFullScreenAd::Kind::Rewarded ? AdKind::Rewarded : AdKind::Interstitial;
 }
-void post(ServiceWorker::Job job) { admob::network().post(std::move(job)); }
+void postAdMob(ServiceWorker::Job job) { admob::network().post(std::move(job)); }
 
-void logEvent(const char* name, AdKind kind, const std::string& unit, const std::optional<AdMobError>& error) {
+void logFullScreenEvent(const char* name, AdKind kind, const std::string& unit, const std::optional<AdMobError>& error) {
     auto e = admob::network().record("event", name);
     e["format"] = nameOf(kind);
     e["unit"] = unit;
@@ -30,7 +30,7 @@ void AdMobFullScreenAd::load(Kind kind, std::string unit, AdMobRequest request, 
     r["unit"] = unit;
     r["extras"] = admob::extrasOf(request);
     AnalyticsLog::append(r);
-    admob::network().load(kindOf(kind),
+    admob::network().load(fullScreenKindOf(kind),
                           [kind, unit, done = std::move(done)](AdLoadOutcome outcome, const AdFormatScript& s) {
                               std::shared_ptr<AdMobFullScreenAd> ad;
                               std::optional<AdMobError> error;
@@ -39,7 +39,7 @@ void AdMobFullScreenAd::load(Kind kind, std::string unit, AdMobRequest request, 
                               else
                                   error = admob::errorOf(outcome);
                               admob::deliver([kind, unit, ad, error, done] {
-                                  logEvent(ad ? "loaded" : "loadFailed", kindOf(kind), unit, error);
+                                  logFullScreenEvent(ad ? "loaded" : "loadFailed", fullScreenKindOf(kind), unit, error);
                                   done(ad, error);
                               });
                           });
@@ -51,19 +51,19 @@ bool AdMobFullScreenAd::canShowAd() const {
 }
 
 void AdMobFullScreenAd::show(std::function<void(AdMobReward)> earned) {
-    admob::network().log("call", "show", kindOf(kind_), unit_);
+    admob::network().log("call", "show", fullScreenKindOf(kind_), unit_);
     {
         std::lock_guard lock(mutex_);
         if (shown_ || destroyed_) return;
         shown_ = true;
     }
-    const AdKind kind = kindOf(kind_);
+    const AdKind kind = fullScreenKindOf(kind_);
     auto self = shared_from_this();
     if (admob::network().showFails(kind)) {
-        post([self, kind] {
+        postAdMob([self, kind] {
             admob::deliver([self, kind] {
                 const AdMobError error{0, "Internal error: the ad could not be shown."};
-                logEvent("fullScreenFailed", kind, self->unit_, error);
+                logFullScreenEvent("fullScreenFailed", kind, self->unit_, error);
                 self->onFullScreenFailed.emit(error);
             });
         });
@@ -71,7 +71,7 @@ void AdMobFullScreenAd::show(std::function<void(AdMobReward)> earned) {
     }
     AdFormatScript s = admob::network().script(kind);
     s.network = network_;
-    post([self, kind] {
+    postAdMob([self, kind] {
         admob::deliver([self, kind] {
             admob::network().log("event", "impressionRecorded", kind, self->unit_);
             self->onImpressionRecorded.emit();
@@ -86,7 +86,7 @@ void AdMobFullScreenAd::show(std::function<void(AdMobReward)> earned) {
                 earned(AdMobReward{});
             });
         };
-    coverApp(post, admob::network().coverFor(kind, unit_, s), std::move(rewarded), [self, kind] {
+    coverApp(postAdMob, admob::network().coverFor(kind, unit_, s), std::move(rewarded), [self, kind] {
         admob::deliver([self, kind] {
             admob::network().log("event", "fullScreenClosed", kind, self->unit_);
             self->onFullScreenClosed.emit();
@@ -95,7 +95,7 @@ void AdMobFullScreenAd::show(std::function<void(AdMobReward)> earned) {
 }
 
 void AdMobFullScreenAd::destroy() {
-    admob::network().log("call", "destroy", kindOf(kind_), unit_);
+    admob::network().log("call", "destroy", fullScreenKindOf(kind_), unit_);
     std::lock_guard lock(mutex_);
     destroyed_ = true;
 }

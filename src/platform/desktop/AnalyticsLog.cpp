@@ -13,12 +13,12 @@
 
 namespace pl {
 namespace {
-std::mutex gMutex;
+std::mutex gLogMutex;
 std::deque<Json::Value> gRecords;  // the newest kMemoryLimit
 std::uint64_t gAppended = 0;
 constexpr size_t kMemoryLimit = 4096;
-const bool kRegistered = Reset::add([] {
-    std::lock_guard lock(gMutex);
+const bool kAnalyticsLogReset = Reset::add([] {
+    std::lock_guard lock(gLogMutex);
     gRecords.clear();
     gAppended = 0;
 });
@@ -43,7 +43,7 @@ void AnalyticsLog::append(const Json::Value& fields) {
     record["frame"] = ServiceClock::frame();
     std::string line = record.dump(-1, ' ', false, Json::Value::error_handler_t::replace);
     line += '\n';
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gLogMutex);
     gRecords.push_back(std::move(record));
     ++gAppended;
     if (gRecords.size() > kMemoryLimit) gRecords.pop_front();
@@ -56,17 +56,17 @@ void AnalyticsLog::append(const Json::Value& fields) {
 }
 
 std::vector<Json::Value> AnalyticsLog::records() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gLogMutex);
     return {gRecords.begin(), gRecords.end()};
 }
 
 std::uint64_t AnalyticsLog::appendedCount() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gLogMutex);
     return gAppended;
 }
 
 std::vector<Json::Value> AnalyticsLog::recordsSince(std::uint64_t count) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gLogMutex);
     const std::uint64_t firstHeld = gAppended - gRecords.size();
     const auto skip = static_cast<std::ptrdiff_t>(
         count > firstHeld ? std::min<std::uint64_t>(count - firstHeld, gRecords.size()) : 0);

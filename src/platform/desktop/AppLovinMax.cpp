@@ -35,13 +35,13 @@ struct State {
     uint64_t generations = 0;
 };
 
-std::mutex gMutex;
+std::mutex gMaxMutex;
 State gState;
-SimulatedAdNetwork gNetwork("max", &AdsScript::max, "AppLovin");
-ServiceEvent<> gInitialized;
+SimulatedAdNetwork gMaxNetwork("max", &AdsScript::max, "AppLovin");
+ServiceEvent<> gMaxInitialized;
 MaxAdEvents gEvents[5];
 
-void post(ServiceWorker::Job job) { gNetwork.post(std::move(job)); }
+void postMax(ServiceWorker::Job job) { gMaxNetwork.post(std::move(job)); }
 
 MaxAdEvents& events(AdKind kind) { return gEvents[static_cast<int>(kind)]; }
 // By format, then unit: a ready check finds its unit without building a key (no allocation).
@@ -49,15 +49,15 @@ std::map<std::string, FullScreen>& ads(AdKind kind) { return gState.ads[static_c
 
 MaxAdInfo adInfo(const std::string& unit, const AdFormatScript& s) { return {s.revenue, s.network, unit}; }
 
-void logSetting(const char* name, const Json::Value& value) {
-    auto r = gNetwork.record("call", name);
+void logMaxSetting(const char* name, const Json::Value& value) {
+    auto r = gMaxNetwork.record("call", name);
     r["value"] = value;
     AnalyticsLog::append(r);
 }
 
-void logEvent(const char* name, AdKind kind, const std::string& unit, const MaxAdInfo* info = nullptr,
+void logMaxEvent(const char* name, AdKind kind, const std::string& unit, const MaxAdInfo* info = nullptr,
               const MaxErrorInfo* error = nullptr) {
-    auto r = gNetwork.record("event", name);
+    auto r = gMaxNetwork.record("event", name);
     r["format"] = nameOf(kind);
     r["unit"] = unit;
     if (info) {
@@ -71,7 +71,7 @@ void logEvent(const char* name, AdKind kind, const std::string& unit, const MaxA
     AnalyticsLog::append(r);
 }
 
-MaxErrorInfo errorOf(AdLoadOutcome outcome) {
+MaxErrorInfo maxErrorOf(AdLoadOutcome outcome) {
     if (outcome == AdLoadOutcome::NoFill) return {204, "No Fill"};
     if (outcome == AdLoadOutcome::Offline) return {-1009, "No network connection"};
     return {-5001, "Ad failed to load"};
@@ -82,16 +82,16 @@ void answerLoad(AdKind kind, const std::string& unit, AdLoadOutcome outcome, con
     if (!apply(outcome == AdLoadOutcome::Fill)) return;
     if (outcome == AdLoadOutcome::Fill) {
         const MaxAdInfo info = adInfo(unit, s);
-        logEvent("loaded", kind, unit, &info);
+        logMaxEvent("loaded", kind, unit, &info);
         events(kind).loaded.emit(unit, info);
     } else {
-        const MaxErrorInfo error = errorOf(outcome);
-        logEvent("loadFailed", kind, unit, nullptr, &error);
+        const MaxErrorInfo error = maxErrorOf(outcome);
+        logMaxEvent("loadFailed", kind, unit, nullptr, &error);
         events(kind).loadFailed.emit(unit, error);
     }
 }
 
-// Called with gMutex held, after every change of a banner.
+// Called with gMaxMutex held, after every change of a banner.
 void placeOnScreen(const std::string& unit, const Banner& b) {
     BannerRequest request;
     request.position = maxPosition(b.state.position).value_or(ScreenPosition::BottomCenter);
@@ -111,14 +111,14 @@ void loadBanner(const std::string& unit, uint64_t generation, BannerLoad why);
 
 // With auto refresh on, the banner loads again one refresh interval after each answer.
 void refreshLater(const std::string& unit, uint64_t generation) {
-    gNetwork.post([unit, generation] { loadBanner(unit, generation, BannerLoad::Refresh); },
-                  gNetwork.bannerRefreshInterval());
+    gMaxNetwork.post([unit, generation] { loadBanner(unit, generation, BannerLoad::Refresh); },
+                  gMaxNetwork.bannerRefreshInterval());
 }
 
 // One load at a time and one refresh timer at a time: a restarted refresh joins the timer still waiting.
 void loadBanner(const std::string& unit, uint64_t generation, BannerLoad why) {
     {
-        std::lock_guard lock(gMutex);
+        std::lock_guard lock(gMaxMutex);
         auto it = gState.banners.find(unit);
         if (it == gState.banners.end() || it->second.generation != generation) return;
         Banner& b = it->second;
@@ -128,11 +128,11 @@ void loadBanner(const std::string& unit, uint64_t generation, BannerLoad why) {
             return;
         b.loading = true;
     }
-    gNetwork.log("call", "loadBanner", AdKind::Banner, unit);
-    gNetwork.load(AdKind::Banner, [unit, generation](AdLoadOutcome outcome, const AdFormatScript& s) {
+    gMaxNetwork.log("call", "loadBanner", AdKind::Banner, unit);
+    gMaxNetwork.load(AdKind::Banner, [unit, generation](AdLoadOutcome outcome, const AdFormatScript& s) {
         bool refresh = false, impression = false;
         answerLoad(AdKind::Banner, unit, outcome, s, [&](bool filled) {
-            std::lock_guard lock(gMutex);
+            std::lock_guard lock(gMaxMutex);
             auto it = gState.banners.find(unit);
             if (it == gState.banners.end() || it->second.generation != generation) return false;
             Banner& b = it->second;
@@ -146,7 +146,7 @@ void loadBanner(const std::string& unit, uint64_t generation, BannerLoad why) {
         });
         if (impression) {
             const MaxAdInfo info = adInfo(unit, s);
-            logEvent("revenuePaid", AdKind::Banner, unit, &info);
+            logMaxEvent("revenuePaid", AdKind::Banner, unit, &info);
             events(AdKind::Banner).revenuePaid.emit(unit, info);
         }
         if (refresh) refreshLater(unit, generation);
@@ -155,8 +155,8 @@ void loadBanner(const std::string& unit, uint64_t generation, BannerLoad why) {
 
 template <class Edit>
 void editBanner(const char* call, const std::string& unit, Edit edit) {
-    gNetwork.log("call", call, AdKind::Banner, unit);
-    std::lock_guard lock(gMutex);
+    gMaxNetwork.log("call", call, AdKind::Banner, unit);
+    std::lock_guard lock(gMaxMutex);
     if (auto it = gState.banners.find(unit); it != gState.banners.end()) {
         edit(it->second);
         placeOnScreen(unit, it->second);
@@ -164,16 +164,16 @@ void editBanner(const char* call, const std::string& unit, Edit edit) {
 }
 
 void loadFullScreen(AdKind kind, const char* call, const std::string& unit) {
-    gNetwork.log("call", call, kind, unit);
+    gMaxNetwork.log("call", call, kind, unit);
     {
-        std::lock_guard lock(gMutex);
+        std::lock_guard lock(gMaxMutex);
         FullScreen& ad = ads(kind)[unit];
         if (!gState.initialized || ad.loading || ad.ready) return;
         ad.loading = true;
     }
-    gNetwork.load(kind, [kind, unit](AdLoadOutcome outcome, const AdFormatScript& s) {
+    gMaxNetwork.load(kind, [kind, unit](AdLoadOutcome outcome, const AdFormatScript& s) {
         answerLoad(kind, unit, outcome, s, [&](bool filled) {
-            std::lock_guard lock(gMutex);
+            std::lock_guard lock(gMaxMutex);
             FullScreen& ad = ads(kind)[unit];
             ad.loading = false;
             ad.ready = filled;
@@ -183,7 +183,7 @@ void loadFullScreen(AdKind kind, const char* call, const std::string& unit) {
 }
 
 bool isReady(AdKind kind, const std::string& unit) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gMaxMutex);
     auto it = ads(kind).find(unit);
     return it != ads(kind).end() && it->second.ready;
 }
@@ -191,101 +191,101 @@ bool isReady(AdKind kind, const std::string& unit) {
 // Displayed (with its revenue) at once, then the ad covers the app for the user's time on it; or, as the
 // profile's showFail says, the ad is used up without showing and only its display failure is told.
 void showFullScreen(AdKind kind, const char* call, const std::string& unit) {
-    gNetwork.log("call", call, kind, unit);
+    gMaxNetwork.log("call", call, kind, unit);
     {
-        std::lock_guard lock(gMutex);
+        std::lock_guard lock(gMaxMutex);
         auto it = ads(kind).find(unit);
         if (it == ads(kind).end() || !it->second.ready) return;
         it->second.ready = false;
     }
-    if (gNetwork.showFails(kind)) {
-        gNetwork.post([kind, unit] {
+    if (gMaxNetwork.showFails(kind)) {
+        gMaxNetwork.post([kind, unit] {
             const MaxErrorInfo error{-4205, "Ad display failed"};
-            logEvent("displayFailed", kind, unit, nullptr, &error);
+            logMaxEvent("displayFailed", kind, unit, nullptr, &error);
             events(kind).displayFailed.emit(unit, error);
         });
         return;
     }
-    const AdFormatScript s = gNetwork.script(kind);
+    const AdFormatScript s = gMaxNetwork.script(kind);
     const MaxAdInfo info = adInfo(unit, s);
-    gNetwork.post([kind, unit, info] {
-        logEvent("displayed", kind, unit, &info);
+    gMaxNetwork.post([kind, unit, info] {
+        logMaxEvent("displayed", kind, unit, &info);
         events(kind).displayed.emit(unit, info);
-        logEvent("revenuePaid", kind, unit, &info);
+        logMaxEvent("revenuePaid", kind, unit, &info);
         events(kind).revenuePaid.emit(unit, info);
     });
     ServiceWorker::Job rewarded;
     if (kind == AdKind::Rewarded)
         rewarded = [kind, unit, info] {
-            logEvent("rewardReceived", kind, unit, &info);
+            logMaxEvent("rewardReceived", kind, unit, &info);
             events(kind).rewardReceived.emit(unit, info);
         };
-    coverApp(post, gNetwork.coverFor(kind, unit, s), std::move(rewarded), [kind, unit, info] {
-        logEvent("hidden", kind, unit, &info);
+    coverApp(postMax, gMaxNetwork.coverFor(kind, unit, s), std::move(rewarded), [kind, unit, info] {
+        logMaxEvent("hidden", kind, unit, &info);
         events(kind).hidden.emit(unit, info);
     });
 }
 
-const bool kRegistered = Reset::add([] {
+const bool kAppLovinMaxReset = Reset::add([] {
     ServiceWorker::stopAll();
-    gNetwork.reset();
-    gInitialized.clear();
+    gMaxNetwork.reset();
+    gMaxInitialized.clear();
     for (auto& e : gEvents) e.clear();
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gMaxMutex);
     gState = {};
 });
 
 }  // namespace
 
-void AppLovinMax::setVerboseLogging(bool enabled) { logSetting("setVerboseLogging", enabled); }
-void AppLovinMax::setIsAgeRestrictedUser(bool restricted) { logSetting("setIsAgeRestrictedUser", restricted); }
+void AppLovinMax::setVerboseLogging(bool enabled) { logMaxSetting("setVerboseLogging", enabled); }
+void AppLovinMax::setIsAgeRestrictedUser(bool restricted) { logMaxSetting("setIsAgeRestrictedUser", restricted); }
 void AppLovinMax::setTestDeviceAdvertisingIds(const std::vector<std::string>& ids) {
-    logSetting("setTestDeviceAdvertisingIds", ids);
+    logMaxSetting("setTestDeviceAdvertisingIds", ids);
 }
 
 void AppLovinMax::setHasUserConsent(bool consent) {
-    logSetting("setHasUserConsent", consent);
-    std::lock_guard lock(gMutex);
+    logMaxSetting("setHasUserConsent", consent);
+    std::lock_guard lock(gMaxMutex);
     gState.consent = consent;
 }
 
 bool AppLovinMax::hasUserConsent() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gMaxMutex);
     return gState.consent;
 }
 
 // The key is a credential: the log says only whether one was set.
-void AppLovinMax::setSdkKey(const std::string& key) { logSetting("setSdkKey", !key.empty()); }
+void AppLovinMax::setSdkKey(const std::string& key) { logMaxSetting("setSdkKey", !key.empty()); }
 
 void AppLovinMax::initialize(const std::vector<std::string>& adUnitIds) {
-    logSetting("initialize", adUnitIds);
-    gNetwork.post(
+    logMaxSetting("initialize", adUnitIds);
+    gMaxNetwork.post(
         [] {
             {
-                std::lock_guard lock(gMutex);
+                std::lock_guard lock(gMaxMutex);
                 gState.initialized = true;
             }
-            AnalyticsLog::append(gNetwork.record("event", "sdkInitialized"));
-            gInitialized.emit();
+            AnalyticsLog::append(gMaxNetwork.record("event", "sdkInitialized"));
+            gMaxInitialized.emit();
         },
-        gNetwork.initLatency());
+        gMaxNetwork.initLatency());
 }
 
 bool AppLovinMax::isInitialized() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gMaxMutex);
     return gState.initialized;
 }
 
-ServiceEvent<>& AppLovinMax::sdkInitialized() { return gInitialized; }
+ServiceEvent<>& AppLovinMax::sdkInitialized() { return gMaxInitialized; }
 
 void AppLovinMax::createBanner(const std::string& unit, int position) {
-    auto r = gNetwork.record("call", "createBanner");
+    auto r = gMaxNetwork.record("call", "createBanner");
     r["unit"] = unit;
     r["position"] = position;
     AnalyticsLog::append(r);
     uint64_t generation = 0;
     {
-        std::lock_guard lock(gMutex);
+        std::lock_guard lock(gMaxMutex);
         Banner& b = gState.banners[unit];
         b = {};
         b.state.position = position;
@@ -331,13 +331,13 @@ void AppLovinMax::hideBanner(const std::string& unit) {
 }
 
 void AppLovinMax::destroyBanner(const std::string& unit) {
-    gNetwork.log("call", "destroyBanner", AdKind::Banner, unit);
-    std::lock_guard lock(gMutex);
+    gMaxNetwork.log("call", "destroyBanner", AdKind::Banner, unit);
+    std::lock_guard lock(gMaxMutex);
     if (gState.banners.erase(unit)) placeBanner("max:" + unit, std::nullopt, false);
 }
 
 std::optional<MaxBannerState> MaxBanners::state(const std::string& unit) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gMaxMutex);
     auto it = gState.banners.find(unit);
     if (it == gState.banners.end()) return std::nullopt;
     return it->second.state;

@@ -102,9 +102,9 @@ JsonResult readDefaults(ProfileFile& out) {
 /// The profile `value` (at `path` in its document) read over `in`, default.json's values.
 JsonResult readOver(const Json::Value& value, std::string_view path, ProfileFile in, DeviceProfile& out);
 
-std::mutex gMutex;
+std::mutex gProfileMutex;
 std::shared_ptr<const DeviceProfile> gCurrent = std::make_shared<const DeviceProfile>();
-const bool kRegistered = Reset::add([] { DeviceProfile::setCurrent({}); });
+const bool kDeviceProfileReset = Reset::add([] { DeviceProfile::setCurrent({}); });
 
 }  // namespace
 
@@ -173,7 +173,7 @@ JsonResult readOver(const Json::Value& value, std::string_view path, ProfileFile
 }  // namespace
 
 std::shared_ptr<const DeviceProfile> DeviceProfile::current() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gProfileMutex);
     return gCurrent;
 }
 
@@ -182,12 +182,12 @@ void DeviceProfile::setCurrent(DeviceProfile profile) {
     Application::setDeviceLanguage(profile.systemLanguage);
     Application::setDeviceMemoryMB(profile.services.memoryMB);
     auto next = std::make_shared<const DeviceProfile>(std::move(profile));
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gProfileMutex);
     gCurrent = std::move(next);
 }
 
 void DeviceProfile::setOnlineFrom(double realtime, bool online) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gProfileMutex);
     DeviceProfile next = *gCurrent;
     auto& changes = next.schedule;
     const auto later = std::find_if(changes.begin(), changes.end(),

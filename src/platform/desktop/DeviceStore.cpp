@@ -10,10 +10,10 @@
 
 namespace pl {
 namespace {
-std::mutex gMutex;
+std::mutex gStoreMutex;
 
 // The file as it is; a missing or unreadable one is an empty store (the device was reset).
-Json::Value load() {
+Json::Value loadStore() {
     Json::Value doc;
     const auto& dir = Application::dataDirectory();
     if (dir.empty() || !Json::parseFile(dir / DeviceStore::kFile, doc, {.followLinks = false}) || !doc.is_object())
@@ -32,24 +32,24 @@ void save(const Json::Value& doc) {
 
 template <class T>
 void set(std::string_view key, const T& value) {
-    std::lock_guard lock(gMutex);
-    Json::Value doc = load();
+    std::lock_guard lock(gStoreMutex);
+    Json::Value doc = loadStore();
     doc[std::string(key)] = value;
     save(doc);
 }
 }  // namespace
 
 std::optional<std::string> DeviceStore::getString(std::string_view key) {
-    std::lock_guard lock(gMutex);
-    const Json::Value doc = load();
+    std::lock_guard lock(gStoreMutex);
+    const Json::Value doc = loadStore();
     const auto it = doc.find(std::string(key));
     if (it == doc.end() || !it->is_string()) return std::nullopt;
     return it->get<std::string>();
 }
 
 std::optional<int> DeviceStore::getInt(std::string_view key) {
-    std::lock_guard lock(gMutex);
-    const Json::Value doc = load();
+    std::lock_guard lock(gStoreMutex);
+    const Json::Value doc = loadStore();
     const auto it = doc.find(std::string(key));
     if (it == doc.end() || !it->is_number_integer() || !std::in_range<int>(it->get<int64_t>())) return std::nullopt;
     return static_cast<int>(it->get<int64_t>());

@@ -8,7 +8,7 @@
 namespace pl {
 namespace {
 std::atomic<bool> gCollection{true};
-const bool kRegistered = Reset::add([] { gCollection = true; });
+const bool kFirebaseAnalyticsReset = Reset::add([] { gCollection = true; });
 
 const char* nameOf(ConsentType type) {
     static constexpr const char* kNames[] = {"AdStorage", "AnalyticsStorage", "AdUserData", "AdPersonalization"};

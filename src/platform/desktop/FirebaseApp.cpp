@@ -12,19 +12,19 @@
 namespace pl {
 namespace {
 std::atomic<FirebaseLogLevel> gLevel{FirebaseLogLevel::Info};
-std::mutex gMutex;
-std::unique_ptr<ServiceWorker> gWorker;
+std::mutex gFirebaseMutex;
+std::unique_ptr<ServiceWorker> gFirebaseWorker;
 
-ServiceWorker& worker() {
-    std::lock_guard lock(gMutex);
-    if (!gWorker) gWorker = std::make_unique<ServiceWorker>("firebase");
-    return *gWorker;
+ServiceWorker& firebaseWorker() {
+    std::lock_guard lock(gFirebaseMutex);
+    if (!gFirebaseWorker) gFirebaseWorker = std::make_unique<ServiceWorker>("firebase");
+    return *gFirebaseWorker;
 }
 
-const bool kRegistered = Reset::add([] {
+const bool kFirebaseAppReset = Reset::add([] {
     ServiceWorker::stopAll();  // no service thread may still be handing answers over
-    std::lock_guard lock(gMutex);
-    gWorker.reset();
+    std::lock_guard lock(gFirebaseMutex);
+    gFirebaseWorker.reset();
     gLevel = FirebaseLogLevel::Info;
 });
 }  // namespace
@@ -41,7 +41,7 @@ void FirebaseApp::checkAndFixDependenciesAsync(std::function<void(DependencyStat
     const auto profile = DeviceProfile::current();
     const DependencyStatus status = profile->dependencyStatus;
     AnalyticsLog::append(AnalyticsLog::record("firebase", "call", "checkAndFixDependenciesAsync"));
-    worker().post(
+    firebaseWorker().post(
         [done = std::move(done), status] {
             auto r = AnalyticsLog::record("firebase", "event", "dependencyStatus");
             r["status"] = nameOf(status);

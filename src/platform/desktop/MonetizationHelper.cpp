@@ -13,7 +13,7 @@
 
 namespace pl {
 namespace {
-std::mutex gMutex;
+std::mutex gHelperMutex;
 constexpr std::uintmax_t kIdFileBytes = 64;  // one id and its newline
 
 void writeLine(char level, std::string_view message) {
@@ -28,7 +28,7 @@ void writeLine(char level, std::string_view message) {
             line += c;
     }
     line += '\n';
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gHelperMutex);
     if (Application::isDev()) std::fwrite(line.data(), 1, line.size(), stderr);
     const auto& dir = Application::dataDirectory();
     if (dir.empty()) return;
@@ -73,7 +73,7 @@ std::optional<std::string> MonetizationHelper::getAdvertisingId() {
     const auto& dir = Application::dataDirectory();
     if (dir.empty()) return std::nullopt;
     const auto file = dir / MonetizationHelperFiles::kAdvertisingId;
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gHelperMutex);
     std::string id;
     if (readBoundedFile(file, id, {.maxBytes = kIdFileBytes, .followLinks = false}).empty()) {
         id = id.substr(0, id.find('\n'));

@@ -24,26 +24,26 @@ struct State {
     bool fetchedSinceActivation = false;
 };
 
-std::mutex gMutex;
-State gState;
-std::unique_ptr<ServiceWorker> gWorker;
+std::mutex gRemoteMutex;
+State gRemoteState;
+std::unique_ptr<ServiceWorker> gRemoteWorker;
 
-ServiceWorker& worker() {
-    std::lock_guard lock(gMutex);
-    if (!gWorker) gWorker = std::make_unique<ServiceWorker>("remote-config");
-    return *gWorker;
+ServiceWorker& remoteWorker() {
+    std::lock_guard lock(gRemoteMutex);
+    if (!gRemoteWorker) gRemoteWorker = std::make_unique<ServiceWorker>("remote-config");
+    return *gRemoteWorker;
 }
 
-const bool kRegistered = Reset::add([] {
+const bool kRemoteConfigReset = Reset::add([] {
     ServiceWorker::stopAll();  // no fetch may land in the fresh state
-    std::lock_guard lock(gMutex);
-    gWorker.reset();
-    gState = {};
+    std::lock_guard lock(gRemoteMutex);
+    gRemoteWorker.reset();
+    gRemoteState = {};
 });
 
-constexpr const char* kService = "remote-config";
+constexpr const char* kRemoteService = "remote-config";
 
-void logCall(std::string_view name) { AnalyticsLog::append(AnalyticsLog::record(kService, "call", name)); }
+void logCall(std::string_view name) { AnalyticsLog::append(AnalyticsLog::record(kRemoteService, "call", name)); }
 
 bool isUrl(std::string_view source) { return source.starts_with("http://") || source.starts_with("https://"); }
 
@@ -71,10 +71,10 @@ void fetch(double cacheExpirationSeconds, const std::function<void(bool)>& done)
     const auto profile = DeviceProfile::current();
     const auto now = std::chrono::system_clock::now();
     {
-        std::lock_guard lock(gMutex);
-        const auto age = std::chrono::duration<double>(now - gState.info.fetchTime).count();
-        if (gState.info.lastFetchStatus == FetchStatus::Success && age < cacheExpirationSeconds) {
-            auto r = AnalyticsLog::record(kService, "event", "fetchCompleted");
+        std::lock_guard lock(gRemoteMutex);
+        const auto age = std::chrono::duration<double>(now - gRemoteState.info.fetchTime).count();
+        if (gRemoteState.info.lastFetchStatus == FetchStatus::Success && age < cacheExpirationSeconds) {
+            auto r = AnalyticsLog::record(kRemoteService, "event", "fetchCompleted");
             r["status"] = nameOf(FetchStatus::Success);
             r["cached"] = true;
             AnalyticsLog::append(r);
@@ -94,17 +94,17 @@ void fetch(double cacheExpirationSeconds, const std::function<void(bool)>& done)
     }
     const FetchStatus status = result.lastFetchStatus;
     {
-        std::lock_guard lock(gMutex);
+        std::lock_guard lock(gRemoteMutex);
         if (result.lastFetchStatus == FetchStatus::Success) {
             result.fetchTime = now;
-            gState.fetched = std::move(values);
-            gState.fetchedSinceActivation = true;
+            gRemoteState.fetched = std::move(values);
+            gRemoteState.fetchedSinceActivation = true;
         } else {
-            result.fetchTime = gState.info.fetchTime;
+            result.fetchTime = gRemoteState.info.fetchTime;
         }
-        gState.info = std::move(result);
+        gRemoteState.info = std::move(result);
     }
-    auto r = AnalyticsLog::record(kService, "event", "fetchCompleted");
+    auto r = AnalyticsLog::record(kRemoteService, "event", "fetchCompleted");
     r["status"] = nameOf(status);
     AnalyticsLog::append(r);
     done(true);
@@ -130,13 +130,13 @@ bool RemoteConfigValue::booleanValue() const {
 void RemoteConfig::setDefaultsAsync(Values defaults, std::function<void()> done) {
     const double latency = DeviceProfile::current()->firebaseLatencySeconds;
     logCall("setDefaultsAsync");
-    worker().post(
+    remoteWorker().post(
         [defaults = std::move(defaults), done = std::move(done)]() mutable {
             {
-                std::lock_guard lock(gMutex);
-                gState.defaults = std::move(defaults);
+                std::lock_guard lock(gRemoteMutex);
+                gRemoteState.defaults = std::move(defaults);
             }
-            AnalyticsLog::append(AnalyticsLog::record(kService, "event", "defaultsSet"));
+            AnalyticsLog::append(AnalyticsLog::record(kRemoteService, "event", "defaultsSet"));
             done();
         },
         latency);
@@ -144,32 +144,32 @@ void RemoteConfig::setDefaultsAsync(Values defaults, std::function<void()> done)
 
 void RemoteConfig::fetchAsync(double cacheExpirationSeconds, std::function<void(bool)> done) {
     const double latency = DeviceProfile::current()->firebaseLatencySeconds;
-    auto r = AnalyticsLog::record(kService, "call", "fetchAsync");
+    auto r = AnalyticsLog::record(kRemoteService, "call", "fetchAsync");
     r["cacheExpiration"] = cacheExpirationSeconds;
     AnalyticsLog::append(r);
-    worker().post([cacheExpirationSeconds, done = std::move(done)] { fetch(cacheExpirationSeconds, done); }, latency);
+    remoteWorker().post([cacheExpirationSeconds, done = std::move(done)] { fetch(cacheExpirationSeconds, done); }, latency);
 }
 
 RemoteFetchInfo RemoteConfig::info() {
-    std::lock_guard lock(gMutex);
-    return gState.info;
+    std::lock_guard lock(gRemoteMutex);
+    return gRemoteState.info;
 }
 
 void RemoteConfig::activateAsync(std::function<void(bool)> done) {
     const double latency = DeviceProfile::current()->firebaseLatencySeconds;
     logCall("activateAsync");
-    worker().post(
+    remoteWorker().post(
         [done = std::move(done)] {
             bool changed = false;
             {
-                std::lock_guard lock(gMutex);
-                if (gState.fetchedSinceActivation) {
-                    changed = gState.active != gState.fetched;
-                    gState.active = gState.fetched;
-                    gState.fetchedSinceActivation = false;
+                std::lock_guard lock(gRemoteMutex);
+                if (gRemoteState.fetchedSinceActivation) {
+                    changed = gRemoteState.active != gRemoteState.fetched;
+                    gRemoteState.active = gRemoteState.fetched;
+                    gRemoteState.fetchedSinceActivation = false;
                 }
             }
-            auto r = AnalyticsLog::record(kService, "event", "activated");
+            auto r = AnalyticsLog::record(kRemoteService, "event", "activated");
             r["changed"] = changed;
             AnalyticsLog::append(r);
             done(changed);
@@ -178,9 +178,9 @@ void RemoteConfig::activateAsync(std::function<void(bool)> done) {
 }
 
 RemoteConfigValue RemoteConfig::getValue(std::string_view key) {
-    std::lock_guard lock(gMutex);
-    if (auto it = gState.active.find(key); it != gState.active.end()) return {it->second};
-    if (auto it = gState.defaults.find(key); it != gState.defaults.end()) return {it->second};
+    std::lock_guard lock(gRemoteMutex);
+    if (auto it = gRemoteState.active.find(key); it != gRemoteState.active.end()) return {it->second};
+    if (auto it = gRemoteState.defaults.find(key); it != gRemoteState.defaults.end()) return {it->second};
     return {};
 }
 

@@ -39,7 +39,7 @@ std::vector<ServiceWorker::Job> gMainJobs;
 const bool kHookSet = ServiceClock::setFrameHook(&ServiceWorker::onFrame);
 const bool kListening = ServiceClock::setModeListener(&ServiceWorker::wakeAll);
 const bool kStopping = ServiceClock::setStopHook(&ServiceWorker::stopAll);
-const bool kRegistered = Reset::add([] {
+const bool kServiceWorkerReset = Reset::add([] {
     std::lock_guard lock(gMainMutex);
     gMainJobs.clear();
 });

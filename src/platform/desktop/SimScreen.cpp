@@ -28,11 +28,11 @@ public:
     int order() const override { return InputModule::kOrder + 50; }
 };
 
-State gState;
+State gScreenState;
 std::unique_ptr<ScreenModule> gModule;
 uint32_t gNextId = 1;
-const bool kRegistered = Reset::add([] {
-    gState = State{};
+const bool kSimScreenReset = Reset::add([] {
+    gScreenState = State{};
     gModule.reset();
     gNextId = 1;
 });
@@ -53,8 +53,8 @@ bool ensureModule() {
 // Covers hold the game; covers and dialogs take focus and the pointer.
 void applyHold() {
     if (!Engine::exists()) return;
-    const bool covered = !gState.covers.empty();
-    const bool over = covered || !gState.dialogs.empty();
+    const bool covered = !gScreenState.covers.empty();
+    const bool over = covered || !gScreenState.dialogs.empty();
     Engine::current().holdGame(covered);
     AudioListener::setHeld(covered);
     Input::setGameBlocked(over);
@@ -101,16 +101,16 @@ bool due(double openedAt, double after, double now) { return after >= 0 && now -
 // Each step acts on one due cover or dialog, then the lists are walked again, since its callback may
 // change them. What opens during the walk waits for the next frame (ids from `idsBefore` on).
 bool stepCovers(double now, uint32_t idsBefore) {
-    for (OpenCover& cover : gState.covers) {
+    for (OpenCover& cover : gScreenState.covers) {
         if (cover.id >= idsBefore) continue;
         if (!cover.rewarded && due(cover.openedAt, cover.request.rewardAfter, now)) {
             cover.rewarded = true;
             if (auto onReward = cover.request.onRewardEarned) onReward();  // a copy: it may close its own cover
             return true;
         }
-        const bool timedOut = !gState.attended && due(cover.openedAt, cover.request.seconds, now);
+        const bool timedOut = !gScreenState.attended && due(cover.openedAt, cover.request.seconds, now);
         if (cover.closeClicked || timedOut) {
-            finishOn(gState.covers, cover.id, &CoverRequest::onClosed,
+            finishOn(gScreenState.covers, cover.id, &CoverRequest::onClosed,
                      cover.closeClicked ? CoverEnd::Player : CoverEnd::TimedOut);
             return true;
         }
@@ -119,14 +119,14 @@ bool stepCovers(double now, uint32_t idsBefore) {
 }
 
 bool stepDialogs(double now, uint32_t idsBefore) {
-    for (const OpenDialog& dialog : gState.dialogs) {
+    for (const OpenDialog& dialog : gScreenState.dialogs) {
         if (dialog.id >= idsBefore) continue;
         if (dialog.clicked) {
-            finishOn(gState.dialogs, dialog.id, &DialogRequest::onAnswered, *dialog.clicked);
+            finishOn(gScreenState.dialogs, dialog.id, &DialogRequest::onAnswered, *dialog.clicked);
             return true;
         }
-        if (!gState.attended && due(dialog.openedAt, dialog.request.answerAfter, now)) {
-            finishOn(gState.dialogs, dialog.id, &DialogRequest::onAnswered, DialogAnswer::Scripted);
+        if (!gScreenState.attended && due(dialog.openedAt, dialog.request.answerAfter, now)) {
+            finishOn(gScreenState.dialogs, dialog.id, &DialogRequest::onAnswered, DialogAnswer::Scripted);
             return true;
         }
     }
@@ -141,29 +141,29 @@ void ScreenModule::onInput() {
 
 }  // namespace
 
-State& state() { return gState; }
+State& state() { return gScreenState; }
 
 }  // namespace simscreen
 
-using simscreen::gState;
+using simscreen::gScreenState;
 
 SimScreen::CoverId SimScreen::openCover(CoverRequest request) {
-    return simscreen::openOn(gState.covers, std::move(request));
+    return simscreen::openOn(gScreenState.covers, std::move(request));
 }
-void SimScreen::closeCover(CoverId id) { simscreen::closeOn(gState.covers, id); }
+void SimScreen::closeCover(CoverId id) { simscreen::closeOn(gScreenState.covers, id); }
 
-bool SimScreen::isCoverOpen(CoverId id) { return simscreen::findById(gState.covers, id) != gState.covers.end(); }
-bool SimScreen::covered() { return !gState.covers.empty(); }
+bool SimScreen::isCoverOpen(CoverId id) { return simscreen::findById(gScreenState.covers, id) != gScreenState.covers.end(); }
+bool SimScreen::covered() { return !gScreenState.covers.empty(); }
 
 SimScreen::DialogId SimScreen::openDialog(DialogRequest request) {
-    return simscreen::openOn(gState.dialogs, std::move(request));
+    return simscreen::openOn(gScreenState.dialogs, std::move(request));
 }
-void SimScreen::closeDialog(DialogId id) { simscreen::closeOn(gState.dialogs, id); }
+void SimScreen::closeDialog(DialogId id) { simscreen::closeOn(gScreenState.dialogs, id); }
 
-bool SimScreen::isDialogOpen(DialogId id) { return simscreen::findById(gState.dialogs, id) != gState.dialogs.end(); }
-bool SimScreen::hasDialog() { return !gState.dialogs.empty(); }
+bool SimScreen::isDialogOpen(DialogId id) { return simscreen::findById(gScreenState.dialogs, id) != gScreenState.dialogs.end(); }
+bool SimScreen::hasDialog() { return !gScreenState.dialogs.empty(); }
 
-void SimScreen::setAttended(bool attended) { gState.attended = attended; }
-bool SimScreen::attended() { return gState.attended; }
+void SimScreen::setAttended(bool attended) { gScreenState.attended = attended; }
+bool SimScreen::attended() { return gScreenState.attended; }
 
 }  // namespace pl

@@ -14,7 +14,7 @@ namespace pl {
 namespace {
 std::vector<ToastRecord> gHistory;
 Ref<ToastView> gView;
-const bool kRegistered = Reset::add([] {
+const bool kToastReset = Reset::add([] {
     gHistory.clear();
     gView.reset();
 });

@@ -13,19 +13,19 @@
 
 namespace pl {
 namespace {
-constexpr const char* kService = "ump";
+constexpr const char* kUmpService = "ump";
 constexpr int kNetworkError = 2;  // the SDK's codes: 2 network, 5 form unavailable
 constexpr int kFormError = 5;
 
-LazyServiceWorker gWorker(kService);
+LazyServiceWorker gUmpWorker(kUmpService);
 std::atomic<bool> gPrivacyOptionsRequired{false};
 std::atomic<bool> gFormOpen{false};
 
-void post(ServiceWorker::Job job) { gWorker.post(std::move(job)); }
+void postUmp(ServiceWorker::Job job) { gUmpWorker.post(std::move(job)); }
 
-const bool kRegistered = Reset::add([] {
+const bool kUserMessagingPlatformReset = Reset::add([] {
     ServiceWorker::stopAll();
-    gWorker.reset();
+    gUmpWorker.reset();
     gPrivacyOptionsRequired = false;
     gFormOpen = false;
 });
@@ -36,7 +36,7 @@ UmpConsentStatus storedStatus() {
 }
 
 void logDone(const char* name, const std::optional<UmpError>& error) {
-    auto r = AnalyticsLog::record(kService, "event", name);
+    auto r = AnalyticsLog::record(kUmpService, "event", name);
     r["error"] = error ? Json::Value(error->message) : Json::Value(nullptr);
     AnalyticsLog::append(r);
 }
@@ -62,14 +62,14 @@ void formAnswered(DialogAnswer answer, const ConsentScript& s, const UserMessagi
 }
 
 void dismissSoon(UserMessagingPlatform::Done dismissed, std::optional<UmpError> error) {
-    post([dismissed = std::move(dismissed), error = std::move(error)] {
+    postUmp([dismissed = std::move(dismissed), error = std::move(error)] {
         logDone("formDismissed", error);
         dismissed(error);
     });
 }
 
 void showForm(DialogKind kind, const char* call, UserMessagingPlatform::Done dismissed) {
-    AnalyticsLog::append(AnalyticsLog::record(kService, "call", call));
+    AnalyticsLog::append(AnalyticsLog::record(kUmpService, "call", call));
     const ConsentScript s = DeviceProfile::current()->services.consent;
     if (kind == DialogKind::ConsentForm && storedStatus() != UmpConsentStatus::Required)
         return dismissSoon(std::move(dismissed), std::nullopt);
@@ -79,7 +79,7 @@ void showForm(DialogKind kind, const char* call, UserMessagingPlatform::Done dis
     DialogRequest request;
     request.kind = kind;
     request.answerAfter = s.timeOnForm;
-    showDialog(post, request, [s, dismissed = std::move(dismissed)](DialogAnswer a) { formAnswered(a, s, dismissed); });
+    showDialog(postUmp, request, [s, dismissed = std::move(dismissed)](DialogAnswer a) { formAnswered(a, s, dismissed); });
 }
 }  // namespace
 
@@ -89,7 +89,7 @@ const char* nameOf(UmpConsentStatus status) {
 }
 
 void UserMessagingPlatform::requestConsentInfoUpdate(UmpRequestParameters parameters, Done done) {
-    auto r = AnalyticsLog::record(kService, "call", "requestConsentInfoUpdate");
+    auto r = AnalyticsLog::record(kUmpService, "call", "requestConsentInfoUpdate");
     r["tagForUnderAgeOfConsent"] = parameters.tagForUnderAgeOfConsent;
     r["debugGeographyEea"] = parameters.debugSettings && parameters.debugSettings->geographyEea;
     r["testDevices"] = parameters.debugSettings ? parameters.debugSettings->testDeviceHashedIds.size() : 0;
@@ -98,7 +98,7 @@ void UserMessagingPlatform::requestConsentInfoUpdate(UmpRequestParameters parame
     const ConsentScript s = profile->services.consent;
     if (s.update == ConsentUpdate::Silent) return;
     const bool online = profile->onlineAt(ServiceClock::now());
-    gWorker.post(
+    gUmpWorker.post(
         [s, parameters = std::move(parameters), done = std::move(done), online] {
             std::optional<UmpError> error;
             if (!online)

@@ -9,14 +9,14 @@
 
 namespace pl {
 namespace {
-std::vector<VibrationRecord> gHistory;
-const bool kRegistered = Reset::add([] { gHistory.clear(); });
+std::vector<VibrationRecord> gVibrations;
+const bool kVibratorReset = Reset::add([] { gVibrations.clear(); });
 
 void record(VibrationRecord r) {
     // The older half goes when full: one move every kRecorded / 2 requests, not one per request.
-    if (gHistory.size() >= VibratorRecords::kRecorded)
-        gHistory.erase(gHistory.begin(), gHistory.begin() + VibratorRecords::kRecorded / 2);
-    gHistory.push_back(std::move(r));
+    if (gVibrations.size() >= VibratorRecords::kRecorded)
+        gVibrations.erase(gVibrations.begin(), gVibrations.begin() + VibratorRecords::kRecorded / 2);
+    gVibrations.push_back(std::move(r));
 }
 
 std::string joined(std::span<const int64_t> values) {
@@ -53,6 +53,6 @@ void Vibrator::cancel() {
 
 bool Vibrator::hasVibrator() { return true; }
 
-const std::vector<VibrationRecord>& VibratorRecords::history() { return gHistory; }
+const std::vector<VibrationRecord>& VibratorRecords::history() { return gVibrations; }
 
 }  // namespace pl

@@ -8,28 +8,28 @@
 
 namespace pl {
 namespace {
-constexpr const char* kService = "wifi";
+constexpr const char* kWifiService = "wifi";
 
-LazyServiceWorker gWorker(kService);
+LazyServiceWorker gWifiWorker(kWifiService);
 
-void post(ServiceWorker::Job job) { gWorker.post(std::move(job)); }
+void postWifi(ServiceWorker::Job job) { gWifiWorker.post(std::move(job)); }
 
-const bool kRegistered = Reset::add([] {
+const bool kWifiPickerReset = Reset::add([] {
     ServiceWorker::stopAll();
-    gWorker.reset();
+    gWifiWorker.reset();
 });
 }  // namespace
 
 std::optional<std::string> WifiPicker::open() {
     const WifiPickerScript s = DeviceProfile::current()->services.wifiPicker;
-    auto r = AnalyticsLog::record(kService, "call", "openPicker");
+    auto r = AnalyticsLog::record(kWifiService, "call", "openPicker");
     r["opened"] = s.outcome == FlowOutcome::Success;
     AnalyticsLog::append(r);
     if (s.outcome == FlowOutcome::Error) return "No activity found to handle the Wi-Fi picker.";
     CoverRequest cover;
     cover.kind = CoverKind::WifiPicker;
     cover.seconds = s.coverTime;
-    coverApp(post, cover, {}, [] { AnalyticsLog::append(AnalyticsLog::record(kService, "event", "pickerClosed")); });
+    coverApp(postWifi, cover, {}, [] { AnalyticsLog::append(AnalyticsLog::record(kWifiService, "event", "pickerClosed")); });
     return std::nullopt;
 }
 

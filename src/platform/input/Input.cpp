@@ -28,7 +28,7 @@ State& state() {
     return s;
 }
 
-const bool kRegistered = Reset::add([] { state() = State{}; });
+const bool kInputReset = Reset::add([] { state() = State{}; });
 
 Touch* find(State& s, int fingerId) {
     for (int i = 0; i < s.count; ++i)

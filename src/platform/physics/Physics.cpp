@@ -17,7 +17,7 @@ struct Settings {
     }
 };
 Settings gSettings;
-const bool kResetRegistered = Reset::add([] { gSettings = Settings(); });
+const bool kPhysicsReset = Reset::add([] { gSettings = Settings(); });
 
 /// Reads the object's layer now, so a layer set since the last step already counts.
 bool onMask(const btBroadphaseProxy* proxy, LayerMask mask) {

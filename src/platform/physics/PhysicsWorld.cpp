@@ -10,7 +10,7 @@ namespace pl {
 namespace {
 std::unique_ptr<PhysicsWorld> gWorld;
 // Runs after the engine has destroyed its scenes, so no component still refers to the world.
-const bool kResetRegistered = Reset::add([] { gWorld.reset(); });
+const bool kPhysicsWorldReset = Reset::add([] { gWorld.reset(); });
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::instance() {
@@ -23,7 +23,7 @@ PhysicsWorld& PhysicsWorld::instance() {
 
 PhysicsWorld* PhysicsWorld::existing() { return gWorld.get(); }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { (void)kResetRegistered; }
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { (void)kPhysicsWorldReset; }
 
 PhysicsWorld::~PhysicsWorld() {
     if (Engine::exists()) Engine::current().removeModule(this);

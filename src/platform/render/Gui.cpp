@@ -20,7 +20,7 @@ struct State {
 // Installed once for the process by the UI, as the font is loaded once for it.
 Gui::TextPainter gTextPainter = nullptr;
 State gState;
-const bool kRegistered = Reset::add([] { gState = State{}; });
+const bool kGuiReset = Reset::add([] { gState = State{}; });
 
 ImU32 tinted(glm::vec4 rgba) {
     const glm::vec4 c = glm::clamp(rgba * gState.color, 0.f, 1.f);

@@ -5,7 +5,7 @@
 namespace pl {
 namespace {
 RenderSettings gSettings;
-const bool kRegistered = Reset::add([] { gSettings = RenderSettings{}; });
+const bool kRenderSettingsReset = Reset::add([] { gSettings = RenderSettings{}; });
 }  // namespace
 
 RenderSettings& RenderSettings::current() { return gSettings; }

@@ -18,7 +18,7 @@ struct Request {
 };
 std::optional<Request> gRequest;
 RenderResult gLast;
-const bool kRegistered = Reset::add([] {
+const bool kScreenshotReset = Reset::add([] {
     gRequest.reset();
     gLast = {};
 });

@@ -26,7 +26,7 @@ std::string createOwnerOnlyDirectories(const std::filesystem::path& dir) {
 
 namespace {
 
-std::string notRegular(const std::filesystem::path& file, bool link) {
+std::string notRegularFile(const std::filesystem::path& file, bool link) {
     return file.string() + (link ? " is a symbolic link, not a regular file" : " is not a regular file");
 }
 
@@ -48,7 +48,7 @@ bool writeAll(int fd, std::string_view text) {
 std::string replaceWholeFile(const std::filesystem::path& file, std::string_view contents) {
     struct stat existing {};
     if (::lstat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
-        return notRegular(file, S_ISLNK(existing.st_mode));
+        return notRegularFile(file, S_ISLNK(existing.st_mode));
     std::string temp = file.string() + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return "cannot write " + file.string() + ": " + std::strerror(errno);
@@ -65,8 +65,8 @@ std::string replaceWholeFile(const std::filesystem::path& file, std::string_view
 std::string appendWholeLine(const std::filesystem::path& file, std::string_view line) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
-        if (errno == ELOOP) return notRegular(file, true);
-        if (errno == ENXIO || errno == EISDIR) return notRegular(file, false);  // a FIFO without a reader, a folder
+        if (errno == ELOOP) return notRegularFile(file, true);
+        if (errno == ENXIO || errno == EISDIR) return notRegularFile(file, false);  // a FIFO without a reader, a folder
         return "cannot open " + file.string() + ": " + std::strerror(errno);
     }
     std::string error;
@@ -74,7 +74,7 @@ std::string appendWholeLine(const std::filesystem::path& file, std::string_view 
     if (::fstat(fd, &st) != 0) {
         error = "cannot open " + file.string() + ": " + std::strerror(errno);
     } else if (!S_ISREG(st.st_mode)) {
-        error = notRegular(file, false);
+        error = notRegularFile(file, false);
     } else {
         if ((st.st_mode & 077) != 0) ::fchmod(fd, st.st_mode & 0700);
         if (!writeAll(fd, line)) {

@@ -273,7 +273,7 @@ std::string formatFloat(float f) {
 }
 
 // Nobody reads the result of this close, so a loss waits for the next Prefs::close() to report it.
-const bool kRegistered = Reset::add([] {
+const bool kPrefsReset = Reset::add([] {
     State& s = state();
     std::lock_guard life(s.life);
     if (StoreResult closed = closeLocked(s, Prefs::kCloseWait); !closed) s.unreportedLoss = std::move(closed.message);

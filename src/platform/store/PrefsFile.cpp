@@ -30,7 +30,7 @@ constexpr const char* kSelectForward = "SELECT key, value FROM prefs ORDER BY ke
 // Read after a forward scan stopped at damage, to reach the rows beyond it.
 constexpr const char* kSelectBackward = "SELECT key, value FROM prefs ORDER BY key DESC";
 
-std::string notRegular(const fs::path& path) { return path.string() + " is not a regular file"; }
+std::string notRegularStore(const fs::path& path) { return path.string() + " is not a regular file"; }
 
 // Works on the opened file, so a symbolic link is never followed and a directory is never changed; group
 // and other bits are taken away, owner bits never added (a read-only store stays read-only).
@@ -38,7 +38,7 @@ std::string restrictToOwner(const fs::path& path, bool create) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
     if (fd < 0) {
         if (!create && errno == ENOENT) return {};
-        if (errno == ELOOP || errno == EISDIR) return notRegular(path);
+        if (errno == ELOOP || errno == EISDIR) return notRegularStore(path);
         return "cannot open " + path.string() + ": " + std::strerror(errno);
     }
     std::string error;
@@ -46,7 +46,7 @@ std::string restrictToOwner(const fs::path& path, bool create) {
     if (::fstat(fd, &st) != 0) {
         error = "cannot open " + path.string() + ": " + std::strerror(errno);
     } else if (!S_ISREG(st.st_mode)) {
-        error = notRegular(path);
+        error = notRegularStore(path);
     } else if ((st.st_mode & 077) != 0 && ::fchmod(fd, st.st_mode & 0700) != 0) {
         error = "cannot make " + path.string() + " owner-only: " + std::strerror(errno);
     }

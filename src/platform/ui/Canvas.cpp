@@ -12,7 +12,7 @@ namespace {
 std::vector<Canvas*> gEnabled;  // in enabling order
 std::vector<Canvas*> gSorted;
 bool gDirty = false;
-const bool kReset = Reset::add([] {
+const bool kCanvasReset = Reset::add([] {
     gEnabled.clear();
     gSorted.clear();
     gDirty = false;

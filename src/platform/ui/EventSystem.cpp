@@ -10,20 +10,20 @@
 namespace pl {
 
 namespace {
-std::vector<EventSystem*> gEnabled;
-const bool kReset = Reset::add([] { gEnabled.clear(); });
+std::vector<EventSystem*> gEnabledSystems;
+const bool kEventSystemReset = Reset::add([] { gEnabledSystems.clear(); });
 }  // namespace
 
-EventSystem* EventSystem::current() { return gEnabled.empty() ? nullptr : gEnabled.back(); }
+EventSystem* EventSystem::current() { return gEnabledSystems.empty() ? nullptr : gEnabledSystems.back(); }
 
 bool EventSystem::anyEnabledBesides(const EventSystem* self) {
-    return std::any_of(gEnabled.begin(), gEnabled.end(), [self](const EventSystem* e) { return e != self; });
+    return std::any_of(gEnabledSystems.begin(), gEnabledSystems.end(), [self](const EventSystem* e) { return e != self; });
 }
 
-void EventSystem::OnEnable() { gEnabled.push_back(this); }
+void EventSystem::OnEnable() { gEnabledSystems.push_back(this); }
 
 void EventSystem::OnDisable() {
-    gEnabled.erase(std::remove(gEnabled.begin(), gEnabled.end(), this), gEnabled.end());
+    gEnabledSystems.erase(std::remove(gEnabledSystems.begin(), gEnabledSystems.end(), this), gEnabledSystems.end());
     pressing_ = false;
     overUi_ = false;
 }

@@ -7,6 +7,7 @@
 #include "monetization/ads/AdsRemoteSettings.h"
 #include "platform/json/Json.h"
 #include "platform/json/SettingsReader.h"
+#include "tools/EntryPath.h"
 #include "tools/Scenario.h"
 
 namespace content {
@@ -33,10 +34,6 @@ pl::JsonResult ReadLabCount::operator()(const pl::Json::Value& j, LabCount& out,
 }
 
 namespace {
-
-std::string at(const std::string& list, size_t i, const std::string& key = {}) {
-    return "$." + list + "[" + std::to_string(i) + "]" + (key.empty() ? "" : "." + key);
-}
 
 /// Names go into CSV cells and file-free page text as they stand.
 bool plainName(const std::string& name) {
@@ -76,9 +73,9 @@ std::string checkEntries(const LabFileEntries& e) {
     for (size_t i = 0; i < e.configurations.size(); ++i) {
         const std::string& name = e.configurations[i].name;
         if (!plainName(name))
-            return at("configurations", i, "name") + ": expected a name of letters, digits, '-', '_' or '.'";
+            return entryPath("configurations", i, "name") + ": expected a name of letters, digits, '-', '_' or '.'";
         for (size_t j = 0; j < i; ++j)
-            if (e.configurations[j].name == name) return at("configurations", i, "name") + ": expected a name not used before";
+            if (e.configurations[j].name == name) return entryPath("configurations", i, "name") + ": expected a name not used before";
     }
     if (e.population.empty()) return "$.population: expected at least one profile with a weight";
     double total = 0;
@@ -123,7 +120,7 @@ std::string checkAnswer(const pl::Json::Value& answer, const std::string& path) 
 std::string readConfiguration(const std::filesystem::path& file, const std::filesystem::path& assetDir,
                               const LabConfigurationEntry& entry, size_t i, LabConfiguration& out) {
     out.name = entry.name;
-    const std::string path = at("configurations", i, "remote");
+    const std::string path = entryPath("configurations", i, "remote");
     if (entry.remote.is_object()) {
         out.answer = entry.remote;
         const std::string fail = checkAnswer(out.answer, path);
@@ -146,13 +143,13 @@ std::string readPhone(const std::filesystem::path& file, const std::filesystem::
     if (out.name.empty() && entry.profile.is_string())
         out.name = std::filesystem::path(entry.profile.get_ref<const std::string&>()).stem().string();
     if (!plainName(out.name))
-        return file.string() + ": " + at("population", i, "name") +
+        return file.string() + ": " + entryPath("population", i, "name") +
                ": expected a name of letters, digits, '-', '_' or '.' (an inline profile needs one)";
-    if (std::string fail = readProfileField(file, assetDir / "profiles", entry.profile, at("population", i, "profile"),
+    if (std::string fail = readProfileField(file, assetDir / "profiles", entry.profile, entryPath("population", i, "profile"),
                                             out.device);
         !fail.empty())
         return fail;
-    return readStateField(file, entry.state, at("population", i, "state"), out.stored);
+    return readStateField(file, entry.state, entryPath("population", i, "state"), out.stored);
 }
 
 /// A count with only the keys its model takes.
@@ -182,7 +179,7 @@ pl::JsonResult readLab(const std::filesystem::path& file, const std::filesystem:
             return pl::JsonResult::failure(fail);
         for (size_t j = 0; j < i; ++j)
             if (read.population[j].name == phone.name)
-                return pl::JsonResult::failure(file.string() + ": " + at("population", i, "name") +
+                return pl::JsonResult::failure(file.string() + ": " + entryPath("population", i, "name") +
                                                ": expected a name not used before (" + pl::Json::quoted(phone.name) + ")");
     }
     read.name = file.stem().string();

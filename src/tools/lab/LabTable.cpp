@@ -7,13 +7,13 @@
 namespace content {
 namespace {
 
-std::string number(double v, int decimals) {
+std::string plainFixed(double v, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, v);
     return text;
 }
 
-std::string cell(const std::string& network, const char* format) { return network + "_" + format; }
+std::string columnKey(const std::string& network, const char* format) { return network + "_" + format; }
 
 std::vector<std::string> split(const std::string& line, char by) {
     std::vector<std::string> parts;
@@ -54,11 +54,11 @@ std::vector<LabColumn> labCsvColumns() {
     };
     for (const char* network : kLabNetworks)
         for (const char* format : kLabFormats)
-            c.push_back({"impressions_" + cell(network, format),
+            c.push_back({"impressions_" + columnKey(network, format),
                          std::string("paid impressions of ") + format + " ads served through " + network});
     for (const char* network : kLabNetworks)
         for (const char* format : kLabFormats)
-            c.push_back({"revenue_" + cell(network, format),
+            c.push_back({"revenue_" + columnKey(network, format),
                          std::string("USD paid for them (the profile's prices), 6 decimals")});
     c.push_back({"refused_reasons", "reason:count pairs joined by ';' (empty: none)"});
     return c;
@@ -73,10 +73,10 @@ std::string labCsvHeader() {
 std::string labCsvRow(const LabRowKey& key, const std::string& configuration, const std::string& phone, bool complete,
                       const LabSessionMetrics& m) {
     std::string row = std::to_string(key.player) + "," + configuration + "," + std::to_string(key.session) + "," +
-                      phone + "," + (complete ? "1" : "0") + "," + number(m.seconds, 3) + "," +
-                      std::to_string(m.levelsWon) + "," + number(m.adSeconds, 3) + "," +
-                      (m.firstInterstitialSeconds < 0 ? "" : number(m.firstInterstitialSeconds, 3)) + "," +
-                      number(m.popupSeconds, 3) + "," + std::to_string(m.requests) + "," +
+                      phone + "," + (complete ? "1" : "0") + "," + plainFixed(m.seconds, 3) + "," +
+                      std::to_string(m.levelsWon) + "," + plainFixed(m.adSeconds, 3) + "," +
+                      (m.firstInterstitialSeconds < 0 ? "" : plainFixed(m.firstInterstitialSeconds, 3)) + "," +
+                      plainFixed(m.popupSeconds, 3) + "," + std::to_string(m.requests) + "," +
                       std::to_string(m.requestsNonPersonalised);
     int refused = 0;
     std::string reasons;
@@ -88,7 +88,7 @@ std::string labCsvRow(const LabRowKey& key, const std::string& configuration, co
     for (const auto& byFormat : m.impressions)
         for (int count : byFormat) row += "," + std::to_string(count);
     for (const auto& byFormat : m.revenue)
-        for (double usd : byFormat) row += "," + number(usd, 6);
+        for (double usd : byFormat) row += "," + plainFixed(usd, 6);
     return row + "," + reasons;
 }
 

@@ -25,7 +25,7 @@ struct Inner {
 };
 
 // Declared out of alphabetical order, so written order can only come from the declaration.
-struct Settings {
+struct SampleSettings {
     bool UseLogs = false;
     int count = 1;
     std::int64_t big = 0;
@@ -55,11 +55,11 @@ struct Settings {
         v("inner", inner);
         v("limits", limits);
     }
-    bool operator==(const Settings&) const = default;
+    bool operator==(const SampleSettings&) const = default;
 };
 
-Settings filled() {
-    Settings s;
+SampleSettings filled() {
+    SampleSettings s;
     s.UseLogs = true;
     s.count = -3;
     s.big = 9007199254740993;  // 2^53 + 1: lost if it ever passes through a double
@@ -103,7 +103,7 @@ bool sameBits(const Numbers& a, const Numbers& b) {
 }
 
 TEST(StoreJson, WritesCompactFieldsInDeclarationOrder) {
-    const Settings settings = filled();
+    const SampleSettings settings = filled();
     EXPECT_EQ(Json::write(settings),
               R"({"UseLogs":true,"count":-3,"big":9007199254740993,"small":255,"ratio":0.1,"precise":0.1,)"
               R"("name":"Ann","mode":2,"names":["a","b"],"flags":[true,false],"items":[{"count":1,"label":"one"}],)"
@@ -111,8 +111,8 @@ TEST(StoreJson, WritesCompactFieldsInDeclarationOrder) {
 }
 
 TEST(StoreJson, WrittenRecordReadsBackEqual) {
-    const Settings original = filled();
-    Settings back;
+    const SampleSettings original = filled();
+    SampleSettings back;
     ASSERT_TRUE(Json::read(Json::write(original), back));
     EXPECT_EQ(back, original);
 }
@@ -175,11 +175,11 @@ TEST(StoreJson, NumbersRoundTripBitForBitInShortForm) {
 }
 
 TEST(StoreJson, MissingKeysKeepValuesAndUnknownKeysAreIgnored) {
-    Settings settings;
+    SampleSettings settings;
     settings.names = {"old", "older"};
     ASSERT_TRUE(
         Json::read(R"({"count":4,"unknown":{"deep":[1,{"x":null}]},"inner":{"label":"y"},"names":["n"]})", settings));
-    Settings expected;
+    SampleSettings expected;
     expected.count = 4;
     expected.inner.label = "y";
     expected.names = {"n"};  // a vector is replaced, not appended to
@@ -187,7 +187,7 @@ TEST(StoreJson, MissingKeysKeepValuesAndUnknownKeysAreIgnored) {
 }
 
 TEST(StoreJson, AcceptsWholeNumbersWrittenWithAFractionAndIntegersForFloats) {
-    Settings settings;
+    SampleSettings settings;
     ASSERT_TRUE(Json::read(R"({"count":2.0,"big":-1e3,"ratio":1,"precise":-7})", settings));
     EXPECT_EQ(settings.count, 2);
     EXPECT_EQ(settings.big, -1000);
@@ -228,7 +228,7 @@ TEST(StoreJson, BadInputIsAnErrorNamingThePathAndLeavesTheRecordAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Settings settings = filled();
+        SampleSettings settings = filled();
         const JsonResult result = Json::read(c.text, settings);
         EXPECT_FALSE(result);
         if (c.message.ends_with("...")) {
@@ -257,7 +257,7 @@ TEST(StoreJson, ParseKeepsKeyOrderAndHelpersNameTheFile) {
     EXPECT_EQ(untouched, 5);
 
     std::ofstream(file) << "{\"count\": 2,\n \"inner\": {\"count\": \"x\"}}";
-    Settings settings;
+    SampleSettings settings;
     JsonResult result = Json::readFile(file, settings);
     EXPECT_EQ(result.message, file.string() + ": $.inner.count: expected integer, got string");
 
@@ -285,7 +285,7 @@ TEST(StoreJson, NestingDeeperThanTheLimitFailsBeforeAnyValueIsBuilt) {
     test::StoreTempDir dir;
     const auto file = dir.path() / "level.json";
     std::ofstream(file) << "{\"count\":\n" << nested(150'000) << "}";
-    Settings settings;
+    SampleSettings settings;
     EXPECT_EQ(Json::readFile(file, settings).message,
               file.string() + ": parse error at line 2, column 64: nested deeper than 64 levels");
 }

@@ -8,12 +8,13 @@
 
 #include "PrefsTestSupport.h"
 #include "platform/core/Log.h"
+#include "support/EngineFixture.h"
 
 namespace pl {
 namespace {
 
 namespace fs = std::filesystem;
-using test::modeOf;
+using pltest::modeOf;
 using test::readBytes;
 using test::StorePrefs;
 using test::writeBytes;

@@ -16,6 +16,7 @@
 #include "PrefsTestSupport.h"
 #include "StoreTempDir.h"
 #include "platform/core/Log.h"
+#include "support/EngineFixture.h"
 #include "platform/core/Reset.h"
 
 namespace pl {
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 using Type = Prefs::Entry::Type;
 
 using test::diedByKill;
-using test::modeOf;
+using pltest::modeOf;
 using test::openOrExit;
 using test::readBytes;
 using test::spawnKilled;

@@ -1,9 +1,8 @@
 #pragma once
 // The store tests' fixture and helpers: a fresh data directory, child processes that die by SIGKILL,
-// raw bytes and modes of files.
+// raw bytes of files.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,12 +57,6 @@ inline std::string readBytes(const std::filesystem::path& path) {
 
 inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Of the path itself, not of what a link points to.
-inline unsigned modeOf(const std::filesystem::path& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
 }
 
 }  // namespace pl::test
