@@ -54,13 +54,36 @@ std::string readAll(std::FILE* f) {
     return text;
 }
 
-TEST(ValidateLevelsTest, ReportsEachTemplateFromAFreshStartAndFailsOneNobodyCanWin) {
+// A fresh asset folder with the shipped scenes and an empty levels folder.
+std::filesystem::path assetFolder() {
     const auto dir = pltest::makeTempDir("validate");
-    const auto shipped = pl::Application::assetDirectory();
     std::filesystem::create_directories(dir / "levels");
     std::filesystem::create_directories(dir / "scenes");
     for (const char* f : {"game.json", "feedback.json"})
-        std::filesystem::copy_file(shipped / "scenes" / f, dir / "scenes" / f);
+        std::filesystem::copy_file(pl::Application::assetDirectory() / "scenes" / f, dir / "scenes" / f);
+    return dir;
+}
+
+struct Validation {
+    int code;
+    std::string report;
+};
+
+// The folder's templates validated on the game's modules at a fixed 50 Hz, as fast as they run.
+Validation validate(const std::filesystem::path& dir) {
+    pl::EngineConfig config;
+    config.fixedFrameDt = 0.02f;
+    config.targetFrameRate = 0;
+    std::FILE* out = std::tmpfile();
+    const int code = content::validateLevels(
+        dir, config, [](pl::Engine& e) { return std::make_shared<Modules>(e); }, out);
+    Validation v{code, readAll(out)};
+    std::fclose(out);
+    return v;
+}
+
+TEST(ValidateLevelsTest, ReportsEachTemplateFromAFreshStartAndFailsOneNobodyCanWin) {
+    const auto dir = assetFolder();
     std::ofstream(dir / "levels" / "01-open.json") << level("");
     // The character stands in a closed box: no punch can reach it.
     std::ofstream(dir / "levels" / "02-boxed.json") << level(R"(,
@@ -68,14 +91,7 @@ TEST(ValidateLevelsTest, ReportsEachTemplateFromAFreshStartAndFailsOneNobodyCanW
         {"kind": "wall", "pose": {"position": [0, 3.05, 2.5]}, "scale": [3, 0.1, 1.6]})");
     pl::Prefs::setInt("LevelNo", 7);
 
-    pl::EngineConfig config;
-    config.fixedFrameDt = 0.02f;
-    config.targetFrameRate = 0;
-    std::FILE* out = std::tmpfile();
-    const int code = content::validateLevels(
-        dir, config, [](pl::Engine& e) { return std::make_shared<Modules>(e); }, out);
-    const std::string report = readAll(out);
-    std::fclose(out);
+    const auto [code, report] = validate(dir);
 
     EXPECT_EQ(code, 1);
     EXPECT_EQ(report, "0 01-open.json ok punches 1\n1 02-boxed.json FAIL not won after 90 seconds, 0 punches\n");
@@ -88,12 +104,7 @@ TEST(ValidateLevelsTest, ReportsEachTemplateFromAFreshStartAndFailsOneNobodyCanW
 // written shows a character just in front of it under ">"; a barrel low on the left lies under "<" beside
 // a framed character.
 TEST(ValidateLevelsTest, NamesEachBodyPartAndWinningPropUnderAButtonAndFailsTheTemplate) {
-    const auto dir = pltest::makeTempDir("validate");
-    const auto shipped = pl::Application::assetDirectory();
-    std::filesystem::create_directories(dir / "levels");
-    std::filesystem::create_directories(dir / "scenes");
-    for (const char* f : {"game.json", "feedback.json"})
-        std::filesystem::copy_file(shipped / "scenes" / f, dir / "scenes" / f);
+    const auto dir = assetFolder();
     std::ofstream(dir / "levels" / "01-under.json") << R"({"name": "under",
       "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0], "frameCharacters": false},
       "characters": [{"pose": {"position": [0.7, 0, -3.1], "rotation": [0, 180, 0]}}]})";
@@ -102,14 +113,7 @@ TEST(ValidateLevelsTest, NamesEachBodyPartAndWinningPropUnderAButtonAndFailsTheT
       "characters": [{"pose": {"position": [0, 0, 2.5], "rotation": [0, 180, 0]}}],
       "kit": {"barrels": [{"position": [-0.45, 0, -0.1]}]}})";
 
-    pl::EngineConfig config;
-    config.fixedFrameDt = 0.02f;
-    config.targetFrameRate = 0;
-    std::FILE* out = std::tmpfile();
-    const int code = content::validateLevels(
-        dir, config, [](pl::Engine& e) { return std::make_shared<Modules>(e); }, out);
-    const std::string report = readAll(out);
-    std::fclose(out);
+    const auto [code, report] = validate(dir);
 
     EXPECT_EQ(code, 1);
     EXPECT_NE(report.find("0 01-under.json FAIL character 1 Pelvis lies under the \">\" button\n"), std::string::npos)
@@ -125,12 +129,7 @@ TEST(ValidateLevelsTest, NamesEachBodyPartAndWinningPropUnderAButtonAndFailsTheT
 // Far off to one side, a character left as the camera was written is small and off centre on every phone
 // aspect; the framed camera opens the same template big and central everywhere, and it is won.
 TEST(ValidateLevelsTest, ChecksTheOpeningOnEveryPhoneAspectAndAFramedCameraPasses) {
-    const auto dir = pltest::makeTempDir("validate");
-    const auto shipped = pl::Application::assetDirectory();
-    std::filesystem::create_directories(dir / "levels");
-    std::filesystem::create_directories(dir / "scenes");
-    for (const char* f : {"game.json", "feedback.json"})
-        std::filesystem::copy_file(shipped / "scenes" / f, dir / "scenes" / f);
+    const auto dir = assetFolder();
     const auto far = [](const char* name, const char* frame) {
         return std::string(R"({"name": ")") + name +
                R"(", "camera": {"position": [0, 2.6, -5.5], "rotation": [12, 0, 0],
@@ -141,14 +140,7 @@ TEST(ValidateLevelsTest, ChecksTheOpeningOnEveryPhoneAspectAndAFramedCameraPasse
     std::ofstream(dir / "levels" / "01-framed.json") << far("framed", "true");
     std::ofstream(dir / "levels" / "02-as-written.json") << far("as-written", "false");
 
-    pl::EngineConfig config;
-    config.fixedFrameDt = 0.02f;
-    config.targetFrameRate = 0;
-    std::FILE* out = std::tmpfile();
-    const int code = content::validateLevels(
-        dir, config, [](pl::Engine& e) { return std::make_shared<Modules>(e); }, out);
-    const std::string report = readAll(out);
-    std::fclose(out);
+    const auto [code, report] = validate(dir);
 
     EXPECT_EQ(code, 1);
     EXPECT_EQ(report.rfind("0 01-framed.json ok punches 1\n", 0), 0u) << report;
